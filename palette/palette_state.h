@@ -1,0 +1,49 @@
+#pragma once
+
+#include "one_based_table.h"
+
+#include <cstdint>
+
+namespace sfumatrix {
+
+// Flags hold -1 for true and 0 for false; readers test for -1.
+inline constexpr std::int16_t kTrue = -1;
+inline constexpr std::int16_t kFalse = 0;
+
+inline constexpr int kMaxKeyColors = 256;
+inline constexpr int kMapEntries = 256;
+
+struct KeyColor {
+    std::int16_t R = 0;
+    std::int16_t G = 0;
+    std::int16_t B = 0;
+    // Scratch direction left by the map generation: -1 rising or level, 0 falling.
+    std::int16_t Rising = 0;
+    friend bool operator==(const KeyColor&, const KeyColor&) = default;
+};
+
+struct MapEntry {
+    std::int16_t R = 0;
+    std::int16_t G = 0;
+    std::int16_t B = 0;
+    friend bool operator==(const MapEntry&, const MapEntry&) = default;
+};
+
+using KeyColorTable = OneBasedTable<KeyColor, kMaxKeyColors>;
+using MapTableType = OneBasedTable<MapEntry, kMapEntries>;
+
+// The palette state of one run: zero-filled at program start, given its
+// start values by the main window's start-up, shared by every command.
+struct PaletteState {
+    KeyColorTable KeyColors;
+    MapTableType MapTable;
+    std::int16_t NextKeyIndex = 0; // number of key colours plus one
+    std::int16_t MapGenerated = kFalse;
+    std::int16_t AutoRefresh = kFalse;
+
+    int keyCount() const { return NextKeyIndex - 1; }
+    bool hasRoomForKey() const { return keyCount() < kMaxKeyColors; }
+    bool canGenerate() const { return NextKeyIndex > 2; }
+};
+
+} // namespace sfumatrix
