@@ -10,9 +10,7 @@ std::string MapReadFailure::reason() const
             + (value >= kNumberCeiling ? std::string("troppo grande") : std::to_string(value))
             + ": i valori ammessi vanno da 0 a 32767.";
     case Kind::NotText:
-        return "La riga " + std::to_string(lineNumber)
-            + " contiene byte nulli: il file non è un file di testo (forse è binario o in formato "
-              "UTF-16).";
+        return NotTextReason(lineNumber);
     }
     return {};
 }
@@ -25,54 +23,24 @@ MapReader::MapReader(const MapTableType& initial, MapLineNoticeHandler onNotice)
 
 bool MapReader::feed(std::string_view bytes)
 {
-    for (char c : bytes) {
-        if (result_.failure)
-            return false;
-        if (c == '\r') {
-            endLine();
-            afterCR_ = true;
-        } else if (c == '\n') {
-            if (!afterCR_)
-                endLine();
-            afterCR_ = false;
-        } else {
-            afterCR_ = false;
-            if (!lineOpen_) {
-                lineOpen_ = true;
-                ++lineNumber_;
-            }
-            if (c == '\0') {
-                result_.failure = MapReadFailure{MapReadFailure::Kind::NotText, lineNumber_, 0};
-                return false;
-            }
-            scanner_.add(c);
-        }
-    }
-    return !result_.failure;
+    lines_.feed(bytes, [this](std::int64_t n, const MapLineResult& line) { return store(n, line); });
+    return !noteFailure();
 }
 
-void MapReader::endLine()
-{
-    if (!lineOpen_)
-        ++lineNumber_; // an empty line
-    lineOpen_ = false;
-    store(scanner_.finish());
-}
-
-void MapReader::store(const MapLineResult& line)
+bool MapReader::store(std::int64_t lineNumber, const MapLineResult& line)
 {
     if (line.outcome == MapLineOutcome::Unreadable) {
         if (onNotice_)
-            onNotice_({line.outcome, lineNumber_});
-        return; // the line fills no entry
+            onNotice_({line.outcome, lineNumber});
+        return true; // the line fills no entry
     }
     if (line.outcome == MapLineOutcome::FewerThanThree && onNotice_)
-        onNotice_({line.outcome, lineNumber_});
+        onNotice_({line.outcome, lineNumber});
     // Fewer than three numbers leaves the preset 0 0 0: a black entry.
     for (std::int64_t v : line.values) {
         if (v > kMaxLoadedComponent) {
-            result_.failure = MapReadFailure{MapReadFailure::Kind::ValueTooLarge, lineNumber_, v};
-            return;
+            result_.failure = MapReadFailure{MapReadFailure::Kind::ValueTooLarge, lineNumber, v};
+            return false;
         }
     }
     result_.map.at(entryIndex_) = MapEntry{static_cast<std::int16_t>(line.values[0]),
@@ -82,12 +50,20 @@ void MapReader::store(const MapLineResult& line)
         ++result_.usableLines;
     if (entryIndex_ < kMapEntries)
         ++entryIndex_;
+    return true;
+}
+
+bool MapReader::noteFailure()
+{
+    if (!result_.failure && lines_.nulLine())
+        result_.failure = MapReadFailure{MapReadFailure::Kind::NotText, *lines_.nulLine(), 0};
+    return result_.failure.has_value();
 }
 
 MapReadResult MapReader::finish()
 {
-    if (!result_.failure && lineOpen_)
-        endLine(); // a last line without a line end
+    lines_.finish([this](std::int64_t n, const MapLineResult& line) { return store(n, line); });
+    noteFailure();
     return result_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map_line_parser.h"
+#include "map_line_splitter.h"
 #include "palette_state.h"
 
 #include <cstdint>
@@ -53,16 +54,13 @@ public:
     MapReadResult finish();
 
 private:
-    void endLine();
-    void store(const MapLineResult& line);
+    bool store(std::int64_t lineNumber, const MapLineResult& line);
+    bool noteFailure();
 
     MapReadResult result_;
     MapLineNoticeHandler onNotice_;
-    MapLineScanner scanner_;
-    std::int64_t lineNumber_ = 0;
+    MapLineSplitter lines_;
     int entryIndex_ = 1;
-    bool lineOpen_ = false;
-    bool afterCR_ = false;
 };
 
 // Convenience for whole texts held in memory (tests, small files).

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "map_line_parser.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sfumatrix {
+
+// Splits a stream of bytes into the lines of a .map-style text and reads each
+// line with MapLineScanner, a chunk at a time, in constant memory whatever
+// the length of the text or of a line. Lines end with CR LF, LF or CR alone;
+// a last line without a line end counts once finish() is called. Lines are
+// numbered from 1, empty lines included. A NUL byte means the bytes are not
+// text (binary, UTF-16): reading stops at it.
+//
+// Both the .map reader and the key list reader sit on this, so the two read
+// lines by exactly the same rules.
+class MapLineSplitter {
+public:
+    // Calls onLine(lineNumber, const MapLineResult&) for each line it ends;
+    // the handler returns false to stop the reading. Returns false once the
+    // reading has stopped, for either reason: stop feeding.
+    template <typename OnLine>
+    bool feed(std::string_view bytes, OnLine&& onLine)
+    {
+        for (char c : bytes) {
+            if (stopped_)
+                return false;
+            if (c == '\r') {
+                endLine(onLine);
+                afterCR_ = true;
+            } else if (c == '\n') {
+                if (!afterCR_)
+                    endLine(onLine);
+                afterCR_ = false;
+            } else {
+                afterCR_ = false;
+                if (!lineOpen_) {
+                    lineOpen_ = true;
+                    ++lineNumber_;
+                }
+                if (c == '\0') {
+                    nulLine_ = lineNumber_;
+                    stopped_ = true;
+                    return false;
+                }
+                scanner_.add(c);
+            }
+        }
+        return !stopped_;
+    }
+
+    // Ends a last line that has no line end, unless the reading has stopped.
+    template <typename OnLine>
+    void finish(OnLine&& onLine)
+    {
+        if (!stopped_ && lineOpen_)
+            endLine(onLine);
+    }
+
+    bool stopped() const { return stopped_; }
+    // The line that held a NUL byte, if the reading stopped on one.
+    std::optional<std::int64_t> nulLine() const { return nulLine_; }
+
+private:
+    template <typename OnLine>
+    void endLine(OnLine& onLine)
+    {
+        if (!lineOpen_)
+            ++lineNumber_; // an empty line
+        lineOpen_ = false;
+        if (!onLine(lineNumber_, scanner_.finish()))
+            stopped_ = true;
+    }
+
+    MapLineScanner scanner_;
+    std::int64_t lineNumber_ = 0;
+    bool lineOpen_ = false;
+    bool afterCR_ = false;
+    bool stopped_ = false;
+    std::optional<std::int64_t> nulLine_;
+};
+
+// Why bytes with a NUL in them are refused, naming the line.
+std::string NotTextReason(std::int64_t lineNumber);
+
+} // namespace sfumatrix
