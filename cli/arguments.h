@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sfumatrix::cli {
+
+// "-" names standard input wherever a file is read.
+inline constexpr std::string_view kStandardInputName = "-";
+
+struct GenerateCommand {
+    std::string keyFile{kStandardInputName};
+    std::optional<std::string> output; // standard output when absent
+};
+
+struct KeysCommand {
+    std::string mapFile;
+    std::optional<std::string> traceFile;
+};
+
+struct ListCommand {
+    std::string mapFile;
+};
+
+struct HelpCommand {};
+struct VersionCommand {};
+
+// A command line that does not say what to do: one line telling why.
+struct UsageError {
+    std::string message;
+};
+
+using ParsedArguments
+    = std::variant<GenerateCommand, KeysCommand, ListCommand, HelpCommand, VersionCommand, UsageError>;
+
+// args are the program's arguments without the program name.
+ParsedArguments ParseArguments(std::span<const std::string_view> args);
+
+// The text --help prints.
+std::string HelpText();
+
+} // namespace sfumatrix::cli

@@ -1,0 +1,111 @@
+#include "commands.h"
+
+#include "diagnostics.h"
+#include "file_io.h"
+
+#include "key_list_reader.h"
+#include "key_synthesis.h"
+#include "listing_text.h"
+#include "map_file_format.h"
+#include "map_generation.h"
+#include "map_line_parser.h"
+#include "map_reader.h"
+
+#include <optional>
+#include <string>
+
+namespace sfumatrix::cli {
+
+namespace {
+
+// Reads a .map file as the window loads it, into a map that starts all
+// 0 0 0. Warns about the lines the reading gets past; nullopt when the file
+// cannot be read or is refused (already reported).
+std::optional<MapTableType> LoadMap(const std::string& path)
+{
+    MapReader reader(MapTableType{}, [&](const MapLineNotice& notice) {
+        if (notice.outcome == MapLineOutcome::FewerThanThree)
+            ReportWarning(path, notice.lineNumber, kFewerThanThreeWarning);
+        else
+            ReportWarning(path, notice.lineNumber,
+                          std::string(kUnreadableLineMessage)
+                              + ": un numero della riga non si legge, la riga viene saltata.");
+    });
+    if (auto error = ReadInChunks(path, [&](std::string_view chunk) { return reader.feed(chunk); })) {
+        ReportError(path, 0, error->message);
+        return std::nullopt;
+    }
+    const MapReadResult read = reader.finish();
+    if (read.failure) {
+        ReportError(path, read.failure->lineNumber, read.failure->reason());
+        return std::nullopt;
+    }
+    return read.map;
+}
+
+// Writes to the file, or to standard output when there is none.
+int Deliver(const std::optional<std::string>& file, std::string_view bytes)
+{
+    if (file) {
+        if (auto error = WriteFileAtomically(*file, bytes)) {
+            ReportError(*file, 0, error->message);
+            return kExitBadInput;
+        }
+        return kExitSuccess;
+    }
+    if (auto error = WriteStandardOutput(bytes)) {
+        ReportProblem(error->message);
+        return kExitBadInput;
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+
+int RunGenerate(const GenerateCommand& command)
+{
+    const std::string& path = command.keyFile;
+    KeyListReader reader(
+        [&](std::int64_t lineNumber) { ReportWarning(path, lineNumber, kSkippedKeyLineWarning); });
+    if (auto error = ReadInChunks(path, [&](std::string_view chunk) { return reader.feed(chunk); })) {
+        ReportError(path, 0, error->message);
+        return kExitBadInput;
+    }
+    const KeyListResult keys = reader.finish();
+    if (keys.failure) {
+        ReportError(path, keys.failure->lineNumber, keys.failure->reason());
+        return kExitBadInput;
+    }
+    return Deliver(command.output, MapFileText(GenerateMap(keys.keyColors()).map));
+}
+
+int RunKeys(const KeysCommand& command)
+{
+    const std::optional<MapTableType> map = LoadMap(command.mapFile);
+    if (!map)
+        return kExitBadInput;
+    const SynthesisResult synthesis = SynthesizeKeyColors(*map);
+    if (command.traceFile) {
+        if (const int status = Deliver(command.traceFile, TraceFileText(synthesis)); status != kExitSuccess)
+            return status;
+    }
+    std::string text;
+    for (int k = 0; k < synthesis.keyCount; ++k) {
+        const MapEntry& key = synthesis.keys[static_cast<std::size_t>(k)];
+        text += std::to_string(key.R) + ' ' + std::to_string(key.G) + ' ' + std::to_string(key.B) + '\n';
+    }
+    return Deliver(std::nullopt, text);
+}
+
+int RunList(const ListCommand& command)
+{
+    const std::optional<MapTableType> map = LoadMap(command.mapFile);
+    if (!map)
+        return kExitBadInput;
+    std::string text;
+    for (int entry = 1; entry <= kMapEntries; ++entry)
+        text += MapListingLine(entry, map->at(entry)) + '\n';
+    return Deliver(std::nullopt, text);
+}
+
+} // namespace sfumatrix::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "arguments.h"
+
+namespace sfumatrix::cli {
+
+// Exit statuses of the tool.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitBadInput = 1;
+inline constexpr int kExitUsage = 2;
+
+// Each command reports its own problems on standard error and returns the
+// exit status.
+int RunGenerate(const GenerateCommand& command);
+int RunKeys(const KeysCommand& command);
+int RunList(const ListCommand& command);
+
+} // namespace sfumatrix::cli

@@ -1,0 +1,49 @@
+#include "diagnostics.h"
+
+#include "arguments.h"
+
+#include <cstdio>
+
+namespace sfumatrix::cli {
+
+namespace {
+
+void Emit(std::string_view path, std::int64_t lineNumber, std::string_view prefix,
+          std::string_view text)
+{
+    std::string message = DisplayName(path);
+    if (lineNumber > 0) {
+        message += ':';
+        message += std::to_string(lineNumber);
+    }
+    message += ": ";
+    message += prefix;
+    message += text;
+    ReportProblem(message);
+}
+
+} // namespace
+
+std::string DisplayName(std::string_view path)
+{
+    return path == kStandardInputName ? std::string("(standard input)") : std::string(path);
+}
+
+void ReportError(std::string_view path, std::int64_t lineNumber, std::string_view text)
+{
+    Emit(path, lineNumber, "", text);
+}
+
+void ReportWarning(std::string_view path, std::int64_t lineNumber, std::string_view text)
+{
+    Emit(path, lineNumber, "avviso: ", text);
+}
+
+void ReportProblem(std::string_view text)
+{
+    // One write per message, so lines from several tools sharing the stream do not mix.
+    const std::string line = "sfumatrix-map: " + std::string(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+} // namespace sfumatrix::cli

@@ -1,0 +1,46 @@
+// sfumatrix-map: the batch companion of the Sfumatrix window. It generates
+// .map files from key colour lists and reads .map files back, with the same
+// palette core as the window.
+
+#include "arguments.h"
+#include "commands.h"
+#include "diagnostics.h"
+#include "file_io.h"
+
+#include <exception>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    using namespace sfumatrix::cli;
+    try {
+        const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+        const ParsedArguments parsed = ParseArguments(args);
+        return std::visit(
+            [](const auto& command) -> int {
+                using C = std::decay_t<decltype(command)>;
+                if constexpr (std::is_same_v<C, UsageError>) {
+                    ReportProblem(command.message);
+                    return kExitUsage;
+                } else if constexpr (std::is_same_v<C, HelpCommand>) {
+                    return WriteStandardOutput(HelpText()) ? kExitBadInput : kExitSuccess;
+                } else if constexpr (std::is_same_v<C, VersionCommand>) {
+                    return WriteStandardOutput("sfumatrix-map " SFUMATRIX_VERSION "\n") ? kExitBadInput
+                                                                                        : kExitSuccess;
+                } else if constexpr (std::is_same_v<C, GenerateCommand>) {
+                    return RunGenerate(command);
+                } else if constexpr (std::is_same_v<C, KeysCommand>) {
+                    return RunKeys(command);
+                } else {
+                    return RunList(command);
+                }
+            },
+            parsed);
+    } catch (const std::exception& e) {
+        ReportProblem(std::string("errore interno: ") + e.what());
+        return kExitBadInput;
+    }
+}
