@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sfumatrix::test {
+
+struct ToolRun {
+    int status = -1; // exit status; -1 when the tool did not exit normally
+    std::string out;
+    std::string err;
+
+    // Standard error split into its lines (each ended by LF).
+    std::vector<std::string> errLines() const;
+};
+
+// Runs the built sfumatrix-map as a child process with the given arguments,
+// standard input taken from `input` (empty when absent), in `workingDir`.
+// With `fileSizeLimit`, a write that would make any file larger fails (as on
+// a full disk) instead of stopping the tool.
+ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input = {},
+                const std::filesystem::path& workingDir = {},
+                std::optional<std::size_t> fileSizeLimit = {});
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Writes a file in the folder and returns its full path as text.
+    std::string write(const std::string& name, const std::string& bytes) const;
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> entries() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// Names of the entries in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
+
+// Lines of a text, each without its LF (a CR before it is kept).
+std::vector<std::string> SplitLines(const std::string& text);
+
+} // namespace sfumatrix::test
