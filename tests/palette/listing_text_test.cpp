@@ -67,3 +67,21 @@ TEST(MapListing, LoadedMapNamesThePath)
 
 } // namespace
 } // namespace sfumatrix
+
+#include "text_lines.h"
+
+namespace sfumatrix {
+namespace {
+
+TEST(TextLines, SplitsOnEveryLineEndAndKeepsALastLineWithoutOne)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(SplitTextLines(""), Lines{});
+    EXPECT_EQ(SplitTextLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitTextLines("a\r\n\r\n"), (Lines{"a", ""}));
+    EXPECT_EQ(SplitTextLines("\n\r"), (Lines{"", ""}));
+    EXPECT_EQ(JoinWithCrLf({"a", ""}), "a\r\n\r\n");
+}
+
+} // namespace
+} // namespace sfumatrix

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "palette_state.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace sfumatrix {
+
+class Form2;
+class Panel3D;
+class PictureBox;
+class Platform;
+
+// The main window: the key colour list with its cells, the colour bar, the
+// map listing and every command on them. Handlers carry the names of the
+// controls and events they answer and read like the steps they perform.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1(PaletteState& state, Platform& platform, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up, run once before the window is first shown.
+    void Form_Load();
+
+    // Buttons.
+    void Command1_Click(); // append a key colour
+    void Command2_Click(); // generate the map
+    void Command3_Click(); // save the map
+    void Command4_Click(); // reset
+    void Command5_Click(); // delete the last key colour
+    void Command6_Click(); // load a map
+    void Command7_Click(); // refresh the colour bar
+    void Check1_Click();   // auto-refresh on or off
+    void Picture1_Click(int cell);
+
+    // Menu items.
+    void Resetta_Click();
+    void Carica_Click();
+    void Genera_Click();
+    void Salva_Click();
+    void Stampa_carica_Click();
+    void Uscita_Click();
+    void Info_programma_Click();
+    void Versione_Click();
+
+    // Controls, named as on the form.
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QListWidget* List1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    Panel3D* SSPanel1 = nullptr;
+    // Menu items.
+    QAction* Resetta = nullptr;
+    QAction* Carica = nullptr;
+    QAction* Genera = nullptr;
+    QAction* Salva = nullptr;
+    QAction* Stampa_carica = nullptr;
+    QAction* Uscita = nullptr;
+    QAction* Info_programma = nullptr;
+    QAction* Versione = nullptr;
+
+    // Colour cells 1..56.
+    PictureBox* Picture1(int cell) const;
+    // The information window while it is open.
+    Form2* infoWindow() const;
+
+    static constexpr int kCells = 56;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct PickedColor {
+        std::uint32_t value;
+        std::int16_t R, G, B;
+    };
+
+    void buildControls();
+    void buildMenus();
+
+    // Views of the palette state.
+    void RefreshKeyList();
+    void showLines(const std::vector<std::string>& lines);
+    void paintCell(int cell, std::uint32_t color);
+    std::uint32_t keyColorValue(int key) const;
+    void writeCountPanel(int count);
+    void DrawColorBar(PictureBox* box);
+    void blankColorBar();
+
+    // Steps shared by the key list editors.
+    std::optional<PickedColor> PickKeyColor();
+    void RunAutoRefreshStep();
+    bool refuseKeyBeyondTable();
+    void editCellModify(int cell);
+    void editCellInsert(int cell);
+    void editCellDelete(int cell);
+
+    void setLoadEnabled(bool enabled);
+
+    PaletteState& state_;
+    Platform& platform_;
+    std::array<PictureBox*, kCells> cells_{};
+    QPointer<Form2> form2_;
+};
+
+} // namespace sfumatrix

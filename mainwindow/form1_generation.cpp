@@ -1,0 +1,85 @@
+// Generating the map, refreshing the colour bar and auto-refresh.
+
+#include "form1.h"
+
+#include "listing_text.h"
+#include "map_generation.h"
+#include "picture_box.h"
+#include "platform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QtDebug>
+
+#include <exception>
+
+namespace sfumatrix {
+
+void Form1::Command2_Click()
+{
+    if (!state_.canGenerate()) {
+        platform_.messageBox(Refusal(QStringLiteral(
+            "Non è possibile generare il file *.map se non vengono selezionati almeno 2 colori.")));
+        return;
+    }
+    setLoadEnabled(false);
+    platform_.processPendingEvents();
+    state_.MapGenerated = kTrue;
+    GenerateMapInto(state_);
+
+    std::vector<std::string> lines = KeyListLines(state_);
+    const std::vector<std::string> listing = GeneratedMapListing(state_.MapTable);
+    lines.insert(lines.end(), listing.begin(), listing.end());
+    showLines(lines);
+}
+
+void Form1::Genera_Click() { Command2_Click(); }
+
+void Form1::Command7_Click()
+{
+    Command2_Click();
+    DrawColorBar(Picture2);
+}
+
+void Form1::Check1_Click()
+{
+    if (Check1->isChecked()) {
+        Command2->setEnabled(false);
+        Genera->setEnabled(false);
+        state_.AutoRefresh = kTrue;
+        Command7->hide();
+        Picture2->move(Picture2->x(), 16);
+        Picture2->resize(Picture2->width(), 369);
+    } else {
+        Command2->setEnabled(true);
+        Genera->setEnabled(true);
+        state_.AutoRefresh = kFalse;
+        Picture2->move(Picture2->x(), 48);
+        Picture2->resize(Picture2->width(), 337);
+        Command7->show();
+    }
+    if (state_.canGenerate()) {
+        Command2_Click();
+        DrawColorBar(Picture2);
+    } else {
+        blankColorBar();
+    }
+}
+
+// Run by each key list editor once its change and the key list text are done.
+// Its own clearing rule for the bar, if any, stays in the editor.
+void Form1::RunAutoRefreshStep()
+{
+    if (state_.AutoRefresh != kTrue || !state_.canGenerate())
+        return;
+    try {
+        Command2_Click();
+        DrawColorBar(Picture2);
+    } catch (const std::exception& failure) {
+        // The edit itself is complete; the click ends here without a message.
+        qWarning("auto-refresh failed: %s", failure.what());
+    }
+}
+
+} // namespace sfumatrix

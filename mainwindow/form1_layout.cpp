@@ -1,0 +1,184 @@
+// The main window's controls and menus: positions in pixels at 96 DPI
+// (Qt's device-independent pixels), relative to each control's container.
+
+#include "form1.h"
+
+#include "form2.h"
+#include "panel_3d.h"
+#include "picture_box.h"
+#include "platform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace sfumatrix {
+
+namespace {
+
+constexpr int kClientWidth = 627;
+constexpr int kClientHeight = 417;
+
+template <typename Control>
+Control* Place(Control* control, int left, int top, int width, int height)
+{
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QGroupBox* MakeFrame(QWidget* container, const QString& caption, int left, int top, int width, int height)
+{
+    return Place(new QGroupBox(caption, container), left, top, width, height);
+}
+
+QPushButton* MakeButton(QWidget* container, const QString& caption, const QString& tooltip, int left,
+                        int top, int width, int height)
+{
+    auto* button = Place(new QPushButton(caption, container), left, top, width, height);
+    button->setAutoDefault(false);
+    if (!tooltip.isEmpty())
+        button->setToolTip(tooltip);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Dialog), state_(state), platform_(platform)
+{
+    // A fixed-size dialog-style window: a close box, no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Sfumatrix"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/sfumatrix/sfumatrix-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    // The dialog font's small size: the captions fit the fixed layout.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
+    buildControls();
+    buildMenus();
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+Form1::~Form1()
+{
+    if (form2_)
+        delete form2_;
+}
+
+void Form1::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    Frame4 = MakeFrame(client, QStringLiteral("Funzioni"), 8, 8, 281, 225);
+    Command4 = MakeButton(Frame4, QStringLiteral("&Resetta"),
+                          QStringLiteral("Inizializza il programma e lo predispone al caricamento di un nuovo file *.map"),
+                          16, 16, 129, 33);
+    Command6 = MakeButton(Frame4, QStringLiteral("&Carica file *.map"),
+                          QStringLiteral("Apre la finestra per il caricamento di un file *.map"), 152, 16, 121, 33);
+    Command2 = MakeButton(Frame4, QStringLiteral("&Genera il file *.map"),
+                          QStringLiteral("Genera il file *.map in base all'elenco di colori selezionati"), 16, 56,
+                          129, 33);
+    Command3 = MakeButton(Frame4, QStringLiteral("&Salva il file *.map"),
+                          QStringLiteral("Apre la finestra per il salvataggio del file *.map in uso"), 152, 56, 121,
+                          33);
+    Check1 = Place(new QCheckBox(QStringLiteral("&Aggiorna la barra colori ad ogni selezione colore"), Frame4), 16,
+                   104, 249, 17);
+    Check1->setToolTip(QStringLiteral(
+        "Aggiorna automaticamente la BARRA COLORI ad ogni modifica apportata all'elenco di colori selezionati"));
+    Frame5 = MakeFrame(Frame4, QStringLiteral("Funzioni relative alle celle"), 8, 128, 265, 89);
+    Option3 = Place(new QRadioButton(QStringLiteral("&Modifica la cella selezionata"), Frame5), 16, 16, 233, 17);
+    Option2 = Place(new QRadioButton(QStringLiteral("I&nserisci una nuova cella shiftando le altre"), Frame5), 16,
+                    32, 225, 25);
+    Option1 = Place(new QRadioButton(QStringLiteral("&Elimina la cella selezionata"), Frame5), 16, 56, 185, 25);
+
+    Frame2 = MakeFrame(client, QStringLiteral("Elenco completo dei colori selezionati"), 8, 240, 281, 161);
+    List1 = Place(new QListWidget(Frame2), 8, 16, 265, 134);
+    List1->setToolTip(
+        QStringLiteral("Elenco dei colori selezionati e visualizzazione del relativo file *.map generato"));
+    List1->setAccessibleName(QStringLiteral("Elenco completo dei colori selezionati"));
+    List1->setUniformItemSizes(true);
+
+    Frame1 = MakeFrame(client, QStringLiteral("Barra Colori"), 296, 8, 81, 393);
+    Command7 = MakeButton(Frame1, QStringLiteral("&Aggiorna"), QStringLiteral("Aggiorna la BARRA COLORI"), 8, 16, 65,
+                          25);
+    Picture2 = Place(new PictureBox(0, Frame1), 8, 48, 65, 337);
+    Picture2->setToolTip(QStringLiteral("Visualizza la sfumatura di colori relativa al file *.map"));
+    Picture2->setAccessibleName(QStringLiteral("Barra Colori"));
+    Picture2->setAccessibleDescription(QStringLiteral("Vuota"));
+
+    Frame3 = MakeFrame(client, QStringLiteral("Elenco dei primi colori selezionati"), 384, 8, 233, 393);
+    for (int k = 1; k <= kCells; ++k) {
+        const int column = (k - 1) % 7;
+        const int row = (k - 1) / 7;
+        auto* cell = Place(new PictureBox(k, Frame3), 8 + 32 * column, 16 + 32 * row, 25, 25);
+        cell->setAccessibleName(QStringLiteral("Cella %1").arg(k));
+        cell->setAccessibleDescription(QStringLiteral("192 192 192"));
+        connect(cell, &PictureBox::clicked, this, &Form1::Picture1_Click);
+        cells_[static_cast<std::size_t>(k - 1)] = cell;
+    }
+    SSPanel1 = Place(new Panel3D(Frame3), 16, 272, 201, 33);
+    SSPanel1->setToolTip(QStringLiteral("Visualizza il numero di colori selezionati"));
+    SSPanel1->setAccessibleName(QStringLiteral("Numero di colori inseriti"));
+    Command1 = MakeButton(Frame3, QStringLiteral("&Inserisci nuovo colore in testa"), QString(), 8, 312, 217, 33);
+    Command5 = MakeButton(Frame3, QStringLiteral("&Elimina ultimo colore"), QString(), 8, 352, 217, 33);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
+}
+
+void Form1::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Funzioni"));
+    file->setObjectName(QStringLiteral("File"));
+    Resetta = file->addAction(QStringLiteral("&Resetta"), this, &Form1::Resetta_Click);
+    Carica = file->addAction(QStringLiteral("&Carica file *.map"), this, &Form1::Carica_Click);
+    Genera = file->addAction(QStringLiteral("&Genera il file *.map"), this, &Form1::Genera_Click);
+    Salva = file->addAction(QStringLiteral("&Salva il file *.map"), this, &Form1::Salva_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("Vuoto1"));
+    Stampa_carica = file->addAction(QStringLiteral("&Stampa file carica mappa"), this, &Form1::Stampa_carica_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("Vuoto2"));
+    Uscita = file->addAction(QStringLiteral("&Uscita dal programma"), this, &Form1::Uscita_Click);
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&Informazioni"));
+    info->setObjectName(QStringLiteral("Informazioni"));
+    Info_programma = info->addAction(QStringLiteral("&Informazioni sul programma"), this,
+                                     &Form1::Info_programma_Click);
+    Versione = info->addAction(QStringLiteral("&Versione"), this, &Form1::Versione_Click);
+}
+
+PictureBox* Form1::Picture1(int cell) const
+{
+    if (cell < 1 || cell > kCells)
+        throw std::out_of_range("cell " + std::to_string(cell) + " outside 1..56");
+    return cells_[static_cast<std::size_t>(cell - 1)];
+}
+
+Form2* Form1::infoWindow() const { return form2_; }
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The close box asks nothing; the information window goes with the program.
+    if (form2_)
+        form2_->close();
+    event->accept();
+}
+
+} // namespace sfumatrix

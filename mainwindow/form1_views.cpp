@@ -1,0 +1,104 @@
+// Start-up and the views of the palette state: the list, the cells, the
+// count panel and the colour bar.
+
+#include "form1.h"
+
+#include "color_bar.h"
+#include "color_value.h"
+#include "file_system.h"
+#include "listing_text.h"
+#include "panel_3d.h"
+#include "picture_box.h"
+#include "platform.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace sfumatrix {
+
+void Form1::Form_Load()
+{
+    const ScreenMetrics screen = platform_.screen();
+    const QSize outer = frameGeometry().size();
+    move(screen.geometry.left() + (screen.geometry.width() - outer.width()) / 2,
+         screen.geometry.top() + (screen.geometry.height() - outer.height()) / 2);
+    if (screen.widthInPixels() == 640) {
+        // The fixed size would stop the window manager from maximising.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    state_.NextKeyIndex = 1;
+    state_.MapGenerated = kFalse;
+    state_.AutoRefresh = kFalse;
+    Option3->setChecked(true);
+    showLines(KeyListLines(state_));
+    // Where the folder cannot be made current the rest still works: FILE.TXT
+    // and help.txt are always reached by their full path.
+    FileSystem::makeCurrentFolder(platform_.programFolder());
+}
+
+void Form1::RefreshKeyList() { showLines(KeyListLines(state_)); }
+
+void Form1::showLines(const std::vector<std::string>& lines)
+{
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        items << QString::fromStdString(line);
+    // One batch: clearing and refilling item by item would repaint each time.
+    List1->setUpdatesEnabled(false);
+    List1->clear();
+    List1->addItems(items);
+    List1->setUpdatesEnabled(true);
+}
+
+void Form1::paintCell(int cell, std::uint32_t color)
+{
+    PictureBox* box = Picture1(cell);
+    if (box->backColor() == color)
+        return; // only cells whose content changes are repainted
+    box->setBackColor(color);
+    box->setAccessibleDescription(
+        QStringLiteral("%1 %2 %3").arg(RedOf(color)).arg(GreenOf(color)).arg(BlueOf(color)));
+}
+
+std::uint32_t Form1::keyColorValue(int key) const
+{
+    const KeyColor& k = state_.KeyColors.at(key);
+    return ColorValue(k.R, k.G, k.B);
+}
+
+void Form1::writeCountPanel(int count)
+{
+    SSPanel1->setCaption(QStringLiteral("Numero di colori inseriti: %1").arg(count));
+}
+
+void Form1::DrawColorBar(PictureBox* box)
+{
+    const float width = static_cast<float>(box->width());
+    const auto bands = ColorBarBands(state_.MapTable, static_cast<float>(box->height()));
+    std::vector<std::pair<QRectF, std::uint32_t>> rects;
+    rects.reserve(bands.size());
+    for (const ColorBarBand& band : bands)
+        rects.emplace_back(QRectF(0, band.top, width, band.bottom - band.top), band.color);
+    box->fillRects(rects);
+    box->setAccessibleDescription(QStringLiteral("Mostra la mappa di 256 colori"));
+}
+
+void Form1::blankColorBar()
+{
+    Picture2->setBackColor(kLightGrey);
+    Picture2->setAccessibleDescription(QStringLiteral("Vuota"));
+}
+
+void Form1::setLoadEnabled(bool enabled)
+{
+    Command6->setEnabled(enabled);
+    Carica->setEnabled(enabled);
+}
+
+} // namespace sfumatrix

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "message_box.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace sfumatrix {
+
+// One choice of a file dialog's filter list: "Files mappe (*.MAP)" and "*.MAP".
+struct FileFilter {
+    QString description;
+    QString pattern;
+};
+
+struct ScreenMetrics {
+    QRect geometry;  // in device-independent pixels
+    QRect available; // without panels and task bars
+    double devicePixelRatio = 1.0;
+
+    // The screen's width in physical pixels.
+    int widthInPixels() const;
+};
+
+// What the printer was asked to print, and how it went.
+struct PrintOutcome {
+    bool ok = true;
+    QString reason; // short Italian reason on failure
+};
+
+// The one seam through which the windows reach the desktop: dialogs, message
+// boxes, the printer, the screen, the event loop and the program's folders.
+// The real implementation sits on Qt; tests answer through a scripted one.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal; returns the button pressed.
+    virtual MsgButton messageBox(const MessageBoxRequest& request) = 0;
+
+    // Modal colour picker opening on the colour last chosen in it during the
+    // run; a 0x00BBGGRR value, or nothing when cancelled.
+    virtual std::optional<std::uint32_t> pickColor() = 0;
+
+    // Modal file dialogs, the first filter selected; the chosen full path, or
+    // nothing when cancelled. Saving asks nothing about an existing file and
+    // adds no extension.
+    virtual std::optional<QString> openFileName(const QList<FileFilter>& filters) = 0;
+    virtual std::optional<QString> saveFileName(const QList<FileFilter>& filters) = 0;
+
+    // Processes the events already waiting, once. Input events stay queued,
+    // so no other command can start in the middle of the caller's.
+    virtual void processPendingEvents() = 0;
+
+    // Prints text on the default printer in the given font; each line break
+    // starts a new line and a long text continues on new pages. The job is
+    // handed to the printer before this returns.
+    virtual PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) = 0;
+
+    virtual ScreenMetrics screen() const = 0;
+
+    // The folder that holds the running program (FILE.TXT and help.txt live there).
+    virtual QString programFolder() const = 0;
+
+    // Ends the program once the caller returns to the event loop.
+    virtual void endProgram() = 0;
+};
+
+// The Italian filter list of the .map dialogs.
+QList<FileFilter> MapFileFilters();
+
+} // namespace sfumatrix

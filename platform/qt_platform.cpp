@@ -1,0 +1,115 @@
+#include "qt_platform.h"
+
+#include "text_printer.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace sfumatrix {
+
+namespace {
+
+QMessageBox::Icon ToQt(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton ToQt(MsgButton button)
+{
+    switch (button) {
+    case MsgButton::Ok: return QMessageBox::Ok;
+    case MsgButton::Yes: return QMessageBox::Yes;
+    case MsgButton::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+} // namespace
+
+MsgButton QtPlatform::messageBox(const MessageBoxRequest& request)
+{
+    QMessageBox box(ToQt(request.icon), request.title, request.text,
+                    request.buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                         : QMessageBox::Ok,
+                    parent_);
+    box.setDefaultButton(ToQt(request.defaultButton));
+    const int answer = box.exec();
+    if (request.buttons == MsgButtons::Ok)
+        return MsgButton::Ok;
+    return answer == QMessageBox::Yes ? MsgButton::Yes : MsgButton::No;
+}
+
+std::optional<std::uint32_t> QtPlatform::pickColor()
+{
+    const QColor chosen = QColorDialog::getColor(lastColor_, parent_, QString(),
+                                                 QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return std::nullopt;
+    lastColor_ = chosen;
+    return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8
+        | static_cast<std::uint32_t>(chosen.blue()) << 16;
+}
+
+std::optional<QString> QtPlatform::runFileDialog(bool save, const QList<FileFilter>& filters)
+{
+    QStringList nameFilters;
+    for (const FileFilter& f : filters)
+        nameFilters << f.description;
+    // Qt's own dialog: its name filters ignore case, so "*.MAP" lists x.map too.
+    QFileDialog dialog(parent_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(nameFilters);
+    if (!nameFilters.isEmpty())
+        dialog.selectNameFilter(nameFilters.first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtPlatform::openFileName(const QList<FileFilter>& filters)
+{
+    return runFileDialog(false, filters);
+}
+
+std::optional<QString> QtPlatform::saveFileName(const QList<FileFilter>& filters)
+{
+    return runFileDialog(true, filters);
+}
+
+void QtPlatform::processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+PrintOutcome QtPlatform::printText(const QString& fontName, double pointSize, const QString& text)
+{
+    return PrintOnDefaultPrinter(fontName, pointSize, text);
+}
+
+ScreenMetrics QtPlatform::screen() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()};
+}
+
+QString QtPlatform::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+void QtPlatform::endProgram() { QCoreApplication::exit(0); }
+
+} // namespace sfumatrix

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+namespace sfumatrix {
+
+// The real platform: Qt's dialogs and message boxes, the default printer
+// through Qt's print support, the primary screen.
+class QtPlatform : public Platform {
+public:
+    // Dialogs are shown over the window set here (may stay unset).
+    void setDialogParent(QWidget* parent) { parent_ = parent; }
+
+    MsgButton messageBox(const MessageBoxRequest& request) override;
+    std::optional<std::uint32_t> pickColor() override;
+    std::optional<QString> openFileName(const QList<FileFilter>& filters) override;
+    std::optional<QString> saveFileName(const QList<FileFilter>& filters) override;
+    void processPendingEvents() override;
+    PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
+    ScreenMetrics screen() const override;
+    QString programFolder() const override;
+    void endProgram() override;
+
+private:
+    std::optional<QString> runFileDialog(bool save, const QList<FileFilter>& filters);
+
+    QPointer<QWidget> parent_;
+    QColor lastColor_ = Qt::black; // the colour dialog's own default before any choice
+};
+
+} // namespace sfumatrix

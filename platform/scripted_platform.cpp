@@ -1,0 +1,70 @@
+#include "scripted_platform.h"
+
+#include <QCoreApplication>
+
+namespace sfumatrix {
+
+ScriptedPlatform::ScriptedPlatform(QString programFolder)
+    : programFolder_(std::move(programFolder))
+{
+}
+
+MsgButton ScriptedPlatform::messageBox(const MessageBoxRequest& request)
+{
+    shownMessages.push_back(request);
+    if (messageAnswers.empty())
+        return request.defaultButton;
+    const MsgButton answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::uint32_t> ScriptedPlatform::pickColor()
+{
+    colorDialogStartColors.push_back(lastColor_);
+    if (colors.empty())
+        throw std::logic_error("colour dialog opened with no scripted answer");
+    if (whileColorDialogOpen)
+        whileColorDialogOpen();
+    const std::optional<std::uint32_t> answer = colors.front();
+    colors.pop_front();
+    if (answer)
+        lastColor_ = *answer;
+    return answer;
+}
+
+std::optional<QString> ScriptedPlatform::openFileName(const QList<FileFilter>& filters)
+{
+    fileDialogFilters.push_back(filters);
+    if (openNames.empty())
+        throw std::logic_error("open dialog shown with no scripted answer");
+    const auto answer = openNames.front();
+    openNames.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPlatform::saveFileName(const QList<FileFilter>& filters)
+{
+    fileDialogFilters.push_back(filters);
+    if (saveNames.empty())
+        throw std::logic_error("save dialog shown with no scripted answer");
+    const auto answer = saveNames.front();
+    saveNames.pop_front();
+    return answer;
+}
+
+void ScriptedPlatform::processPendingEvents()
+{
+    ++eventPasses;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+PrintOutcome ScriptedPlatform::printText(const QString& fontName, double pointSize, const QString& text)
+{
+    if (printerFailure)
+        return {false, *printerFailure};
+    printJobs.push_back({fontName, pointSize, text});
+    return {};
+}
+
+} // namespace sfumatrix

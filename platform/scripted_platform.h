@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform.h"
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace sfumatrix {
+
+// A stand-in platform for tests: every dialog is answered from a queue and
+// every message box is recorded with all its fields, so a test can assert
+// exact texts. File access stays real; the program folder is whatever the
+// test names (a temporary folder).
+class ScriptedPlatform : public Platform {
+public:
+    struct PrintJob {
+        QString fontName;
+        double pointSize = 0;
+        QString text;
+    };
+
+    explicit ScriptedPlatform(QString programFolder);
+
+    // Answers, consumed in order. A message box with no answer left gets its
+    // default button; a dialog with no answer left is a test fault and throws.
+    std::deque<MsgButton> messageAnswers;
+    std::deque<std::optional<std::uint32_t>> colors; // nullopt: Cancel
+    std::deque<std::optional<QString>> openNames;
+    std::deque<std::optional<QString>> saveNames;
+
+    // What the program asked for.
+    std::vector<MessageBoxRequest> shownMessages;
+    std::vector<std::uint32_t> colorDialogStartColors; // the colour each dialog opened on
+    std::vector<QList<FileFilter>> fileDialogFilters;
+    std::vector<PrintJob> printJobs;
+    int eventPasses = 0;
+    bool programEnded = false;
+
+    // Runs while the colour dialog is "open", before it answers.
+    std::function<void()> whileColorDialogOpen;
+
+    ScreenMetrics screenMetrics{QRect(0, 0, 800, 600), QRect(0, 0, 800, 570), 1.0};
+    std::optional<QString> printerFailure; // set: printing fails with this reason
+
+    MsgButton messageBox(const MessageBoxRequest& request) override;
+    std::optional<std::uint32_t> pickColor() override;
+    std::optional<QString> openFileName(const QList<FileFilter>& filters) override;
+    std::optional<QString> saveFileName(const QList<FileFilter>& filters) override;
+    void processPendingEvents() override;
+    PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
+    ScreenMetrics screen() const override { return screenMetrics; }
+    QString programFolder() const override { return programFolder_; }
+    void endProgram() override { programEnded = true; }
+
+private:
+    QString programFolder_;
+    std::uint32_t lastColor_ = 0;
+};
+
+} // namespace sfumatrix
