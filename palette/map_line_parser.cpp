@@ -12,10 +12,12 @@ void MapLineScanner::add(char c)
         if (significantDigits_ == 0 && digit == 0)
             return; // leading zeros do not count
         ++significantDigits_;
-        if (value_ < kNumberCeiling)
-            value_ = value_ * 10 + digit;
-        if (value_ > kNumberCeiling)
+        // Held at the ceiling without ever computing past it: value_ * 10
+        // would overflow 64 bits long before a number of 308 digits ends.
+        if (value_ > (kNumberCeiling - digit) / 10)
             value_ = kNumberCeiling;
+        else
+            value_ = value_ * 10 + digit;
         return;
     }
     completeNumber();

@@ -47,6 +47,19 @@ TEST(MapLineParser, ReadsTheFirstThreeRunsOfDigits)
     }
 }
 
+TEST(MapLineParser, NumbersPastSixtyFourBitsAreHeldAtTheCeiling)
+{
+    // Found by fuzzing: the third run has 21 digits and overflowed the value.
+    const MapLineResult r = ParseMapLine(std::string_view("9\b888888809\x06" "980808888888888080809?88"));
+    ASSERT_EQ(r.outcome, MapLineOutcome::ThreeNumbers);
+    EXPECT_EQ(r.values, (std::array<std::int64_t, 3>{9, 888888809, kNumberCeiling}));
+    EXPECT_EQ(ParseMapLine("1 2 9223372036854775808").values[2], kNumberCeiling);
+    EXPECT_EQ(ParseMapLine("1 2 999999999999999999").values[2], 999'999'999'999'999'999);
+    const MapReadResult read = ReadMapText("1 2 98080888888888808080\r\n");
+    ASSERT_TRUE(read.failure);
+    EXPECT_EQ(read.failure->value, kNumberCeiling);
+}
+
 TEST(MapFileFormat, WritesSpaceSeparatedLinesWithCrLf)
 {
     MapTableType map;
