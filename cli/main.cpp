@@ -8,10 +8,25 @@
 #include "file_io.h"
 
 #include <exception>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
+
+namespace {
+
+int Print(std::string_view text)
+{
+    using namespace sfumatrix::cli;
+    if (auto error = WriteStandardOutput(text)) {
+        ReportProblem(error->message);
+        return kExitBadInput;
+    }
+    return kExitSuccess;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,10 +41,9 @@ int main(int argc, char** argv)
                     ReportProblem(command.message);
                     return kExitUsage;
                 } else if constexpr (std::is_same_v<C, HelpCommand>) {
-                    return WriteStandardOutput(HelpText()) ? kExitBadInput : kExitSuccess;
+                    return Print(HelpText());
                 } else if constexpr (std::is_same_v<C, VersionCommand>) {
-                    return WriteStandardOutput("sfumatrix-map " SFUMATRIX_VERSION "\n") ? kExitBadInput
-                                                                                        : kExitSuccess;
+                    return Print("sfumatrix-map " SFUMATRIX_VERSION "\n");
                 } else if constexpr (std::is_same_v<C, GenerateCommand>) {
                     return RunGenerate(command);
                 } else if constexpr (std::is_same_v<C, KeysCommand>) {
