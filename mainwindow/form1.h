@@ -14,13 +14,13 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace sfumatrix {
 
 class Form2;
+class ListBox;
 class Panel3D;
 class PictureBox;
 class Platform;
@@ -75,7 +75,7 @@ public:
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QRadioButton* Option3 = nullptr;
-    QListWidget* List1 = nullptr;
+    ListBox* List1 = nullptr;
     PictureBox* Picture2 = nullptr;
     Panel3D* SSPanel1 = nullptr;
     // Menu items.

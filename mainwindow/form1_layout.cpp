@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "form2.h"
+#include "list_box.h"
 #include "panel_3d.h"
 #include "picture_box.h"
 #include "platform.h"
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,11 +104,10 @@ void Form1::buildControls()
     Option1 = Place(new QRadioButton(QStringLiteral("&Elimina la cella selezionata"), Frame5), 16, 56, 185, 25);
 
     Frame2 = MakeFrame(client, QStringLiteral("Elenco completo dei colori selezionati"), 8, 240, 281, 161);
-    List1 = Place(new QListWidget(Frame2), 8, 16, 265, 134);
+    List1 = Place(new ListBox(Frame2), 8, 16, 265, 134);
     List1->setToolTip(
         QStringLiteral("Elenco dei colori selezionati e visualizzazione del relativo file *.map generato"));
     List1->setAccessibleName(QStringLiteral("Elenco completo dei colori selezionati"));
-    List1->setUniformItemSizes(true);
 
     Frame1 = MakeFrame(client, QStringLiteral("Barra Colori"), 296, 8, 81, 393);
     Command7 = MakeButton(Frame1, QStringLiteral("&Aggiorna"), QStringLiteral("Aggiorna la BARRA COLORI"), 8, 16, 65,

@@ -6,13 +6,13 @@
 #include "color_bar.h"
 #include "color_value.h"
 #include "file_system.h"
+#include "list_box.h"
 #include "listing_text.h"
 #include "panel_3d.h"
 #include "picture_box.h"
 #include "platform.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -49,11 +49,8 @@ void Form1::showLines(const std::vector<std::string>& lines)
     items.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines)
         items << QString::fromStdString(line);
-    // One batch: clearing and refilling item by item would repaint each time.
-    List1->setUpdatesEnabled(false);
-    List1->clear();
-    List1->addItems(items);
-    List1->setUpdatesEnabled(true);
+    // One batch: clearing and appending line by line would repaint each time.
+    List1->setLines(items);
 }
 
 void Form1::paintCell(int cell, std::uint32_t color)

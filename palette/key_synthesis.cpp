@@ -17,7 +17,9 @@ Directions StepDirections(const MapEntry& from, const MapEntry& to)
 // Two characters: " 1", " 0" or "-1".
 std::string DirectionText(std::int16_t direction)
 {
-    return direction < 0 ? "-" + std::to_string(-direction) : " " + std::to_string(direction);
+    std::string text(1, direction < 0 ? '-' : ' ');
+    text += std::to_string(direction < 0 ? -direction : direction);
+    return text;
 }
 
 } // namespace

@@ -65,7 +65,9 @@ std::vector<std::string> GeneratedMapListing(const MapTableType& map)
 
 std::vector<std::string> LoadedMapListing(const MapTableType& map, std::string_view path)
 {
-    std::vector<std::string> lines{"", std::string(kLoadedMapTitle), " " + std::string(path), ""};
+    std::string pathLine(1, ' ');
+    pathLine += path;
+    std::vector<std::string> lines{"", std::string(kLoadedMapTitle), pathLine, ""};
     AppendMapLines(lines, map);
     return lines;
 }

@@ -8,7 +8,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QListWidget>
+#include "list_box.h"
 #include <QPushButton>
 
 #include <csignal>

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QListWidget>
+#include "list_box.h"
 #include <QRadioButton>
 #include <QTimer>
 
@@ -20,12 +20,6 @@ using Colors = std::vector<std::uint32_t>;
 constexpr std::uint32_t A = 0x000011, B = 0x002200, C = 0x330000, D = 0x444444, X = 0x0055AA;
 
 Colors Grey(std::size_t n) { return Colors(n, kLightGrey); }
-
-Colors Concat(Colors a, const Colors& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 std::uint32_t Shade(int i) { return ColorValue(i, 255 - i, (i * 7) % 256); }
 

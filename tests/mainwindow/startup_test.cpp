@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QListWidget>
+#include "list_box.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "panel_3d.h"
 
 #include <QFile>
-#include <QListWidget>
+#include "list_box.h"
 
 namespace sfumatrix {
 
@@ -31,7 +31,7 @@ std::vector<std::string> WindowTest::listLines() const
 {
     std::vector<std::string> lines;
     for (int i = 0; i < window->List1->count(); ++i)
-        lines.push_back(window->List1->item(i)->text().toStdString());
+        lines.push_back(window->List1->line(i).toStdString());
     return lines;
 }
 
