@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 using namespace sfumatrix;
@@ -195,6 +196,22 @@ void CheckSynthesis(const MapTableType& map)
         Fail("line 256 shows another direction after the colon than before");
 }
 
+// Most mutations leave the map as an earlier input made it (they touch a
+// comment, a line end, a line past the 256th or past a refused one). The
+// synthesis and FILE.TXT depend on the map alone and cost more than the whole
+// reading, so a map already checked in this process is not checked again.
+bool CheckedBefore(const MapTableType& map)
+{
+    static std::unordered_set<std::uint64_t> checked;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int i = 1; i <= 256; ++i)
+        for (std::int16_t v : {map(i).R, map(i).G, map(i).B})
+            hash = (hash ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
+    if (checked.size() >= 1'000'000)
+        checked.clear();
+    return !checked.insert(hash).second;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -207,6 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Same(oneShot, LineByLine(text)))
         Fail("the reader disagrees with reading line by line");
 
-    CheckSynthesis(oneShot.result.map);
+    if (!CheckedBefore(oneShot.result.map))
+        CheckSynthesis(oneShot.result.map);
     return 0;
 }
