@@ -17,6 +17,9 @@ namespace sfumatrix {
 
 namespace {
 
+// Reading pauses to repaint the window after this many bytes.
+constexpr std::int64_t kBytesBetweenRepaints = 32 * 1024 * 1024;
+
 QString CannotSave(const QString& path, const QString& reason)
 {
     return QStringLiteral("Non è possibile salvare il file %1.\n%2").arg(path, reason);
@@ -65,9 +68,21 @@ void Form1::Command6_Click()
         platform_.messageBox(Confirmation(
             QString::fromUtf8(QByteArrayView(fewer ? kFewerThanThreeWarning : kUnreadableLineMessage))));
     });
-    const FileOutcome read = FileSystem::readInChunks(*path, [&reader](std::string_view chunk) {
+    // A file of gigabytes takes a while: show it, and keep the window painted.
+    std::int64_t sinceRepaint = 0;
+    bool busy = false;
+    const FileOutcome read = FileSystem::readInChunks(*path, [&](std::string_view chunk) {
+        sinceRepaint += static_cast<std::int64_t>(chunk.size());
+        if (sinceRepaint >= kBytesBetweenRepaints) {
+            if (!busy)
+                platform_.showBusy(busy = true);
+            platform_.processPendingEvents();
+            sinceRepaint = 0;
+        }
         return reader.feed(chunk);
     });
+    if (busy)
+        platform_.showBusy(false);
     const MapReadResult map = reader.finish();
     if (!read.ok || map.failure) {
         const QString reason = !read.ok ? read.reason : QString::fromStdString(map.failure->reason());

@@ -67,8 +67,8 @@ bool KeyListReader::store(std::int64_t lineNumber, const MapLineResult& line)
 
 bool KeyListReader::noteFailure()
 {
-    if (!result_.failure && lines_.nulLine())
-        result_.failure = KeyListFailure{KeyListFailure::Kind::NotText, *lines_.nulLine(), 0};
+    if (!result_.failure && lines_.notTextLine())
+        result_.failure = KeyListFailure{KeyListFailure::Kind::NotText, *lines_.notTextLine(), 0};
     return result_.failure.has_value();
 }
 

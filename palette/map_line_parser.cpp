@@ -2,27 +2,6 @@
 
 namespace sfumatrix {
 
-void MapLineScanner::add(char c)
-{
-    if (completed_ == 3)
-        return;
-    if (c >= '0' && c <= '9') {
-        inNumber_ = true;
-        const int digit = c - '0';
-        if (significantDigits_ == 0 && digit == 0)
-            return; // leading zeros do not count
-        ++significantDigits_;
-        // Held at the ceiling without ever computing past it: value_ * 10
-        // would overflow 64 bits long before a number of 308 digits ends.
-        if (value_ > (kNumberCeiling - digit) / 10)
-            value_ = kNumberCeiling;
-        else
-            value_ = value_ * 10 + digit;
-        return;
-    }
-    completeNumber();
-}
-
 void MapLineScanner::add(std::string_view bytes)
 {
     for (char c : bytes) {
@@ -32,10 +11,8 @@ void MapLineScanner::add(std::string_view bytes)
     }
 }
 
-void MapLineScanner::completeNumber()
+void MapLineScanner::storeNumber()
 {
-    if (!inNumber_)
-        return;
     if (significantDigits_ > kMaxSignificantDigits)
         unreadable_ = true;
     numbers_[static_cast<std::size_t>(completed_)] = value_;

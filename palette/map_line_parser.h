@@ -32,13 +32,41 @@ inline constexpr int kMaxSignificantDigits = 308;
 // line is not looked at.
 class MapLineScanner {
 public:
-    void add(char c);
+    void add(char c)
+    {
+        if (completed_ == 3)
+            return;
+        if (c >= '0' && c <= '9')
+            addDigit(c - '0');
+        else
+            completeNumber();
+    }
     void add(std::string_view bytes);
+    // Three numbers are complete: the rest of the line does not count.
+    bool complete() const { return completed_ == 3; }
     // Ends the line: its result, and the scanner is ready for the next line.
     MapLineResult finish();
 
 private:
-    void completeNumber();
+    void addDigit(int digit)
+    {
+        inNumber_ = true;
+        if (significantDigits_ == 0 && digit == 0)
+            return; // leading zeros do not count
+        ++significantDigits_;
+        // Held at the ceiling without ever computing past it: value_ * 10
+        // would overflow 64 bits long before a number of 308 digits ends.
+        if (value_ > (kNumberCeiling - digit) / 10)
+            value_ = kNumberCeiling;
+        else
+            value_ = value_ * 10 + digit;
+    }
+    void completeNumber()
+    {
+        if (inNumber_)
+            storeNumber();
+    }
+    void storeNumber();
 
     int completed_ = 0;
     bool inNumber_ = false;

@@ -13,8 +13,8 @@ namespace sfumatrix {
 // line with MapLineScanner, a chunk at a time, in constant memory whatever
 // the length of the text or of a line. Lines end with CR LF, LF or CR alone;
 // a last line without a line end counts once finish() is called. Lines are
-// numbered from 1, empty lines included. A NUL byte means the bytes are not
-// text (binary, UTF-16): reading stops at it.
+// numbered from 1, empty lines included. A NUL or another control byte means
+// the bytes are not text (binary, UTF-16): reading stops at it.
 //
 // Both the .map reader and the key list reader sit on this, so the two read
 // lines by exactly the same rules.
@@ -26,9 +26,20 @@ public:
     template <typename OnLine>
     bool feed(std::string_view bytes, OnLine&& onLine)
     {
-        for (char c : bytes) {
+        const char* p = bytes.data();
+        const char* const end = p + bytes.size();
+        while (p < end) {
             if (stopped_)
                 return false;
+            if (lineOpen_ && scanner_.complete()) {
+                // The rest of a line after its third number only has to be
+                // searched for its end (and for bytes that are not text).
+                while (p < end && static_cast<unsigned char>(*p) >= 0x20)
+                    ++p;
+                if (p == end)
+                    break;
+            }
+            const char c = *p++;
             if (c == '\r') {
                 endLine(onLine);
                 afterCR_ = true;
@@ -42,8 +53,8 @@ public:
                     lineOpen_ = true;
                     ++lineNumber_;
                 }
-                if (c == '\0') {
-                    nulLine_ = lineNumber_;
+                if (IsNotText(c)) {
+                    notTextLine_ = lineNumber_;
                     stopped_ = true;
                     return false;
                 }
@@ -51,6 +62,14 @@ public:
             }
         }
         return !stopped_;
+    }
+
+    // Control bytes other than tab, vertical tab and form feed (NUL first of
+    // all) do not occur in text: binary data, or UTF-16.
+    static bool IsNotText(char c)
+    {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && b != '\t' && b != '\v' && b != '\f';
     }
 
     // Ends a last line that has no line end, unless the reading has stopped.
@@ -62,8 +81,8 @@ public:
     }
 
     bool stopped() const { return stopped_; }
-    // The line that held a NUL byte, if the reading stopped on one.
-    std::optional<std::int64_t> nulLine() const { return nulLine_; }
+    // The line that held a byte that is not text, if the reading stopped on one.
+    std::optional<std::int64_t> notTextLine() const { return notTextLine_; }
 
 private:
     template <typename OnLine>
@@ -81,10 +100,10 @@ private:
     bool lineOpen_ = false;
     bool afterCR_ = false;
     bool stopped_ = false;
-    std::optional<std::int64_t> nulLine_;
+    std::optional<std::int64_t> notTextLine_;
 };
 
-// Why bytes with a NUL in them are refused, naming the line.
+// Why bytes that are not text are refused, naming the line.
 std::string NotTextReason(std::int64_t lineNumber);
 
 } // namespace sfumatrix

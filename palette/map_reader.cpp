@@ -55,8 +55,8 @@ bool MapReader::store(std::int64_t lineNumber, const MapLineResult& line)
 
 bool MapReader::noteFailure()
 {
-    if (!result_.failure && lines_.nulLine())
-        result_.failure = MapReadFailure{MapReadFailure::Kind::NotText, *lines_.nulLine(), 0};
+    if (!result_.failure && lines_.notTextLine())
+        result_.failure = MapReadFailure{MapReadFailure::Kind::NotText, *lines_.notTextLine(), 0};
     return result_.failure.has_value();
 }
 

@@ -117,7 +117,9 @@ FileOutcome writeAtomically(const QString& path, std::string_view bytes)
     }
 
     const QString folder = QFileInfo(target).absolutePath();
-    QByteArray temp = NativePath(QDir(folder).filePath(QStringLiteral(".%1.XXXXXX").arg(QFileInfo(target).fileName())));
+    // A short name of its own, so that a target whose name is as long as a
+    // name can be still gets a temporary beside it.
+    QByteArray temp = NativePath(QDir(folder).filePath(QStringLiteral(".sfumatrix-XXXXXX")));
     Descriptor file{::mkstemp(temp.data())};
     if (file.fd < 0)
         return FileOutcome::failure(reasonForErrno(errno));
@@ -154,6 +156,10 @@ FileOutcome writeAtomically(const QString& path, std::string_view bytes)
         ::unlink(temp.constData());
         return FileOutcome::failure(reasonForErrno(error));
     }
+    // Make the rename itself durable; the file is complete whatever happens here.
+    Descriptor directory{::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (directory.fd >= 0)
+        ::fsync(directory.fd);
     return FileOutcome::success();
 }
 

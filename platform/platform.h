@@ -66,6 +66,9 @@ public:
     // The folder that holds the running program (FILE.TXT and help.txt live there).
     virtual QString programFolder() const = 0;
 
+    // Shows that a long command is at work (a busy cursor), or that it is done.
+    virtual void showBusy(bool busy) = 0;
+
     // Ends the program once the caller returns to the event loop.
     virtual void endProgram() = 0;
 };

@@ -110,6 +110,14 @@ ScreenMetrics QtPlatform::screen() const
 
 QString QtPlatform::programFolder() const { return QCoreApplication::applicationDirPath(); }
 
+void QtPlatform::showBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }
 
 } // namespace sfumatrix

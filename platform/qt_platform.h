@@ -23,6 +23,7 @@ public:
     PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
     ScreenMetrics screen() const override;
     QString programFolder() const override;
+    void showBusy(bool busy) override;
     void endProgram() override;
 
 private:

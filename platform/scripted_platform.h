@@ -37,6 +37,7 @@ public:
     std::vector<PrintJob> printJobs;
     int eventPasses = 0;
     bool programEnded = false;
+    int busyShown = 0;
 
     // Runs while the colour dialog is "open", before it answers.
     std::function<void()> whileColorDialogOpen;
@@ -52,6 +53,7 @@ public:
     PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
     ScreenMetrics screen() const override { return screenMetrics; }
     QString programFolder() const override { return programFolder_; }
+    void showBusy(bool busy) override { busyShown += busy ? 1 : 0; }
     void endProgram() override { programEnded = true; }
 
 private:

@@ -193,7 +193,7 @@ TEST_F(FilesTest, LoadingBlackOrangeWhiteFindsItsThreeKeys)
     ASSERT_EQ(lines.size(), 3u + 3u + 4u + 256u);
     EXPECT_EQ(lines[6], "");
     EXPECT_EQ(lines[7], " Sequenza in formato *.map dei colori del file");
-    EXPECT_EQ(lines[8], " " + pathInFolder("in.map").toStdString());
+    EXPECT_EQ(lines[8], std::string(1, ' ').append(pathInFolder("in.map").toStdString()));
     EXPECT_EQ(lines[9], "");
     EXPECT_EQ(lines[10 + 128], "129.255 128 0");
     EXPECT_EQ(barColorAt(0), kBlack);
