@@ -9,7 +9,7 @@ extra=()
 ensure_packages "${BUILD_PACKAGES[@]}" "${extra[@]}"
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSFUMATRIX_TESTS=OFF -DSFUMATRIX_BENCH=OFF
-cmake --build build/release -j"$(nproc)" --target sfumatrix
+cmake --build build/release -j"$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Nessun display: avvio sotto xvfb-run (schermo virtuale, non visibile)."
