@@ -120,6 +120,7 @@ private:
     std::optional<PickedColor> PickKeyColor();
     void RunAutoRefreshStep();
     bool refuseKeyBeyondTable();
+    void storeKey(int position, const PickedColor& picked); // R, G and B only
     void editCellModify(int cell);
     void editCellInsert(int cell);
     void editCellDelete(int cell);

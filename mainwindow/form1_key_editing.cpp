@@ -34,6 +34,14 @@ std::optional<Form1::PickedColor> Form1::PickKeyColor()
                        static_cast<std::int16_t>((c >> 16) & 0xFF)};
 }
 
+void Form1::storeKey(int position, const PickedColor& picked)
+{
+    KeyColor& key = state_.KeyColors.at(position);
+    key.R = picked.R;
+    key.G = picked.G;
+    key.B = picked.B;
+}
+
 bool Form1::refuseKeyBeyondTable()
 {
     if (state_.hasRoomForKey())
@@ -52,10 +60,7 @@ void Form1::Command1_Click()
     const int n = state_.NextKeyIndex;
     if (n <= kCells)
         paintCell(n, picked->value);
-    KeyColor& key = state_.KeyColors.at(n);
-    key.R = picked->R;
-    key.G = picked->G;
-    key.B = picked->B;
+    storeKey(n, *picked);
     writeCountPanel(n);
     state_.NextKeyIndex = static_cast<std::int16_t>(n + 1);
     RefreshKeyList();
@@ -106,10 +111,7 @@ void Form1::editCellModify(int cell)
     if (!picked)
         return;
     paintCell(cell, picked->value);
-    KeyColor& key = state_.KeyColors.at(cell);
-    key.R = picked->R;
-    key.G = picked->G;
-    key.B = picked->B;
+    storeKey(cell, *picked);
     RefreshKeyList();
     RunAutoRefreshStep();
 }
@@ -143,10 +145,7 @@ void Form1::editCellInsert(int cell)
         return;
     }
     paintCell(cell, picked->value);
-    KeyColor& key = state_.KeyColors.at(cell);
-    key.R = picked->R;
-    key.G = picked->G;
-    key.B = picked->B;
+    storeKey(cell, *picked);
     state_.NextKeyIndex = static_cast<std::int16_t>(state_.NextKeyIndex + 1);
     writeCountPanel(state_.keyCount());
     RefreshKeyList();
