@@ -76,7 +76,7 @@ desktop_start_xvfb() {
     [ "$actual" = "$size" ] || desktop_fail "Xvfb on $DISPLAY has a $actual screen, not $size"
 }
 
-_desktop_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+_desktop_wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
 # desktop_start_openbox LOGDIR: openbox in $DISPLAY, its settings and caches
 # in LOGDIR rather than the home folder.
@@ -93,7 +93,7 @@ desktop_start_openbox() {
         || desktop_fail "openbox did not take over $DISPLAY within 10 s; its log ($log):$(echo; cat "$log")"
 }
 
-_desktop_cups_running() { lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; }
+_desktop_cups_running() { [ "$(lpstat -r 2>/dev/null)" = 'scheduler is running' ]; }
 
 # desktop_start_cupsd DIR: a CUPS server of our own (root only, no systemd)
 # with its configuration, spool, logs and socket in DIR, nothing shared with

@@ -33,4 +33,6 @@ unset LSAN_OPTIONS UBSAN_OPTIONS
 echo "== 3. Fuzzing, 30 s per target"
 bash scripts/fuzz.sh 30
 
+bash scripts/desktop-tests.sh
+
 echo "== All tests passed"

@@ -52,10 +52,9 @@ trace=$(sed -n 's/^trace //p' "$artifacts/session.out")
 cp "$trace" "$artifacts/FILE.TXT"
 [ "$(wc -l <"$artifacts/FILE.TXT")" -eq 256 ] || desktop_fail "FILE.TXT has $(wc -l <"$artifacts/FILE.TXT") lines"
 
-new_pdf() { new_in_pdf_dir | grep -q '\.pdf$'; }
-desktop_poll 30 new_pdf || desktop_fail "no PDF came out of the queue within 30 s; jobs:$(echo; lpstat -W all -o;
-    cat "$cups/log/error_log")"
-[ -n "$(lpstat -W completed -o PDF)" ] || desktop_fail "the job is not completed:$(echo; lpstat -W all -o)"
+printed() { [ -n "$(lpstat -W completed -o PDF)" ] && [[ $(new_in_pdf_dir) == *.pdf* ]]; }
+desktop_poll 30 printed || desktop_fail "the queue did not complete the job and put out its PDF within 30 s; jobs:$(echo;
+    lpstat -W all -o; cat "$cups/log/error_log")"
 
 jobs=("$cups"/spool/d*-001)
 [ ${#jobs[@]} -eq 1 ] && [ -f "${jobs[0]}" ] || desktop_fail "expected one job file in $cups/spool, found: ${jobs[*]}"

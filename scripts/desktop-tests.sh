@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The program as a person meets it, built in build/desktop (Release):
+#   - the main window in real X servers (Xvfb at 640x480 and at 800x600) with
+#     a window manager (openbox): placement, and the colours on screen after
+#     a short session;
+#   - printing FILE.TXT through a CUPS server of its own with a PDF printer;
+#   - the installed copy: its files, desktop entry, icons, MIME type, and the
+#     program started from the entry.
+# The print check runs its own cupsd and needs root. Screenshots, the printed
+# job and every log stay in build/desktop/artifacts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb x11-utils xdotool imagemagick openbox \
+    cups cups-client printer-driver-cups-pdf poppler-utils \
+    desktop-file-utils shared-mime-info libglib2.0-bin
+
+build=build/desktop
+echo "== Desktop checks: build in $build"
+nice cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+nice cmake --build "$build" -j"$(nproc)" --target sfumatrix sfumatrix-map desktop_session
+rm -rf "$build/artifacts"
+(cd "$build" && ctest --output-on-failure -L desktop)
