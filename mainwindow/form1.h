@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,7 @@ private:
     };
 
     void buildControls();
+    void runCommand(const std::function<void()>& handler);
     void buildMenus();
 
     // Views of the palette state.
@@ -131,6 +133,7 @@ private:
     Platform& platform_;
     std::array<PictureBox*, kCells> cells_{};
     QPointer<Form2> form2_;
+    bool commandRunning_ = false;
 };
 
 } // namespace sfumatrix

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace sfumatrix {
 
@@ -124,7 +125,7 @@ void Form1::buildControls()
         auto* cell = Place(new PictureBox(k, Frame3), 8 + 32 * column, 16 + 32 * row, 25, 25);
         cell->setAccessibleName(QStringLiteral("Cella %1").arg(k));
         cell->setAccessibleDescription(QStringLiteral("192 192 192"));
-        connect(cell, &PictureBox::clicked, this, &Form1::Picture1_Click);
+        connect(cell, &PictureBox::clicked, this, [this](int k) { runCommand([this, k] { Picture1_Click(k); }); });
         cells_[static_cast<std::size_t>(k - 1)] = cell;
     }
     SSPanel1 = Place(new Panel3D(Frame3), 16, 272, 201, 33);
@@ -133,34 +134,50 @@ void Form1::buildControls()
     Command1 = MakeButton(Frame3, QStringLiteral("&Inserisci nuovo colore in testa"), QString(), 8, 312, 217, 33);
     Command5 = MakeButton(Frame3, QStringLiteral("&Elimina ultimo colore"), QString(), 8, 352, 217, 33);
 
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
+    connect(Command1, &QPushButton::clicked, this, [this] { runCommand([this] { Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { runCommand([this] { Command2_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { runCommand([this] { Command3_Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { runCommand([this] { Command4_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { runCommand([this] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { Command6_Click(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Command7_Click(); }); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { runCommand([this] { Check1_Click(); }); });
 }
 
 void Form1::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Funzioni"));
     file->setObjectName(QStringLiteral("File"));
-    Resetta = file->addAction(QStringLiteral("&Resetta"), this, &Form1::Resetta_Click);
-    Carica = file->addAction(QStringLiteral("&Carica file *.map"), this, &Form1::Carica_Click);
-    Genera = file->addAction(QStringLiteral("&Genera il file *.map"), this, &Form1::Genera_Click);
-    Salva = file->addAction(QStringLiteral("&Salva il file *.map"), this, &Form1::Salva_Click);
+    Resetta = file->addAction(QStringLiteral("&Resetta"), this, [this] { runCommand([this] { Resetta_Click(); }); });
+    Carica = file->addAction(QStringLiteral("&Carica file *.map"), this, [this] { runCommand([this] { Carica_Click(); }); });
+    Genera = file->addAction(QStringLiteral("&Genera il file *.map"), this, [this] { runCommand([this] { Genera_Click(); }); });
+    Salva = file->addAction(QStringLiteral("&Salva il file *.map"), this, [this] { runCommand([this] { Salva_Click(); }); });
     file->addSeparator()->setObjectName(QStringLiteral("Vuoto1"));
-    Stampa_carica = file->addAction(QStringLiteral("&Stampa file carica mappa"), this, &Form1::Stampa_carica_Click);
+    Stampa_carica = file->addAction(QStringLiteral("&Stampa file carica mappa"), this, [this] { runCommand([this] { Stampa_carica_Click(); }); });
     file->addSeparator()->setObjectName(QStringLiteral("Vuoto2"));
-    Uscita = file->addAction(QStringLiteral("&Uscita dal programma"), this, &Form1::Uscita_Click);
+    Uscita = file->addAction(QStringLiteral("&Uscita dal programma"), this, [this] { runCommand([this] { Uscita_Click(); }); });
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Informazioni"));
     info->setObjectName(QStringLiteral("Informazioni"));
-    Info_programma = info->addAction(QStringLiteral("&Informazioni sul programma"), this,
-                                     &Form1::Info_programma_Click);
-    Versione = info->addAction(QStringLiteral("&Versione"), this, &Form1::Versione_Click);
+    Info_programma = info->addAction(QStringLiteral("&Informazioni sul programma"), this, [this] { runCommand([this] { Info_programma_Click(); }); });
+    Versione = info->addAction(QStringLiteral("&Versione"), this, [this] { runCommand([this] { Versione_Click(); }); });
+}
+
+void Form1::runCommand(const std::function<void()>& handler)
+{
+    // Each command runs to its end before the next one starts: a click that
+    // reaches a control while another command is at work (during its pass of
+    // pending events) waits for it.
+    if (commandRunning_) {
+        QTimer::singleShot(0, this, [this, handler] { runCommand(handler); });
+        return;
+    }
+    commandRunning_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{commandRunning_};
+    handler();
 }
 
 PictureBox* Form1::Picture1(int cell) const

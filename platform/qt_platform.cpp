@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -75,6 +77,14 @@ std::optional<QString> QtPlatform::runFileDialog(bool save, const QList<FileFilt
     dialog.setNameFilters(nameFilters);
     if (!nameFilters.isEmpty())
         dialog.selectNameFilter(nameFilters.first());
+    // "*.*" means every file, as it always has; Qt would hide names without a dot.
+    if (auto* filterBox = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        QObject::connect(filterBox, &QComboBox::activated, &dialog, [&dialog, filters](int index) {
+            auto* model = dialog.findChild<QFileSystemModel*>();
+            if (model && index >= 0 && index < filters.size() && filters[index].pattern == QLatin1String("*.*"))
+                model->setNameFilters({QStringLiteral("*")});
+        });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

@@ -3,6 +3,8 @@
 #include "color_value.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -141,6 +143,39 @@ TEST_F(GenerationTest, AutoRefreshFollowsEveryAppend)
     EXPECT_EQ(barColorAt(0), kBlack);
     EXPECT_FALSE(window->Command6->isEnabled());
     EXPECT_EQ(listLines().size(), 3u + 2u + 3u + 256u);
+}
+
+} // namespace
+} // namespace sfumatrix
+
+namespace sfumatrix {
+namespace {
+
+// The pass of pending events inside the generation repaints, but a click
+// already waiting (here on "&Resetta") must not run in the middle of it.
+TEST_F(GenerationTest, WaitingClicksDoNotRunInsideTheGeneration)
+{
+    appendKeys({kRed, kBlue});
+    // The generation starts from a click too, as a person starts it.
+    const QPointF centre = QRectF(window->Command4->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(window->Command4,
+                                    new QMouseEvent(type, centre, window->Command4->mapToGlobal(centre), Qt::LeftButton,
+                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
+    }
+    window->Command2->click();
+    EXPECT_TRUE(platform.shownMessages.empty());
+    EXPECT_EQ(state.MapGenerated, kTrue);
+    QCoreApplication::processEvents(); // afterwards the click is handled: the reset asks
+    ASSERT_EQ(platform.shownMessages.size(), 1u);
+    EXPECT_EQ(platform.shownMessages[0].text, "Si desidera veramente resettare i dati?");
+}
+
+TEST(Translations, QtsOwnButtonsSpeakItalian)
+{
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sì");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
 }
 
 } // namespace
