@@ -3,6 +3,7 @@
 #include "color_value.h"
 
 #include <QAction>
+#include <cmath>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QCheckBox>
@@ -125,8 +126,11 @@ TEST_F(GenerationTest, SwitchingAutoRefreshOnStretchesTheBandsOverTheTallerBar)
     EXPECT_EQ(state.MapGenerated, kTrue); // regenerated although the list did not change
     const int interior = 369 - 2 * PictureBox::kBorder;
     const double band = 369.0 / 256.0;
+    const double dpr = window->Picture2->image().devicePixelRatio();
     for (int y : {0, 100, 200, interior - 1}) {
-        const int entry = static_cast<int>((y + 0.5) / band) + 1;
+        // The band that covers the centre of the device pixel sampled.
+        const double centre = (std::floor(y * dpr) + 0.5) / dpr;
+        const int entry = static_cast<int>(centre / band) + 1;
         const MapEntry& e = state.MapTable(entry);
         EXPECT_EQ(barColorAt(y), ColorValue(e.R, e.G, e.B)) << y;
     }
