@@ -37,14 +37,26 @@ desktop_stop() {
 }
 
 # desktop_poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
-# fails after SECONDS.
+# fails after SECONDS, or at once when COMMAND returns 2 (no use waiting).
 desktop_poll() {
-    local tries=$(($1 * 10)) i
+    local tries=$(($1 * 10)) i status
     shift
     for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
+        status=0
+        "$@" || status=$?
+        [ "$status" -eq 0 ] && return 0
+        [ "$status" -eq 2 ] && return 1
         sleep 0.1
     done
+    return 1
+}
+
+# desktop_alive PID COMMAND...: COMMAND's status, or 2 once PID has ended.
+desktop_alive() {
+    local pid=$1
+    shift
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || return 2
     return 1
 }
 
@@ -66,8 +78,8 @@ desktop_start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberfile" >"$log" 2>&1 &
     local pid=$!
     desktop_on_exit "desktop_stop $pid"
-    desktop_poll 10 test -s "$numberfile" \
-        || desktop_fail "Xvfb ($size) did not start within 10 s; its log ($log):$(echo; cat "$log")"
+    desktop_poll 10 desktop_alive "$pid" test -s "$numberfile" \
+        || desktop_fail "Xvfb ($size) did not start; its log ($log):$(echo; cat "$log")"
     export DISPLAY=":$(head -n1 "$numberfile")"
     desktop_poll 10 xdpyinfo >/dev/null 2>&1 \
         || desktop_fail "Xvfb ($size) on $DISPLAY does not answer; its log ($log):$(echo; cat "$log")"
@@ -89,8 +101,8 @@ desktop_start_openbox() {
         openbox --sm-disable >"$log" 2>&1 &
     local pid=$!
     desktop_on_exit "desktop_stop $pid"
-    desktop_poll 10 _desktop_wm_running \
-        || desktop_fail "openbox did not take over $DISPLAY within 10 s; its log ($log):$(echo; cat "$log")"
+    desktop_poll 10 desktop_alive "$pid" _desktop_wm_running \
+        || desktop_fail "openbox did not take over $DISPLAY; its log ($log):$(echo; cat "$log")"
 }
 
 _desktop_cups_running() { [ "$(lpstat -r 2>/dev/null)" = 'scheduler is running' ]; }
@@ -152,8 +164,8 @@ EOF
     local pid=$!
     desktop_on_exit "desktop_stop $pid"
     export CUPS_SERVER="$dir/run/cups.sock"
-    desktop_poll 10 _desktop_cups_running \
-        || desktop_fail "cupsd did not start within 10 s:$(echo; cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null)"
+    desktop_poll 10 desktop_alive "$pid" _desktop_cups_running \
+        || desktop_fail "cupsd did not start:$(echo; cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null)"
     lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" >"$dir/log/lpadmin.out" 2>&1 \
         && lpadmin -d PDF >>"$dir/log/lpadmin.out" 2>&1 \
         || desktop_fail "could not add the PDF queue:$(echo; cat "$dir/log/lpadmin.out" "$dir/log/error_log")"
