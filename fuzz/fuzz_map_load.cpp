@@ -94,6 +94,14 @@ Read Chunked(std::string_view text)
     return read;
 }
 
+// Bytes below 32 other than tab, vertical tab and form feed (and the line
+// ends) are not text: the whole file is refused at the line holding one.
+bool IsControlByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 && b != '\t' && b != '\v' && b != '\f';
+}
+
 // The reading written out the long way: split into lines first (CR LF, LF
 // or CR; a last line without a line end counts), then parse each line.
 Read LineByLine(std::string_view text)
@@ -115,7 +123,7 @@ Read LineByLine(std::string_view text)
     int entry = 1;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::int64_t lineNumber = static_cast<std::int64_t>(k) + 1;
-        if (lines[k].find('\0') != std::string_view::npos) {
+        if (std::any_of(lines[k].begin(), lines[k].end(), IsControlByte)) {
             read.result.failure = MapReadFailure{MapReadFailure::Kind::NotText, lineNumber, 0};
             break;
         }
