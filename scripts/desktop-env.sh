@@ -88,17 +88,26 @@ desktop_start_xvfb() {
     [ "$actual" = "$size" ] || desktop_fail "Xvfb on $DISPLAY has a $actual screen, not $size"
 }
 
+# desktop_fresh_user DIR: the programs started from here on keep their
+# settings, caches and runtime files (Qt's file dialog history, openbox's
+# session) in DIR, as for a new user, and leave the home folder alone.
+desktop_fresh_user() {
+    local dir
+    dir=$(realpath -m "$1")
+    mkdir -p "$dir/config" "$dir/cache" "$dir/data" "$dir/runtime"
+    chmod 700 "$dir/runtime"
+    export XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" XDG_DATA_HOME="$dir/data" \
+        XDG_RUNTIME_DIR="$dir/runtime"
+}
+
 _desktop_wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
-# desktop_start_openbox LOGDIR: openbox in $DISPLAY, its settings and caches
-# in LOGDIR rather than the home folder.
+# desktop_start_openbox LOGDIR: openbox in $DISPLAY.
 desktop_start_openbox() {
     local logdir=$1
     desktop_require openbox xprop
     local log="$logdir/openbox.log"
-    mkdir -p "$logdir/openbox-home"
-    XDG_CONFIG_HOME="$logdir/openbox-home" XDG_CACHE_HOME="$logdir/openbox-home" \
-        openbox --sm-disable >"$log" 2>&1 &
+    openbox --sm-disable >"$log" 2>&1 &
     local pid=$!
     desktop_on_exit "desktop_stop $pid"
     desktop_poll 10 desktop_alive "$pid" _desktop_wm_running \

@@ -52,7 +52,8 @@ for line in "Exec=\"$prefix/sfumatrix\"" "Icon=sfumatrix" "Categories=Graphics;"
 done
 
 # The MIME type, seen through GLib as a file manager sees it.
-export XDG_DATA_HOME="$artifacts/user-data" XDG_DATA_DIRS="$prefix/share:/usr/share"
+desktop_fresh_user "$artifacts/user"
+export XDG_DATA_DIRS="$prefix/share:/usr/share"
 update-mime-database "$prefix/share/mime" >"$artifacts/mime.log" 2>&1 \
     || desktop_fail "update-mime-database rejects the MIME type:$(echo; cat "$artifacts/mime.log")"
 grep -qxF "text/x-sfumatrix-map text/plain" "$prefix/share/mime/subclasses" \

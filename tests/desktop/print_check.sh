@@ -35,6 +35,7 @@ restore_pdf_dir() {
 }
 desktop_on_exit restore_pdf_dir
 
+desktop_fresh_user "$artifacts/user"
 cups="$artifacts/cups"
 desktop_start_cupsd "$cups"
 desktop_start_xvfb 800x600 "$artifacts"

@@ -17,6 +17,7 @@ screen_w=${size%x*} screen_h=${size#*x}
 mkdir -p "$artifacts"
 desktop_require xwininfo xprop /usr/bin/import /usr/bin/convert
 
+desktop_fresh_user "$artifacts/user"
 desktop_start_xvfb "$size" "$artifacts"
 desktop_start_openbox "$artifacts"
 
