@@ -109,11 +109,19 @@ struct Series {
     }
 };
 
+std::string Amount(double value, const char* unit)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, unit);
+    return text;
+}
+
 bool Line(const char* what, const char* unit, double program, double minimal, double bare)
 {
     const double ratio = program / minimal;
-    std::printf("%-24s %7.1f %-3s %7.1f %-3s %5.2f  %s     %7.1f %-3s %5.2f\n", what, program, unit, minimal, unit,
-                ratio, ratio <= kTargetRatio ? "ok   " : "ABOVE", bare, unit, program / bare);
+    std::printf("%-24s %10s %12s %6.2f  %-5s %12s %6.2f\n", what, Amount(program, unit).c_str(),
+                Amount(minimal, unit).c_str(), ratio, ratio <= kTargetRatio ? "ok" : "ABOVE", Amount(bare, unit).c_str(),
+                program / bare);
     return ratio <= kTargetRatio;
 }
 
@@ -138,8 +146,8 @@ int main(int argc, char* argv[])
             bare.add(RunOnce(MINIMAL_WINDOW, "--bare"));
         }
         std::printf("median of %d runs each; target: program / hello world <= %.2f\n", runs, kTargetRatio);
-        std::printf("%-24s %11s %11s %5s  %-5s     %11s %5s\n", "", "program", "hello world", "ratio", "",
-                    "bare widget", "ratio");
+        std::printf("%-24s %10s %12s %6s  %-5s %12s %6s\n", "", "program", "hello world", "ratio", "", "bare widget",
+                    "ratio");
         const bool fast = Line("start-up to first frame", "ms", Median(program.milliseconds),
                                Median(minimal.milliseconds), Median(bare.milliseconds));
         const bool small = Line("peak memory (max RSS)", "MiB", Median(program.peakMiB), Median(minimal.peakMiB),
