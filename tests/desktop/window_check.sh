@@ -25,12 +25,12 @@ log="$artifacts/session.log"
 coproc SESSION { QT_QPA_PLATFORM=xcb exec "$session" window 2>"$log"; }
 session_pid=$SESSION_PID
 desktop_on_exit "desktop_stop $session_pid"
-session_in=${SESSION[1]}
+session_out=${SESSION[0]} session_in=${SESSION[1]}
 
 # What the session reports: the window, its own size, the sample points.
 samples=()
 ready=0
-while IFS= read -r -t 60 line <&"${SESSION[0]}"; do
+while IFS= read -r -t 60 line <&"$session_out"; do
     echo "session: $line"
     read -r -a word <<<"$line"
     case ${word[0]} in
@@ -120,7 +120,7 @@ desktop_poll 5 check_pixels || desktop_fail "the screenshot $shot does not show 
 /usr/bin/convert "$shot" -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" +repage \
     "$artifacts/window.png"
 
-echo quit >&"$session_in"
+echo quit >&"$session_in" || true
 wait "$session_pid" && status=0 || status=$?
 [ "$status" -eq 0 ] || desktop_fail "the session reported problems (status $status):$(echo; cat "$log")"
 echo "PASS: window on $size; screenshots in $artifacts"
