@@ -68,14 +68,15 @@ desktop_require() {
 }
 
 # desktop_start_xvfb WIDTHxHEIGHT LOGDIR: a fresh X server on a free display,
-# 24-bit colour, no TCP; exports DISPLAY.
+# 24-bit colour, no TCP; exports DISPLAY. It does not reset when its last
+# client leaves: a client connecting during a reset would be refused.
 desktop_start_xvfb() {
     local size=$1 logdir=$2
     desktop_require Xvfb xdpyinfo
     mkdir -p "$logdir"
     local log="$logdir/xvfb.log" numberfile="$logdir/xvfb.display"
     : >"$numberfile"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberfile" >"$log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numberfile" >"$log" 2>&1 &
     local pid=$!
     desktop_on_exit "desktop_stop $pid"
     desktop_poll 10 desktop_alive "$pid" test -s "$numberfile" \
