@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenuBar>
@@ -48,6 +49,16 @@ QPushButton* MakeButton(QWidget* container, const QString& caption, const QStrin
     return button;
 }
 
+// A caption a little wider than its fixed place is set a little tighter.
+void FitCaption(QAbstractButton* control)
+{
+    QFont font = control->font();
+    for (int spacing = 99; spacing >= 90 && control->sizeHint().width() > control->width(); --spacing) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        control->setFont(font);
+    }
+}
+
 } // namespace
 
 Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
@@ -61,12 +72,18 @@ Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
     for (int size : {16, 32, 48, 256})
         icon.addFile(QStringLiteral(":/sfumatrix/sfumatrix-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
-    // The dialog font's small size: the captions fit the fixed layout.
+    // A small dialog font of the width the fixed layout was drawn for, so
+    // that every caption fits: Liberation Sans (metrics of Arial) where it is
+    // installed, else the platform's own face.
     QFont dialogFont = font();
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        dialogFont.setFamily(QStringLiteral("Liberation Sans"));
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);
     buildControls();
     buildMenus();
+    for (QAbstractButton* control : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Option2)})
+        FitCaption(control);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
