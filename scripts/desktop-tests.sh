@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The program as a person meets it, built in build/desktop (Release):
+# The program as a person meets it, built (Release) in the folder given, by
+# default build/desktop:
 #   - the main window in real X servers (Xvfb at 640x480 and at 800x600) with
 #     a window manager (openbox): placement, and the colours on screen after
 #     a short session;
@@ -7,7 +8,7 @@
 #   - the installed copy: its files, desktop entry, icons, MIME type, and the
 #     program started from the entry.
 # The print check runs its own cupsd and needs root. Screenshots, the printed
-# job and every log stay in build/desktop/artifacts.
+# job and every log stay in the build folder's artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -15,7 +16,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb x11-utils xdotool imagemagick openbo
     cups cups-client printer-driver-cups-pdf poppler-utils \
     desktop-file-utils shared-mime-info libglib2.0-bin
 
-build=build/desktop
+build=${1:-build/desktop}
 echo "== Desktop checks: build in $build"
 nice cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 nice cmake --build "$build" -j"$(nproc)" --target sfumatrix sfumatrix-map desktop_session

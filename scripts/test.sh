@@ -33,6 +33,7 @@ unset LSAN_OPTIONS UBSAN_OPTIONS
 echo "== 3. Fuzzing, 30 s per target"
 bash scripts/fuzz.sh 30
 
-bash scripts/desktop-tests.sh
+echo "== 4. The window in real X servers, a real print queue, the installed copy"
+bash scripts/desktop-tests.sh build/test
 
 echo "== All tests passed"

@@ -36,7 +36,12 @@ restore_pdf_dir() {
 desktop_on_exit restore_pdf_dir
 
 desktop_fresh_user "$artifacts/user"
-cups="$artifacts/cups"
+# The server's folders sit where the filters, which run as the user lp, can
+# reach them whatever the build folder's parents allow (/root is private);
+# they are kept in the artifacts once the server has stopped.
+cups=$(mktemp -d /tmp/sfumatrix-cups.XXXXXX)
+chmod 755 "$cups"
+desktop_on_exit "rm -rf '$artifacts/cups' && cp -a '$cups' '$artifacts/cups' && rm -rf '$cups'"
 desktop_start_cupsd "$cups"
 desktop_start_xvfb 800x600 "$artifacts"
 
