@@ -39,12 +39,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const int n = input.ConsumeIntegralInRange<int>(2, kMaxKeyColors);
+
+    // Components come from the input while it lasts. Past its end they come
+    // from a generator seeded with the input, so that every run has a full
+    // list of varied keys (not a tail of zeros), mixing steep, gentle and
+    // flat segments: anywhere in 0..32767, within 0..255, a short step from
+    // the previous key, or the previous key's value itself.
+    std::uint64_t state = 0x9E3779B97F4A7C15ull ^ size;
+    for (std::size_t i = 0; i < size; ++i)
+        state = (state ^ data[i]) * 0x100000001B3ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    auto component = [&](std::int16_t previous) -> std::int16_t {
+        if (input.remaining_bytes() >= 2)
+            return input.ConsumeIntegralInRange<std::int16_t>(0, 32767);
+        const std::uint64_t r = next();
+        switch (r & 3) {
+        case 0: return static_cast<std::int16_t>((r >> 8) % 32768);
+        case 1: return static_cast<std::int16_t>((r >> 8) % 256);
+        case 2: {
+            const int v = previous + static_cast<int>((r >> 8) % 601) - 300;
+            return static_cast<std::int16_t>(std::clamp(v, 0, 32767));
+        }
+        default: return previous;
+        }
+    };
+
     std::vector<KeyColor> keys(static_cast<std::size_t>(n));
+    KeyColor previous{};
     for (KeyColor& k : keys) {
-        k.R = input.ConsumeIntegralInRange<std::int16_t>(0, 32767);
-        k.G = input.ConsumeIntegralInRange<std::int16_t>(0, 32767);
-        k.B = input.ConsumeIntegralInRange<std::int16_t>(0, 32767);
-        k.Rising = input.ConsumeIntegral<std::int16_t>();
+        k.R = component(previous.R);
+        k.G = component(previous.G);
+        k.B = component(previous.B);
+        k.Rising = static_cast<std::int16_t>(input.remaining_bytes() >= 2
+                                                 ? input.ConsumeIntegral<std::int16_t>()
+                                                 : static_cast<std::int16_t>(next()));
+        previous = k;
     }
 
     const GeneratedMap generated = GenerateMap(keys);
