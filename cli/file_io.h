@@ -25,7 +25,7 @@ std::optional<IoError> ReadInChunks(const std::string& path,
 // temporary file in the same folder, reach the disk, and the temporary file
 // is then renamed over `path`. On any failure `path` keeps what it held and
 // the temporary file is removed. An existing file keeps its permissions; a
-// new one gets the usual ones (0666 less the umask).
+// new one gets the usual ones (0666 less the umask). See files::WriteAtomically.
 std::optional<IoError> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Writes all the bytes to standard output.
