@@ -59,10 +59,7 @@ void Form2::Form_Load()
 
 void Form2::showCentred()
 {
-    const ScreenMetrics screen = platform_.screen();
-    const QSize outer = frameGeometry().size();
-    move(screen.geometry.left() + (screen.geometry.width() - outer.width()) / 2,
-         screen.geometry.top() + (screen.geometry.height() - outer.height()) / 2);
+    move(platform_.screen().centredTopLeft(frameGeometry().size()));
     show();
     raise();
     activateWindow();

@@ -112,6 +112,8 @@ private:
     // Views of the palette state.
     void RefreshKeyList();
     void showLines(const std::vector<std::string>& lines);
+    // The key list, then a map listing below it, in one batch.
+    void showKeyListWith(const std::vector<std::string>& mapListing);
     void paintCell(int cell, std::uint32_t color);
     std::uint32_t keyColorValue(int key) const;
     void writeCountPanel(int count);

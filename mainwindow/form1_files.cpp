@@ -122,10 +122,7 @@ void Form1::Command6_Click()
         ++state_.NextKeyIndex;
     }
 
-    std::vector<std::string> lines = KeyListLines(state_);
-    const std::vector<std::string> listing = LoadedMapListing(state_.MapTable, path->toStdString());
-    lines.insert(lines.end(), listing.begin(), listing.end());
-    showLines(lines);
+    showKeyListWith(LoadedMapListing(state_.MapTable, path->toStdString()));
     DrawColorBar(Picture2);
     writeCountPanel(state_.keyCount());
 

@@ -28,10 +28,7 @@ void Form1::Command2_Click()
     state_.MapGenerated = kTrue;
     GenerateMapInto(state_);
 
-    std::vector<std::string> lines = KeyListLines(state_);
-    const std::vector<std::string> listing = GeneratedMapListing(state_.MapTable);
-    lines.insert(lines.end(), listing.begin(), listing.end());
-    showLines(lines);
+    showKeyListWith(GeneratedMapListing(state_.MapTable));
 }
 
 void Form1::Genera_Click() { Command2_Click(); }

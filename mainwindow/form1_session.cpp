@@ -6,16 +6,12 @@
 #include "file_system.h"
 #include "form2.h"
 #include "key_synthesis.h"
-#include "listing_text.h"
 #include "picture_box.h"
 #include "platform.h"
 #include "text_lines.h"
 #include "version.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QDir>
-#include <QPushButton>
 
 namespace sfumatrix {
 

@@ -21,9 +21,7 @@ namespace sfumatrix {
 void Form1::Form_Load()
 {
     const ScreenMetrics screen = platform_.screen();
-    const QSize outer = frameGeometry().size();
-    move(screen.geometry.left() + (screen.geometry.width() - outer.width()) / 2,
-         screen.geometry.top() + (screen.geometry.height() - outer.height()) / 2);
+    move(screen.centredTopLeft(frameGeometry().size()));
     if (screen.widthInPixels() == 640) {
         // The fixed size would stop the window manager from maximising.
         setMinimumSize(0, 0);
@@ -42,6 +40,13 @@ void Form1::Form_Load()
 }
 
 void Form1::RefreshKeyList() { showLines(KeyListLines(state_)); }
+
+void Form1::showKeyListWith(const std::vector<std::string>& mapListing)
+{
+    std::vector<std::string> lines = KeyListLines(state_);
+    lines.insert(lines.end(), mapListing.begin(), mapListing.end());
+    showLines(lines);
+}
 
 void Form1::showLines(const std::vector<std::string>& lines)
 {

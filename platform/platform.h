@@ -24,6 +24,8 @@ struct ScreenMetrics {
 
     // The screen's width in physical pixels.
     int widthInPixels() const;
+    // Where a window of this outer size stands centred on the screen.
+    QPoint centredTopLeft(QSize outer) const;
 };
 
 // What the printer was asked to print, and how it went.
