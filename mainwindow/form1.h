@@ -15,6 +15,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -88,6 +89,8 @@ public:
     QAction* Uscita = nullptr;
     QAction* Info_programma = nullptr;
     QAction* Versione = nullptr;
+    // Menus beyond the form's own two: tools that work on the palette.
+    QMenu* Strumenti = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;

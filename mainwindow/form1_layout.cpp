@@ -178,6 +178,9 @@ void Form1::buildMenus()
     info->setObjectName(QStringLiteral("Informazioni"));
     Info_programma = info->addAction(QStringLiteral("&Informazioni sul programma"), this, [this] { runCommand([this] { Info_programma_Click(); }); });
     Versione = info->addAction(QStringLiteral("&Versione"), this, [this] { runCommand([this] { Versione_Click(); }); });
+
+    Strumenti = menuBar()->addMenu(QStringLiteral("S&trumenti"));
+    Strumenti->setObjectName(QStringLiteral("Strumenti"));
 }
 
 void Form1::runCommand(const std::function<void()>& handler)

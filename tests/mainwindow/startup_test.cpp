@@ -107,8 +107,11 @@ TEST_F(StartupTest, CellsFormASevenByEightGrid)
 
 TEST_F(StartupTest, MenusInOrder)
 {
-    const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    // The form's own menus come first, in their order; the tools follow them.
+    QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[2]->text(), "S&trumenti");
+    menus.removeLast();
     EXPECT_EQ(menus[0]->text(), "&Funzioni");
     EXPECT_EQ(menus[1]->text(), "&Informazioni");
     QStringList file;
