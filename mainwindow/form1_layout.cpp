@@ -146,8 +146,8 @@ void Form1::buildControls()
         cells_[static_cast<std::size_t>(k - 1)] = cell;
     }
     SSPanel1 = Place(new Panel3D(Frame3), 16, 272, 201, 33);
+    // No accessible name of its own: a screen reader then reads the count it shows.
     SSPanel1->setToolTip(QStringLiteral("Visualizza il numero di colori selezionati"));
-    SSPanel1->setAccessibleName(QStringLiteral("Numero di colori inseriti"));
     Command1 = MakeButton(Frame3, QStringLiteral("&Inserisci nuovo colore in testa"), QString(), 8, 312, 217, 33);
     Command5 = MakeButton(Frame3, QStringLiteral("&Elimina ultimo colore"), QString(), 8, 352, 217, 33);
 
@@ -158,7 +158,9 @@ void Form1::buildControls()
     connect(Command5, &QPushButton::clicked, this, [this] { runCommand([this] { Command5_Click(); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { Command6_Click(); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Command7_Click(); }); });
-    connect(Check1, &QCheckBox::clicked, this, [this] { runCommand([this] { Check1_Click(); }); });
+    // Every change of the box switches auto-refresh: mouse, keyboard, or the
+    // toggle action of assistive technology, which emits no click.
+    connect(Check1, &QCheckBox::toggled, this, [this] { runCommand([this] { Check1_Click(); }); });
 }
 
 void Form1::buildMenus()

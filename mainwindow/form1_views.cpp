@@ -13,8 +13,10 @@
 #include "platform.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace sfumatrix {
 
@@ -32,6 +34,11 @@ void Form1::Form_Load()
     state_.NextKeyIndex = 1;
     state_.MapGenerated = kFalse;
     state_.AutoRefresh = kFalse;
+    {
+        // The box in step with auto-refresh off, without running its command.
+        const QSignalBlocker quiet(Check1);
+        Check1->setChecked(false);
+    }
     Option3->setChecked(true);
     showLines(KeyListLines(state_));
     // Where the folder cannot be made current the rest still works: FILE.TXT
