@@ -44,8 +44,11 @@ std::string KeyListLine(int number, const KeyColor& key)
 std::vector<std::string> KeyListLines(const PaletteState& state)
 {
     std::vector<std::string> lines{"", std::string(kKeyListTitle), ""};
-    for (int i = 1; i <= state.keyCount(); ++i)
+    for (int i = 1; i <= state.keyCount(); ++i) {
         lines.push_back(KeyListLine(i, state.KeyColors.at(i)));
+        if (state.positioned())
+            lines.back() += " - Voce=" + std::to_string(state.KeyPositions.at(i));
+    }
     return lines;
 }
 

@@ -23,7 +23,8 @@ std::string KeyColorHexCode(const KeyColor& key);
 // "1.Colore: 0080FF - Rosso=255 Verde=128 Blu=0"
 std::string KeyListLine(int number, const KeyColor& key);
 
-// The empty line, the title, the empty line, then one line per key colour.
+// The empty line, the title, the empty line, then one line per key colour;
+// in a positioned list each key line ends with its entry, " - Voce=129".
 std::vector<std::string> KeyListLines(const PaletteState& state);
 
 // Entry number, then ".  " below 10, ". " below 100, "." from 100 on, then

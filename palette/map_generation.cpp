@@ -1,5 +1,9 @@
 #include "map_generation.h"
 
+#include "positioned_keys.h"
+#include "segment_walk.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -19,47 +23,15 @@ std::int16_t KeyChannel(const KeyColor& key, int channel)
 // One channel of the map, entries 1..256 at their own numbers.
 using ChannelValues = std::array<std::int16_t, kMapEntries + 1>;
 
-// Whole part of a non-negative float, as an entry number.
-int WholePart(float x) { return static_cast<int>(x); }
-
-// Nearest whole number, a half going to the even neighbour: adding and taking
-// away 1.5 * 2^23 leaves no fraction bits, and IEEE addition rounds ties to
-// even. Exact for |x| < 2^22, far beyond any component.
-float RoundHalfEven(float x)
-{
-    constexpr float kShift = 12582912.0f; // 1.5 * 2^23
-    const float shifted = x + kShift; // not folded away: that would change the value
-    return shifted - kShift;
-}
-
 // Fills one channel of the entries s..e between key values a and b.
 // Returns the Rising word for this channel: 0 when it falls, -1 otherwise.
 std::int16_t FillChannel(ChannelValues& out, int s, int e, float p, float step, int a, int b)
 {
-    int d = a - b;
-    const std::int16_t rising = d > 0 ? kFalse : kTrue;
-    d = std::abs(d);
-    const float dist = static_cast<float>(d);
-    const float r = d != 0 ? step / dist : 0.0f;
-    float t = p + r;
     // s >= 1 and e <= 255 by the segment layout, so every index is in range.
-    out[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(a); // the key colour itself
-    const bool steep = dist > step;
-    const float u = steep ? dist / step : 1.0f;
-    float cur = static_cast<float>(a);
-    for (int j = s + 1; j <= e; ++j) {
-        const auto at = static_cast<std::size_t>(j);
-        if (a == b) {
-            out[at] = static_cast<std::int16_t>(a);
-        } else if (steep || j == WholePart(t)) {
-            cur = rising == kTrue ? cur + u : cur - u;
-            out[at] = static_cast<std::int16_t>(RoundHalfEven(cur));
-            t = t + r;
-        } else {
-            out[at] = out[at - 1];
-        }
-    }
-    return rising;
+    return WalkSegmentChannel(s, e, p, step, a, b, [&out](int j, std::int16_t value) {
+        out[static_cast<std::size_t>(j)] = value;
+        return true;
+    });
 }
 
 } // namespace
@@ -99,12 +71,22 @@ GeneratedMap GenerateMap(std::span<const KeyColor> keys)
 void GenerateMapInto(PaletteState& state)
 {
     const int n = state.keyCount();
-    const GeneratedMap generated
-        = GenerateMap(std::span<const KeyColor>(state.KeyColors.data(), static_cast<std::size_t>(n)));
+    MapTableType map;
+    std::array<std::int16_t, kMaxKeyColors> rising{};
+    if (state.positioned()) {
+        const PositionedMap generated = GeneratePositionedMap(PositionedKeysOf(state));
+        map = generated.map;
+        std::copy(generated.rising.begin(), generated.rising.end(), rising.begin());
+    } else {
+        const GeneratedMap generated
+            = GenerateMap(std::span<const KeyColor>(state.KeyColors.data(), static_cast<std::size_t>(n)));
+        map = generated.map;
+        rising = generated.rising;
+    }
     state.MapGenerated = kTrue;
-    state.MapTable = generated.map;
+    state.MapTable = map;
     for (int i = 1; i <= n - 1; ++i)
-        state.KeyColors.at(i).Rising = generated.rising[static_cast<std::size_t>(i - 1)];
+        state.KeyColors.at(i).Rising = rising[static_cast<std::size_t>(i - 1)];
 }
 
 } // namespace sfumatrix

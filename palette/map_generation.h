@@ -21,8 +21,9 @@ struct GeneratedMap {
 // into double precision or a closed formula, the entries would change.
 GeneratedMap GenerateMap(std::span<const KeyColor> keys);
 
-// Runs the generation on the shared state: writes MapTable, the Rising words
-// of keys 1..n-1 and sets MapGenerated. Needs at least two key colours.
+// Runs the generation on the shared state, positioned or evenly spaced as the
+// key list is: writes MapTable, the Rising words of keys 1..n-1 and sets
+// MapGenerated. Needs at least two key colours (and valid positions).
 void GenerateMapInto(PaletteState& state);
 
 } // namespace sfumatrix

@@ -40,10 +40,17 @@ struct PaletteState {
     std::int16_t NextKeyIndex = 0; // number of key colours plus one
     std::int16_t MapGenerated = kFalse;
     std::int16_t AutoRefresh = kFalse;
+    // A positioned key list puts each key colour at an entry of its own
+    // (KeyPositions: the first at 1, the last at 256, strictly increasing);
+    // an evenly spaced one leaves the spacing to the generation and ignores
+    // KeyPositions. Start-up, reset and the load give an evenly spaced list.
+    OneBasedTable<std::int16_t, kMaxKeyColors> KeyPositions;
+    std::int16_t KeysPositioned = kFalse;
 
     int keyCount() const { return NextKeyIndex - 1; }
     bool hasRoomForKey() const { return keyCount() < kMaxKeyColors; }
     bool canGenerate() const { return NextKeyIndex > 2; }
+    bool positioned() const { return KeysPositioned == kTrue; }
 };
 
 } // namespace sfumatrix
