@@ -90,7 +90,7 @@ void Form1::Command6_Click()
         return;
     }
     const SynthesisResult synthesis = SynthesizeKeyColors(map.map);
-    const QString traceFile = QDir(platform_.programFolder()).filePath(QString::fromLatin1(kTraceFileName));
+    const QString traceFile = QDir(platform_.traceFolder()).filePath(QString::fromLatin1(kTraceFileName));
     const FileOutcome traced = FileSystem::writeAtomically(traceFile, TraceFileText(synthesis));
     if (!traced.ok) {
         platform_.messageBox(Failure(

@@ -51,7 +51,7 @@ void Form1::Stampa_carica_Click()
         != MsgButton::Yes)
         return;
     const QString cannotPrint = QStringLiteral("Non è possibile stampare FILE.TXT");
-    const QString folder = platform_.programFolder();
+    const QString folder = platform_.traceFolder();
     const QString name = QString::fromLatin1(kTraceFileName);
     if (!FileSystem::plainFileExistsWithExactName(folder, name)) {
         platform_.messageBox(Failure(cannotPrint));

@@ -76,6 +76,18 @@ bool plainFileExistsWithExactName(const QString& folder, const QString& name)
     return files.contains(name, Qt::CaseSensitive);
 }
 
+bool canWriteIn(const QString& folder)
+{
+    // Asked of the kernel for this process's user, so that permission bits,
+    // access lists and read-only mounts all count.
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat info {};
+    return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && ::access(native.constData(), W_OK | X_OK) == 0;
+}
+
+bool makeFolder(const QString& folder) { return QDir().mkpath(folder); }
+
 bool makeCurrentFolder(const QString& folder) { return QDir::setCurrent(folder); }
 
 } // namespace sfumatrix::FileSystem

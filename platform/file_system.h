@@ -37,6 +37,12 @@ FileOutcome writeAtomically(const QString& path, std::string_view bytes);
 // A plain (not hidden) file of exactly this name, case mattering, in folder.
 bool plainFileExistsWithExactName(const QString& folder, const QString& name);
 
+// Whether files can be created and replaced in folder by this process.
+bool canWriteIn(const QString& folder);
+
+// Creates folder and any missing parents; true when it exists afterwards.
+bool makeFolder(const QString& folder);
+
 // Makes folder the current folder of the process.
 bool makeCurrentFolder(const QString& folder);
 

@@ -65,8 +65,21 @@ public:
 
     virtual ScreenMetrics screen() const = 0;
 
-    // The folder that holds the running program (FILE.TXT and help.txt live there).
+    // The folder that holds the running program (help.txt lives there).
     virtual QString programFolder() const = 0;
+
+    // The user's own data folder for the program (it may not exist yet), or
+    // nothing where the desktop gives none.
+    virtual QString userDataFolder() const = 0;
+
+    // Whether the program may create and replace files in this folder.
+    virtual bool canWriteIn(const QString& folder) const = 0;
+
+    // Where FILE.TXT lives: the program's folder whenever the program can
+    // write there; otherwise (installed for all users, say) the user's data
+    // folder, created when missing. The load writes it there and printing
+    // reads it from there.
+    QString traceFolder() const;
 
     // Shows that a long command is at work (a busy cursor), or that it is done.
     virtual void showBusy(bool busy) = 0;

@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "file_system.h"
 #include "text_printer.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace sfumatrix {
 
@@ -119,6 +121,13 @@ ScreenMetrics QtPlatform::screen() const
 }
 
 QString QtPlatform::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString QtPlatform::userDataFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+bool QtPlatform::canWriteIn(const QString& folder) const { return FileSystem::canWriteIn(folder); }
 
 void QtPlatform::showBusy(bool busy)
 {

@@ -23,6 +23,8 @@ public:
     PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
     ScreenMetrics screen() const override;
     QString programFolder() const override;
+    QString userDataFolder() const override;
+    bool canWriteIn(const QString& folder) const override;
     void showBusy(bool busy) override;
     void endProgram() override;
 

@@ -1,5 +1,7 @@
 #include "scripted_platform.h"
 
+#include "file_system.h"
+
 #include <QCoreApplication>
 
 namespace sfumatrix {
@@ -57,6 +59,13 @@ void ScriptedPlatform::processPendingEvents()
 {
     ++eventPasses;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool ScriptedPlatform::canWriteIn(const QString& folder) const
+{
+    if (programFolderReadOnly && folder == programFolder_)
+        return false;
+    return FileSystem::canWriteIn(folder);
 }
 
 PrintOutcome ScriptedPlatform::printText(const QString& fontName, double pointSize, const QString& text)

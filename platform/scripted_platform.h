@@ -12,7 +12,8 @@ namespace sfumatrix {
 // A stand-in platform for tests: every dialog is answered from a queue and
 // every message box is recorded with all its fields, so a test can assert
 // exact texts. File access stays real; the program folder is whatever the
-// test names (a temporary folder).
+// test names (a temporary folder), and so is the user's data folder (none
+// unless the test names one).
 class ScriptedPlatform : public Platform {
 public:
     struct PrintJob {
@@ -44,6 +45,8 @@ public:
 
     ScreenMetrics screenMetrics{QRect(0, 0, 800, 600), QRect(0, 0, 800, 570), 1.0};
     std::optional<QString> printerFailure; // set: printing fails with this reason
+    QString dataFolder;                    // the user's data folder; empty: none
+    bool programFolderReadOnly = false;    // set: the program folder counts as read-only
 
     MsgButton messageBox(const MessageBoxRequest& request) override;
     std::optional<std::uint32_t> pickColor() override;
@@ -53,6 +56,8 @@ public:
     PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
     ScreenMetrics screen() const override { return screenMetrics; }
     QString programFolder() const override { return programFolder_; }
+    QString userDataFolder() const override { return dataFolder; }
+    bool canWriteIn(const QString& folder) const override;
     void showBusy(bool busy) override { busyShown += busy ? 1 : 0; }
     void endProgram() override { programEnded = true; }
 

@@ -7,11 +7,13 @@
 #include "file_system.h"
 #include "list_box.h"
 #include "map_file_format.h"
+#include "qt_platform.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <fcntl.h>
@@ -201,6 +203,49 @@ TEST_F(HostileFilesTest, AProgramFolderWhereTheTraceCannotBeWrittenRefusesTheLoa
     EXPECT_TRUE(otherPlatform.shownMessages[0].text.contains("FILE.TXT")) << otherPlatform.shownMessages[0].text.toStdString();
     EXPECT_EQ(otherState.NextKeyIndex, 1);
     EXPECT_TRUE(other.Command6->isEnabled());
+}
+
+// Installed for all users: a program folder owned by root, a user without
+// root. The load still completes, with FILE.TXT in that user's data folder,
+// made for it, and printing finds it there. The real permission check, no stub.
+TEST_F(HostileFilesTest, AProgramFolderOwnedByRootKeepsTheTraceInTheUsersDataFolder)
+{
+    const QString home = pathInFolder("casa");
+    QDir(programFolder()).mkdir("casa");
+    ASSERT_EQ(chown(QFile::encodeName(home).constData(), kNobody, kNobody), 0);
+    chmod(QFile::encodeName(programFolder()).constData(), 0755);
+    WriteFile(pathInFolder("in.map"), MapFileText({}));
+    chmod(QFile::encodeName(pathInFolder("in.map")).constData(), 0644);
+    platform.dataFolder = home + "/.local/share/Sfumatrix";
+    EXPECT_TRUE(AsNobody([&] {
+        platform.openNames = {pathInFolder("in.map")};
+        platform.shownMessages.clear();
+        window->Command6_Click();
+        const bool loaded = platform.shownMessages.empty() && state.keyCount() == 2
+            && ReadFile(platform.dataFolder + "/FILE.TXT").starts_with("1) 0-0-0 > 0 : 0   0 : 0   0 : 0 ***\r\n");
+        platform.messageAnswers = {MsgButton::Yes};
+        window->Stampa_carica_Click();
+        return loaded && platform.shownMessages.size() == 1 && platform.printJobs.size() == 1
+            && platform.printJobs[0].text.toStdString() == ReadFile(platform.dataFolder + "/FILE.TXT");
+    }));
+    EXPECT_EQ(ReadFile(trace()), "earlier trace\r\n"); // the program folder kept its own
+}
+
+// The real platform asks the desktop for that data folder.
+TEST(TraceFolder, TheRealPlatformFallsBackToTheDesktopsDataFolder)
+{
+    QTemporaryDir folder;
+    const QString dataHome = folder.filePath("dati");
+    QDir(folder.path()).mkdir("dati");
+    ASSERT_EQ(chown(QFile::encodeName(dataHome).constData(), kNobody, kNobody), 0);
+    chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    EXPECT_TRUE(AsNobody([&] {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        const QtPlatform real;
+        const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        return !real.canWriteIn(real.programFolder()) && expected.startsWith(dataHome + "/")
+            && real.traceFolder() == expected && QDir(expected).exists() && real.canWriteIn(expected);
+    }));
 }
 
 TEST_F(HostileFilesTest, SpacesAccentsAndTheLongestNameRoundTrip)
