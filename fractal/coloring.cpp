@@ -1,0 +1,55 @@
+#include "coloring.h"
+
+#include <algorithm>
+
+namespace sfumatrix::fractal {
+
+namespace {
+
+std::uint32_t Channel(std::int16_t value) { return static_cast<std::uint32_t>(std::clamp<int>(value, 0, 255)); }
+
+// from + (to - from) * weight / 256 in every channel, rounded; red and blue
+// travel together in one word, as their products cannot reach each other.
+Rgb32 Blend(Rgb32 from, Rgb32 to, std::uint32_t weight)
+{
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t redBlue
+        = ((from & 0x00FF00FFu) * keep + (to & 0x00FF00FFu) * weight + 0x00800080u) >> 8 & 0x00FF00FFu;
+    const std::uint32_t green = ((from & 0x0000FF00u) * keep + (to & 0x0000FF00u) * weight + 0x00008000u) >> 8
+        & 0x0000FF00u;
+    return 0xFF000000u | redBlue | green;
+}
+
+} // namespace
+
+std::array<Rgb32, kMapEntries> ColorsByIndex(const MapTableType& map, int offset)
+{
+    const int rotation = ((offset % kMapEntries) + kMapEntries) % kMapEntries;
+    std::array<Rgb32, kMapEntries> colors{};
+    for (int i = 0; i < kMapEntries; ++i) {
+        const MapEntry& e = map.at((i + rotation) % kMapEntries + 1);
+        colors[static_cast<std::size_t>(i)] = 0xFF000000u | Channel(e.R) << 16 | Channel(e.G) << 8 | Channel(e.B);
+    }
+    return colors;
+}
+
+void ColorImage(const EscapeImage& image, const MapTableType& map, const Coloring& coloring, std::span<Rgb32> out)
+{
+    const std::array<Rgb32, kMapEntries> colors = ColorsByIndex(map, coloring.offset);
+    const std::size_t pixels = std::min(out.size(), image.counts.size());
+    const std::uint32_t* counts = image.counts.data();
+    Rgb32* target = out.data();
+    if (!coloring.smooth) {
+        for (std::size_t i = 0; i < pixels; ++i)
+            target[i] = colors[counts[i] & 0xFF];
+        return;
+    }
+    const float* fractions = image.fractions.data();
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::uint32_t n = counts[i];
+        const auto weight = static_cast<std::uint32_t>(fractions[i] * 256.0f + 0.5f);
+        target[i] = Blend(colors[n & 0xFF], colors[(n + 1) & 0xFF], weight);
+    }
+}
+
+} // namespace sfumatrix::fractal

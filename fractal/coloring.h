@@ -1,0 +1,34 @@
+#pragma once
+
+#include "escape_image.h"
+#include "palette_state.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace sfumatrix::fractal {
+
+// A pixel as 0xFFRRGGBB (what QImage::Format_RGB32 holds).
+using Rgb32 = std::uint32_t;
+
+struct Coloring {
+    bool smooth = false;
+    // Rotation of the map, as colour cycling turns it: index i shows entry
+    // ((i + offset) mod 256) + 1. Taken modulo 256.
+    int offset = 0;
+    friend bool operator==(const Coloring&, const Coloring&) = default;
+};
+
+// The 256 colours by index, rotated by `offset`; components above 255 count
+// as 255, as everywhere a map colour is painted.
+std::array<Rgb32, kMapEntries> ColorsByIndex(const MapTableType& map, int offset);
+
+// Colours escape counts as fractal programs apply a map: a point escaped at
+// iteration n takes index n mod 256, a point inside index 0. Smooth colouring
+// blends index n with index n + 1 by the point's fraction, in steps of
+// 1/256. `out` holds one
+// pixel per count. Only a lookup per pixel: no iterating.
+void ColorImage(const EscapeImage& image, const MapTableType& map, const Coloring& coloring, std::span<Rgb32> out);
+
+} // namespace sfumatrix::fractal

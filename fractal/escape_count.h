@@ -1,0 +1,72 @@
+#pragma once
+
+#include "view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace sfumatrix::fractal {
+
+// Escape radius 2, compared squared.
+inline constexpr double kEscapeNorm = 4.0;
+
+// How far past its escape iteration n a point went, for the smooth colouring,
+// from |z|^2 right after the n-th update: the continuous count is
+// n + 1 - log2(log|z| / log 2), so this is 1 just past the radius and falls
+// to 0 at |z| = 4, where the point would have escaped one step sooner.
+inline float SmoothFraction(double norm)
+{
+    const double fraction = 1.0 - std::log2(0.5 * std::log2(norm));
+    return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+}
+
+struct Escape {
+    std::uint32_t count = 0; // 0: inside
+    float fraction = 0.0f;
+    friend bool operator==(const Escape&, const Escape&) = default;
+};
+
+// The plain loop: z <- z^2 + c from z0 until |z|^2 > 4 right after an update,
+// at most `limit` updates. Every faster path performs these very operations
+// in this order, so their numbers agree to the bit.
+inline Escape EscapeFrom(Complex z0, Complex c, std::uint32_t limit)
+{
+    double zr = z0.re, zi = z0.im;
+    double zr2 = zr * zr, zi2 = zi * zi;
+    for (std::uint32_t n = 1; n <= limit; ++n) {
+        zi = (zr + zr) * zi + c.im;
+        zr = (zr2 - zi2) + c.re;
+        zr2 = zr * zr;
+        zi2 = zi * zi;
+        const double norm = zr2 + zi2;
+        if (norm > kEscapeNorm)
+            return {n, SmoothFraction(norm)};
+    }
+    return {};
+}
+
+// The escape of the point a pixel stands for, in the given fractal.
+inline Escape EscapeOf(const Fractal& fractal, Complex point)
+{
+    if (fractal.kind == FractalKind::Mandelbrot)
+        return EscapeFrom({0.0, 0.0}, point, fractal.iterations);
+    return EscapeFrom(point, fractal.juliaConstant, fractal.iterations);
+}
+
+// Points of the Mandelbrot set known without iterating: the main cardioid
+// and the disc of the period-2 bulb (strictly inside both).
+inline bool InMainCardioid(Complex c)
+{
+    const double x = c.re - 0.25;
+    const double q = x * x + c.im * c.im;
+    return q * (q + x) < 0.25 * c.im * c.im;
+}
+
+inline bool InPeriod2Bulb(Complex c)
+{
+    const double x = c.re + 1.0;
+    return x * x + c.im * c.im < 0.0625;
+}
+
+} // namespace sfumatrix::fractal

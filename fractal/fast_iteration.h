@@ -1,0 +1,32 @@
+#pragma once
+
+#include "escape_image.h"
+
+#include <atomic>
+#include <optional>
+
+namespace sfumatrix::fractal {
+
+// How many points one thread carries through the loop at once, and with which
+// instructions. Scalar is the plain loop with the interior shortcuts.
+enum class Kernel { Scalar, Sse2, Avx2, Avx512 };
+
+// The widest kernel this processor runs.
+Kernel BestKernel();
+bool KernelSupported(Kernel kernel);
+const char* KernelName(Kernel kernel);
+
+struct FastOptions {
+    Kernel kernel = BestKernel();
+    int threads = 0; // 0: one per core
+    // Set from elsewhere to abandon the work; checked before every row.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// The same escape counts as IteratePlain, fast: rows shared out between
+// threads, several points per instruction, the cardioid and the period-2
+// bulb filled without iterating, and orbits found to repeat exactly stopped
+// early (a repeating orbit never escapes). Nothing when cancelled.
+std::optional<EscapeImage> IterateFast(const IterationRequest& request, const FastOptions& options = {});
+
+} // namespace sfumatrix::fractal

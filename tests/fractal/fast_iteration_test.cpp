@@ -1,0 +1,87 @@
+#include "fast_iteration.h"
+#include "plain_iteration.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sfumatrix::fractal {
+namespace {
+
+struct ImageCase {
+    const char* what;
+    IterationRequest request;
+};
+
+const ImageCase kImages[] = {
+    {"default view", {View{}, Fractal{}, {97, 61}}},
+    {"deep zoom, many iterations", {View{{-0.743643887, 0.131825904}, 1e-7}, Fractal{FractalKind::Mandelbrot, {}, 4096}, {64, 48}}},
+    {"bulbs and the period-3 bulb", {View{{-1.0, 0.2}, 1.2}, Fractal{FractalKind::Mandelbrot, {}, 1000}, {80, 60}}},
+    {"Julia, a connected set", {View{{0.0, 0.0}, 3.2}, Fractal{FractalKind::Julia, {-0.8, 0.156}, 500}, {71, 53}}},
+    {"Julia, the basilica's interior", {View{{0.0, 0.0}, 3.0}, Fractal{FractalKind::Julia, {-1.0, 0.0}, 3000}, {40, 30}}},
+    {"one pixel", {View{}, Fractal{}, {1, 1}}},
+    {"limit of one", {View{}, Fractal{FractalKind::Mandelbrot, {}, 1}, {33, 17}}},
+};
+
+int DifferingPixels(const EscapeImage& a, const EscapeImage& b)
+{
+    int differing = 0;
+    for (std::size_t i = 0; i < a.counts.size(); ++i)
+        differing += a.counts[i] != b.counts[i] || a.fractions[i] != b.fractions[i];
+    return differing;
+}
+
+// Every path performs the plain loop's operations in its order, and the
+// interior shortcuts only fill points the loop never lets escape: the images
+// agree on every pixel (no pixel differs, not even at the escape boundary).
+TEST(FastIteration, EveryKernelAndThreadCountGivesThePlainLoopsImage)
+{
+    for (const ImageCase& image : kImages) {
+        const EscapeImage plain = IteratePlain(image.request);
+        for (Kernel kernel : {Kernel::Scalar, Kernel::Sse2, Kernel::Avx2, Kernel::Avx512}) {
+            if (!KernelSupported(kernel))
+                continue;
+            for (int threads : {1, 3}) {
+                SCOPED_TRACE(std::string(image.what) + ", " + KernelName(kernel) + ", threads "
+                             + std::to_string(threads));
+                const auto fast = IterateFast(image.request, {kernel, threads, nullptr});
+                ASSERT_TRUE(fast.has_value());
+                EXPECT_EQ(fast->size, plain.size);
+                EXPECT_EQ(DifferingPixels(*fast, plain), 0);
+            }
+        }
+    }
+}
+
+TEST(FastIteration, TheImagesHoldBothInsideAndEscapedPoints)
+{
+    // So that the comparison above is not between two blank images.
+    for (const ImageCase& image : kImages) {
+        if (image.request.size.pixels() < 100)
+            continue;
+        SCOPED_TRACE(image.what);
+        const EscapeImage plain = IteratePlain(image.request);
+        int inside = 0;
+        for (std::uint32_t c : plain.counts)
+            inside += c == 0;
+        EXPECT_GT(inside, 0);
+        EXPECT_LT(inside, static_cast<int>(plain.counts.size()));
+    }
+}
+
+TEST(FastIteration, ThisMachineRunsAVectorKernel)
+{
+    EXPECT_NE(BestKernel(), Kernel::Scalar);
+    EXPECT_TRUE(KernelSupported(BestKernel()));
+}
+
+TEST(FastIteration, ACancelledRequestGivesNothing)
+{
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(IterateFast({View{}, Fractal{}, {64, 48}}, {BestKernel(), 2, &cancel}).has_value());
+    cancel = false;
+    EXPECT_TRUE(IterateFast({View{}, Fractal{}, {64, 48}}, {BestKernel(), 2, &cancel}).has_value());
+}
+
+} // namespace
+} // namespace sfumatrix::fractal
