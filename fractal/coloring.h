@@ -27,8 +27,8 @@ std::array<Rgb32, kMapEntries> ColorsByIndex(const MapTableType& map, int offset
 // Colours escape counts as fractal programs apply a map: a point escaped at
 // iteration n takes index n mod 256, a point inside index 0. Smooth colouring
 // blends index n with index n + 1 by the point's fraction, in steps of
-// 1/256. `out` holds one
-// pixel per count. Only a lookup per pixel: no iterating.
+// 1/256. `out` holds one pixel per count. Only a lookup per pixel: no
+// iterating.
 void ColorImage(const EscapeImage& image, const MapTableType& map, const Coloring& coloring, std::span<Rgb32> out);
 
 } // namespace sfumatrix::fractal
