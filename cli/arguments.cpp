@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include "option_text.h"
+
 #include <vector>
 
 namespace sfumatrix::cli {
@@ -15,6 +17,13 @@ UsageError Usage(std::string problem)
 struct ValueOption {
     std::string_view name;
     std::optional<std::string>* target;
+    std::string_view value = "il nome del file"; // what is missing when it has no value
+};
+
+// The options of the command that take no value, and the switch each sets.
+struct FlagOption {
+    std::string_view name;
+    bool* target;
 };
 
 // Splits a command's arguments into option values and operands. Options may
@@ -22,7 +31,8 @@ struct ValueOption {
 std::optional<UsageError> SplitArguments(std::string_view command,
                                          std::span<const std::string_view> args,
                                          std::span<const ValueOption> options,
-                                         std::vector<std::string>& operands)
+                                         std::vector<std::string>& operands,
+                                         std::span<const FlagOption> flags = {})
 {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -35,6 +45,16 @@ std::optional<UsageError> SplitArguments(std::string_view command,
             optionsEnded = true;
             continue;
         }
+        const FlagOption* flag = nullptr;
+        for (const FlagOption& candidate : flags)
+            if (candidate.name == arg)
+                flag = &candidate;
+        if (flag != nullptr) {
+            if (*flag->target)
+                return Usage("l'opzione " + std::string(arg) + " è ripetuta");
+            *flag->target = true;
+            continue;
+        }
         const ValueOption* option = nullptr;
         for (const ValueOption& candidate : options)
             if (candidate.name == arg)
@@ -45,7 +65,7 @@ std::optional<UsageError> SplitArguments(std::string_view command,
         if (option->target->has_value())
             return Usage("l'opzione " + std::string(arg) + " è ripetuta");
         if (i + 1 == args.size())
-            return Usage("manca il nome del file dopo " + std::string(arg));
+            return Usage("manca " + std::string(option->value) + " dopo " + std::string(arg));
         *option->target = std::string(args[++i]);
     }
     return std::nullopt;
@@ -92,12 +112,65 @@ ParsedArguments ParseList(std::span<const std::string_view> args)
     return command;
 }
 
+// Reads one option's value into `target`, or says what was wrong with it.
+template <typename Value, typename Reader>
+std::optional<UsageError> ReadOption(const std::optional<std::string>& text, std::string_view name,
+                                     std::string_view expected, Reader read, Value& target)
+{
+    if (!text)
+        return std::nullopt;
+    const auto value = read(*text);
+    if (!value)
+        return Usage("valore non valido '" + *text + "' per " + std::string(name) + " (" + std::string(expected)
+                     + ")");
+    target = static_cast<Value>(*value);
+    return std::nullopt;
+}
+
+ParsedArguments ParseRender(std::span<const std::string_view> args)
+{
+    using namespace fractal;
+    RenderCommand command;
+    std::optional<std::string> size, center, width, iterations, julia, offset, output;
+    const ValueOption options[] = {{"--size", &size, "la dimensione"},  {"--center", &center, "il centro"},
+                                   {"--width", &width, "la larghezza"}, {"--iterations", &iterations, "il numero"},
+                                   {"--julia", &julia, "la costante"},  {"--offset", &offset, "lo spostamento"},
+                                   {"-o", &output}};
+    const FlagOption flags[] = {{"--smooth", &command.coloring.smooth}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("render", args, options, operands, flags))
+        return *error;
+    IterationRequest& request = command.request;
+    const std::optional<UsageError> errors[] = {
+        ReadOption(size, "--size", "LARGHEZZAxALTEZZA, da 1 a 8192 pixel", ParseImageSize, request.size),
+        ReadOption(center, "--center", "X,Y con il punto decimale", ParsePoint, request.view.center),
+        ReadOption(width, "--width", "un numero maggiore di 0, al massimo 1000", ParseViewWidth, request.view.width),
+        ReadOption(iterations, "--iterations", "da 1 a 1000000",
+                   [](std::string_view t) { return ParseWhole(t, 1, kMostIterations); }, request.fractal.iterations),
+        ReadOption(julia, "--julia", "X,Y con il punto decimale", ParsePoint, request.fractal.juliaConstant),
+        ReadOption(offset, "--offset", "da 0 a 255", [](std::string_view t) { return ParseWhole(t, 0, 255); },
+                   command.coloring.offset),
+    };
+    for (const auto& error : errors)
+        if (error)
+            return *error;
+    if (julia)
+        request.fractal.kind = FractalKind::Julia;
+    if (!output)
+        return Usage("render vuole il file PNG da scrivere (-o USCITA.png)");
+    command.output = *output;
+    if (operands.size() != 1)
+        return Usage(operands.empty() ? "render vuole il file *.map da leggere" : "render legge un solo file *.map");
+    command.mapFile = operands.front();
+    return command;
+}
+
 } // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage("manca il comando (generate, keys o list)");
+        return Usage("manca il comando (generate, keys, list o render)");
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -113,6 +186,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseKeys(rest);
     if (name == "list")
         return ParseList(rest);
+    if (name == "render")
+        return ParseRender(rest);
     return Usage("comando sconosciuto '" + std::string(name) + "'");
 }
 
@@ -133,6 +208,14 @@ std::string HelpText()
            "  sfumatrix-map list FILEMAP\n"
            "      Stampa le 256 righe della mappa come le elenca Sfumatrix\n"
            "      (\"1.  0 0 0\" ... \"256.255 255 255\").\n"
+           "  sfumatrix-map render [--size LxA] [--center X,Y] [--width W] [--iterations N]\n"
+           "                       [--julia X,Y] [--smooth] [--offset K] -o USCITA.png FILEMAP\n"
+           "      Disegna l'insieme di Mandelbrot (o di Julia con la costante X,Y) colorato\n"
+           "      con la mappa di FILEMAP e lo scrive come immagine PNG in USCITA.png. Un punto\n"
+           "      che sfugge all'iterazione n prende il colore n mod 256 + 1, un punto interno\n"
+           "      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,\n"
+           "      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa\n"
+           "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"
            "  sfumatrix-map --help | --version\n"
            "\n"
            "FILEMAP \"-\" legge lo standard input.\n"

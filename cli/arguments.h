@@ -1,5 +1,8 @@
 #pragma once
 
+#include "coloring.h"
+#include "view.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +28,14 @@ struct ListCommand {
     std::string mapFile;
 };
 
+// Draws the map on a fractal into a PNG.
+struct RenderCommand {
+    std::string mapFile;
+    std::string output;
+    fractal::IterationRequest request; // the default view at 640 x 480 unless told
+    fractal::Coloring coloring;
+};
+
 struct HelpCommand {};
 struct VersionCommand {};
 
@@ -34,7 +45,8 @@ struct UsageError {
 };
 
 using ParsedArguments
-    = std::variant<GenerateCommand, KeysCommand, ListCommand, HelpCommand, VersionCommand, UsageError>;
+    = std::variant<GenerateCommand, KeysCommand, ListCommand, RenderCommand, HelpCommand, VersionCommand,
+                   UsageError>;
 
 // args are the program's arguments without the program name.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);

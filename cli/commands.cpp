@@ -2,6 +2,10 @@
 
 #include "diagnostics.h"
 #include "file_io.h"
+#include "png_image.h"
+
+#include "coloring.h"
+#include "fast_iteration.h"
 
 #include "key_list_reader.h"
 #include "key_synthesis.h"
@@ -13,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sfumatrix::cli {
 
@@ -106,6 +111,26 @@ int RunList(const ListCommand& command)
     for (int entry = 1; entry <= kMapEntries; ++entry)
         text += MapListingLine(entry, map->at(entry)) + '\n';
     return Deliver(std::nullopt, text);
+}
+
+int RunRender(const RenderCommand& command)
+{
+    const std::optional<MapTableType> map = LoadMap(command.mapFile);
+    if (!map)
+        return kExitBadInput;
+    const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(command.request);
+    std::vector<fractal::Rgb32> pixels(static_cast<std::size_t>(command.request.size.pixels()));
+    fractal::ColorImage(*counts, *map, command.coloring, pixels);
+    const PngBytes png = EncodePng(command.request.size, pixels);
+    if (!png.failure.empty()) {
+        ReportError(command.output, 0, "l'immagine PNG non si può comporre: " + png.failure);
+        return kExitBadInput;
+    }
+    if (auto error = WriteFileAtomically(command.output, png.bytes)) {
+        ReportError(command.output, 0, error->message);
+        return kExitBadInput;
+    }
+    return kExitSuccess;
 }
 
 } // namespace sfumatrix::cli

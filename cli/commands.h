@@ -14,5 +14,6 @@ inline constexpr int kExitUsage = 2;
 int RunGenerate(const GenerateCommand& command);
 int RunKeys(const KeysCommand& command);
 int RunList(const ListCommand& command);
+int RunRender(const RenderCommand& command);
 
 } // namespace sfumatrix::cli

@@ -1,6 +1,6 @@
 // sfumatrix-map: the batch companion of the Sfumatrix window. It generates
-// .map files from key colour lists and reads .map files back, with the same
-// palette core as the window.
+// .map files from key colour lists, reads .map files back and draws them on
+// a fractal, with the same palette and fractal cores as the window.
 
 #include "arguments.h"
 #include "commands.h"
@@ -48,6 +48,8 @@ int main(int argc, char** argv)
                     return RunGenerate(command);
                 } else if constexpr (std::is_same_v<C, KeysCommand>) {
                     return RunKeys(command);
+                } else if constexpr (std::is_same_v<C, RenderCommand>) {
+                    return RunRender(command);
                 } else {
                     return RunList(command);
                 }

@@ -20,9 +20,9 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 
 source scripts/packages.sh
-ensure_packages clang libclang-rt-14-dev cmake make
+ensure_packages clang libclang-rt-14-dev cmake make libpng-dev
 
-targets=(fuzz_map_line fuzz_map_load fuzz_generation)
+targets=(fuzz_map_line fuzz_map_load fuzz_generation fuzz_render_options)
 build=build/fuzz
 
 echo "== Build of the fuzz targets"

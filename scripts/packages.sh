@@ -19,4 +19,5 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev libxkbcommon-dev qt6-translations-l10n
-                libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-liberation2)
+                libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-liberation2
+                libpng-dev)

@@ -1,0 +1,64 @@
+// The numbers of a render request as typed on the command line: whatever the
+// bytes, each reader either refuses them or gives a value within its bounds,
+// and a value it gives reads back the same from its own plain spelling.
+
+#include "option_text.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+using namespace sfumatrix::fractal;
+
+namespace {
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz_render_options: %s\n", what);
+    std::abort();
+}
+
+std::string Spelled(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    if (const auto s = ParseImageSize(text)) {
+        if (s->width < 1 || s->height < 1 || s->width > kLargestSide || s->height > kLargestSide)
+            Fail("size out of bounds");
+        if (ParseImageSize(std::to_string(s->width) + 'x' + std::to_string(s->height)) != s)
+            Fail("size does not read back");
+    }
+    if (const auto p = ParsePoint(text)) {
+        if (!std::isfinite(p->re) || !std::isfinite(p->im) || std::fabs(p->re) > kFarthest
+            || std::fabs(p->im) > kFarthest)
+            Fail("point out of bounds");
+        if (ParsePoint(Spelled(p->re) + ',' + Spelled(p->im)) != p)
+            Fail("point does not read back");
+    }
+    if (const auto w = ParseViewWidth(text)) {
+        if (!(*w > 0.0) || *w > kFarthest)
+            Fail("width out of bounds");
+        if (ParseViewWidth(Spelled(*w)) != w)
+            Fail("width does not read back");
+    }
+    if (const auto n = ParseWhole(text, 1, kMostIterations)) {
+        if (*n < 1 || *n > static_cast<long long>(kMostIterations))
+            Fail("count out of bounds");
+        if (ParseWhole(std::to_string(*n), 1, kMostIterations) != n)
+            Fail("count does not read back");
+    }
+    return 0;
+}
