@@ -1,11 +1,14 @@
 #include "files.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <ctime>
 #include <cstring>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace sfumatrix::files {
@@ -39,7 +42,7 @@ private:
 std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
 // The permissions of the file being replaced, or the usual ones for a new file.
@@ -51,6 +54,157 @@ mode_t TargetMode(const std::string& path)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Gives the file its permissions, writes the bytes and waits until they are on disk.
+int FillAndSync(int fd, mode_t mode, std::string_view bytes)
+{
+    if (::fchmod(fd, mode) != 0)
+        return errno;
+    if (const int error = WriteAll(fd, bytes))
+        return error;
+    if (::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+// Makes a new or renamed name in the folder durable; the file is complete
+// whatever happens here.
+void SyncFolder(const std::string& folder)
+{
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+// A short name of its own, so that a target whose name is as long as a name
+// can be still gets a temporary beside it.
+std::string TemporaryNameIn(const std::string& folder) { return folder + ".sfumatrix-XXXXXX"; }
+
+// The fallback: a named temporary file, renamed over the target when complete.
+int WriteThroughNamedFile(const std::string& folder, const std::string& path, mode_t mode,
+                          std::string_view bytes)
+{
+    std::string temporary = TemporaryNameIn(folder);
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return errno;
+    Descriptor file(fd);
+    auto abandon = [&](int error) {
+        ::unlink(temporary.c_str());
+        return error;
+    };
+    if (const int error = FillAndSync(file.get(), mode, bytes))
+        return abandon(error);
+    if (const int error = file.close())
+        return abandon(error);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return abandon(errno);
+    SyncFolder(folder);
+    return 0;
+}
+
+// How linkat reaches an anonymous file: through its /proc/self/fd entry,
+// which any user may link, or, without /proc, through the descriptor itself
+// (AT_EMPTY_PATH), which needs CAP_DAC_READ_SEARCH.
+struct LinkSource {
+    int fd;
+    std::string procEntry; // empty without /proc
+
+    // 0 or errno. Makes no allocation, so it may run in a vfork child.
+    int link(const char* name) const
+    {
+        const int done = procEntry.empty()
+            ? ::linkat(fd, "", AT_FDCWD, name, AT_EMPTY_PATH)
+            : ::linkat(AT_FDCWD, procEntry.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+        return done == 0 ? 0 : errno;
+    }
+    // The error says this process may not link the descriptor, not that the
+    // folder refuses a new name.
+    bool linkingRefused(int error) const { return procEntry.empty() && (error == ENOENT || error == EPERM); }
+};
+
+LinkSource LinkSourceFor(int fd)
+{
+    std::string entry = "/proc/self/fd/" + std::to_string(fd);
+    if (::access(entry.c_str(), F_OK) != 0)
+        entry.clear();
+    return LinkSource{fd, std::move(entry)};
+}
+
+// Where a replacement stands: the anonymous file, the temporary name it takes
+// for a moment, and the target it is renamed over.
+struct Replacement {
+    const LinkSource& source;
+    std::string temporary; // ends in six letters chosen in LinkAndRename
+    const std::string& target;
+    std::uint64_t seed;
+};
+
+// Names the anonymous file under a fresh temporary name and renames that over
+// the target: 0 or errno. Only system calls and no allocation: it runs in a
+// vfork child.
+int LinkAndRename(Replacement& replacement)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    char* const letters = replacement.temporary.data() + replacement.temporary.size() - 6;
+    std::uint64_t bits = replacement.seed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        bits = bits * 6364136223846793005ULL + 1442695040888963407ULL;
+        std::uint64_t pick = bits >> 16;
+        for (int i = 0; i < 6; ++i, pick /= 62)
+            letters[i] = kLetters[pick % 62];
+        const int error = replacement.source.link(replacement.temporary.c_str());
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return error;
+        if (::rename(replacement.temporary.c_str(), replacement.target.c_str()) == 0)
+            return 0;
+        const int renameError = errno;
+        ::unlink(replacement.temporary.c_str());
+        return renameError;
+    }
+    return EEXIST;
+}
+
+std::uint64_t NameSeed()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 30)
+        ^ (static_cast<std::uint64_t>(::getpid()) << 40);
+}
+
+// Replaces an existing target with the anonymous file. Between the link and
+// the rename the file has a second name; both steps run in a vfork child, so
+// that a kill of this process between them (kill -9, the OOM killer) still
+// lets the child finish the rename, and no temporary is left beside the target.
+int ReplaceSurvivingAKill(const LinkSource& source, const std::string& folder, const std::string& target,
+                          int fd)
+{
+    Replacement replacement{source, TemporaryNameIn(folder), target, NameSeed()};
+    const pid_t child = ::vfork();
+    if (child == 0)
+        ::_exit(LinkAndRename(replacement));
+    if (child < 0)
+        return LinkAndRename(replacement); // no child to be had: the steps run here
+    int status = 0;
+    pid_t waited;
+    do
+        waited = ::waitpid(child, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited == child && WIFEXITED(status))
+        return WEXITSTATUS(status);
+    // The status is lost (SIGCHLD ignored reaps the child at once): the target
+    // tells whether it is now the anonymous file.
+    struct stat written {}, now {};
+    if (::fstat(fd, &written) == 0 && ::stat(target.c_str(), &now) == 0 && written.st_dev == now.st_dev
+        && written.st_ino == now.st_ino)
+        return 0;
+    return EIO;
 }
 
 } // namespace
@@ -104,34 +258,46 @@ int WriteAll(int fd, std::string_view bytes)
 
 int WriteAtomically(const std::string& path, std::string_view bytes)
 {
+    return WriteAtomically(path, bytes, OpenAnonymousFile);
+}
+
+int OpenAnonymousFile(const std::string& folder)
+{
+    int fd;
+    do
+        fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    return fd >= 0 ? fd : -errno;
+}
+
+bool AnonymousFilesUnsupported(int error)
+{
+    // EISDIR: a kernel older than O_TMPFILE sees only O_DIRECTORY and a write.
+    return error == EOPNOTSUPP || error == EISDIR;
+}
+
+int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFileOpener open)
+{
     const std::string folder = FolderOf(path);
-    // A short name of its own, so that a target whose name is as long as a
-    // name can be still gets a temporary beside it.
-    std::string temporary = folder + ".sfumatrix-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return errno;
-    Descriptor file(fd);
-    auto abandon = [&](int error) {
-        ::unlink(temporary.c_str());
-        return error;
-    };
-    if (::fchmod(file.get(), TargetMode(path)) != 0)
-        return abandon(errno);
-    if (const int error = WriteAll(file.get(), bytes))
-        return abandon(error);
-    if (::fsync(file.get()) != 0)
-        return abandon(errno);
-    if (const int error = file.close())
-        return abandon(error);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return abandon(errno);
-    // Make the rename itself durable; the file is complete whatever happens here.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
+    const mode_t mode = TargetMode(path);
+    const int fd = open(folder);
+    if (fd < 0) {
+        if (AnonymousFilesUnsupported(-fd))
+            return WriteThroughNamedFile(folder, path, mode, bytes);
+        return -fd;
     }
+    Descriptor file(fd);
+    if (const int error = FillAndSync(file.get(), mode, bytes))
+        return error; // closing the descriptor frees the anonymous file
+    const LinkSource source = LinkSourceFor(file.get());
+    int error = source.link(path.c_str());
+    if (error == EEXIST)
+        error = ReplaceSurvivingAKill(source, folder, path, file.get());
+    else if (error != 0 && source.linkingRefused(error))
+        return WriteThroughNamedFile(folder, path, mode, bytes);
+    if (error != 0)
+        return error;
+    SyncFolder(folder);
     return 0;
 }
 

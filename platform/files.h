@@ -19,11 +19,30 @@ int ReadFileInChunks(const std::string& path, const std::function<bool(std::stri
 // Writes all the bytes to a descriptor.
 int WriteAll(int fd, std::string_view bytes);
 
-// Replaces the file at path in one step: the bytes go to a temporary file in
-// the same folder, reach the disk, and the temporary is renamed over path.
-// On any failure path keeps what it held and the temporary is removed. A
-// replaced file keeps its permissions; a new one gets 0666 less the umask.
+// Replaces the file at path in one step: the bytes go to an anonymous file
+// (O_TMPFILE) in the same folder, reach the disk, and only then get a name:
+// path itself when it is new, or a temporary name renamed over path at once.
+// A process killed at any moment leaves path old or new and nothing beside
+// it. Where the file system has no anonymous files, the bytes go to a named
+// temporary file instead, renamed over path when complete (a kill there can
+// leave that temporary behind). On any failure path keeps what it held and no
+// temporary is left. A replaced file keeps its permissions; a new one gets
+// 0666 less the umask.
 int WriteAtomically(const std::string& path, std::string_view bytes);
+
+// Opens an anonymous file for writing in folder: a descriptor, or -errno.
+using AnonymousFileOpener = int (*)(const std::string& folder);
+
+// The real opener, O_TMPFILE.
+int OpenAnonymousFile(const std::string& folder);
+
+// WriteAtomically with the anonymous file opened by `open`: tests use it to
+// take the named fallback on a file system that does have O_TMPFILE.
+int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFileOpener open);
+
+// The errors of O_TMPFILE that mean the file system (or the kernel) has no
+// anonymous files, so a named temporary file has to do.
+bool AnonymousFilesUnsupported(int error);
 
 // The Italian sentence for an errno value, for the user.
 std::string ReasonForError(int error);
