@@ -2,6 +2,7 @@
 
 #include "option_text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace sfumatrix::cli {
@@ -85,30 +86,36 @@ ParsedArguments ParseGenerate(std::span<const std::string_view> args)
     return command;
 }
 
+// The map files of keys and list: at least one, and standard input at most once.
+std::optional<UsageError> CheckMapFiles(std::string_view command, const std::vector<std::string>& operands)
+{
+    if (operands.empty())
+        return Usage(std::string(command) + " vuole il file *.map da leggere");
+    if (std::count(operands.begin(), operands.end(), kStandardInputName) > 1)
+        return Usage("lo standard input (\"-\") si legge una volta sola");
+    return std::nullopt;
+}
+
 ParsedArguments ParseKeys(std::span<const std::string_view> args)
 {
     KeysCommand command;
     const ValueOption options[] = {{"--trace", &command.traceFile}};
-    std::vector<std::string> operands;
-    if (auto error = SplitArguments("keys", args, options, operands))
+    if (auto error = SplitArguments("keys", args, options, command.mapFiles))
         return *error;
-    if (operands.size() != 1)
-        return Usage(operands.empty() ? "keys vuole il file *.map da leggere"
-                                      : "keys legge un solo file *.map");
-    command.mapFile = operands.front();
+    if (auto error = CheckMapFiles("keys", command.mapFiles))
+        return *error;
+    if (command.traceFile && command.mapFiles.size() > 1)
+        return Usage("--trace scrive il tracciato di un solo file *.map");
     return command;
 }
 
 ParsedArguments ParseList(std::span<const std::string_view> args)
 {
     ListCommand command;
-    std::vector<std::string> operands;
-    if (auto error = SplitArguments("list", args, {}, operands))
+    if (auto error = SplitArguments("list", args, {}, command.mapFiles))
         return *error;
-    if (operands.size() != 1)
-        return Usage(operands.empty() ? "list vuole il file *.map da leggere"
-                                      : "list legge un solo file *.map");
-    command.mapFile = operands.front();
+    if (auto error = CheckMapFiles("list", command.mapFiles))
+        return *error;
     return command;
 }
 
@@ -201,12 +208,13 @@ std::string HelpText()
            "      2 a 256 colori chiave. Senza FILECHIAVI, o con \"-\", legge lo standard\n"
            "      input. Scrive il file USCITA, sostituendolo in un solo passo, oppure lo\n"
            "      standard output.\n"
-           "  sfumatrix-map keys [--trace TRACCIA] FILEMAP\n"
-           "      Legge FILEMAP come lo carica Sfumatrix e stampa i colori chiave\n"
-           "      sintetizzati, uno per riga (\"R G B\"). Con --trace scrive nel file TRACCIA\n"
-           "      il tracciato del caricamento nel formato di FILE.TXT.\n"
-           "  sfumatrix-map list FILEMAP\n"
-           "      Stampa le 256 righe della mappa come le elenca Sfumatrix\n"
+           "  sfumatrix-map keys [--trace TRACCIA] FILEMAP...\n"
+           "      Legge ogni FILEMAP come lo carica Sfumatrix e stampa i colori chiave\n"
+           "      sintetizzati, uno per riga (\"R G B\"). Con --trace, ammesso con un solo\n"
+           "      FILEMAP, scrive nel file TRACCIA il tracciato del caricamento nel formato\n"
+           "      di FILE.TXT.\n"
+           "  sfumatrix-map list FILEMAP...\n"
+           "      Stampa le 256 righe di ogni mappa come le elenca Sfumatrix\n"
            "      (\"1.  0 0 0\" ... \"256.255 255 255\").\n"
            "  sfumatrix-map render [--size LxA] [--center X,Y] [--width W] [--iterations N]\n"
            "                       [--julia X,Y] [--smooth] [--offset K] -o USCITA.png FILEMAP\n"
@@ -218,8 +226,11 @@ std::string HelpText()
            "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"
            "  sfumatrix-map --help | --version\n"
            "\n"
-           "FILEMAP \"-\" legge lo standard input.\n"
-           "Stato di uscita: 0 riuscito, 1 file non valido o non leggibile, 2 errore d'uso.\n";
+           "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"
+           "è preceduto da \"==> FILEMAP <==\" e separato dal precedente da una riga vuota;\n"
+           "un file non valido o non leggibile non ferma gli altri.\n"
+           "Stato di uscita: 0 riuscito, 1 file non valido o non leggibile (anche uno solo),\n"
+           "2 errore d'uso.\n";
 }
 
 } // namespace sfumatrix::cli

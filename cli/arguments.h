@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace sfumatrix::cli {
 
@@ -19,13 +20,14 @@ struct GenerateCommand {
     std::optional<std::string> output; // standard output when absent
 };
 
+// keys and list read one or more map files, in the order given.
 struct KeysCommand {
-    std::string mapFile;
-    std::optional<std::string> traceFile;
+    std::vector<std::string> mapFiles;
+    std::optional<std::string> traceFile; // only with a single map file
 };
 
 struct ListCommand {
-    std::string mapFile;
+    std::vector<std::string> mapFiles;
 };
 
 // Draws the map on a fractal into a PNG.

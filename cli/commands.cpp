@@ -15,6 +15,7 @@
 #include "map_line_parser.h"
 #include "map_reader.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,38 @@ int Deliver(const std::optional<std::string>& file, std::string_view bytes)
     return kExitSuccess;
 }
 
+// What one map file gives on standard output; nullopt when it failed (already
+// reported).
+using MapFileResult = std::function<std::optional<std::string>(const std::string& path)>;
+
+// Prints the result of each map file in turn. With several files each result
+// is headed by the file's name, as head(1) heads them: "==> NAME <==", and a
+// blank line before every header but the first. A file that fails does not
+// stop the others; the status is 1 if any failed.
+int ForEachMapFile(const std::vector<std::string>& paths, const MapFileResult& resultOf)
+{
+    int status = kExitSuccess;
+    bool first = true;
+    for (const std::string& path : paths) {
+        std::optional<std::string> text = resultOf(path);
+        if (!text) {
+            status = kExitBadInput;
+            continue;
+        }
+        std::string out;
+        if (paths.size() > 1) {
+            out = first ? "==> " : "\n==> ";
+            out += DisplayName(path) + " <==\n";
+            first = false;
+        }
+        out += *text;
+        // Standard output that cannot be written takes every later result with it.
+        if (Deliver(std::nullopt, out) != kExitSuccess)
+            return kExitBadInput;
+    }
+    return status;
+}
+
 } // namespace
 
 int RunGenerate(const GenerateCommand& command)
@@ -86,31 +119,33 @@ int RunGenerate(const GenerateCommand& command)
 
 int RunKeys(const KeysCommand& command)
 {
-    const std::optional<MapTableType> map = LoadMap(command.mapFile);
-    if (!map)
-        return kExitBadInput;
-    const SynthesisResult synthesis = SynthesizeKeyColors(*map);
-    if (command.traceFile) {
-        if (const int status = Deliver(command.traceFile, TraceFileText(synthesis)); status != kExitSuccess)
-            return status;
-    }
-    std::string text;
-    for (int k = 0; k < synthesis.keyCount; ++k) {
-        const MapEntry& key = synthesis.keys[static_cast<std::size_t>(k)];
-        text += std::to_string(key.R) + ' ' + std::to_string(key.G) + ' ' + std::to_string(key.B) + '\n';
-    }
-    return Deliver(std::nullopt, text);
+    return ForEachMapFile(command.mapFiles, [&](const std::string& path) -> std::optional<std::string> {
+        const std::optional<MapTableType> map = LoadMap(path);
+        if (!map)
+            return std::nullopt;
+        const SynthesisResult synthesis = SynthesizeKeyColors(*map);
+        if (command.traceFile && Deliver(command.traceFile, TraceFileText(synthesis)) != kExitSuccess)
+            return std::nullopt;
+        std::string text;
+        for (int k = 0; k < synthesis.keyCount; ++k) {
+            const MapEntry& key = synthesis.keys[static_cast<std::size_t>(k)];
+            text += std::to_string(key.R) + ' ' + std::to_string(key.G) + ' ' + std::to_string(key.B) + '\n';
+        }
+        return text;
+    });
 }
 
 int RunList(const ListCommand& command)
 {
-    const std::optional<MapTableType> map = LoadMap(command.mapFile);
-    if (!map)
-        return kExitBadInput;
-    std::string text;
-    for (int entry = 1; entry <= kMapEntries; ++entry)
-        text += MapListingLine(entry, map->at(entry)) + '\n';
-    return Deliver(std::nullopt, text);
+    return ForEachMapFile(command.mapFiles, [](const std::string& path) -> std::optional<std::string> {
+        const std::optional<MapTableType> map = LoadMap(path);
+        if (!map)
+            return std::nullopt;
+        std::string text;
+        for (int entry = 1; entry <= kMapEntries; ++entry)
+            text += MapListingLine(entry, map->at(entry)) + '\n';
+        return text;
+    });
 }
 
 int RunRender(const RenderCommand& command)

@@ -199,5 +199,76 @@ TEST(MapReading, AFileThatCannotBeReadExitsOneNamingIt)
     }
 }
 
+// What the tool prints for one map file given alone.
+std::string AloneOut(const std::string& command, const std::string& path, const std::string& input = {})
+{
+    const ToolRun run = RunTool({command, path}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+}
+
+TEST(ManyFiles, EachResultIsHeadedByItsFileAsHeadHeadsThem)
+{
+    const ScratchFolder folder;
+    const std::string a = folder.write("a.map", MapText(256, BlackOrangeWhite));
+    const std::string b = folder.write("b b.map", MapText(256, GreyRamp));
+    const std::string piped = MapText(256, SlowRamp);
+    for (const std::string command : {"keys", "list"}) {
+        SCOPED_TRACE(command);
+        const ToolRun run = RunTool({command, a, "-", b, a}, piped);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, "==> " + a + " <==\n" + AloneOut(command, a)                            //
+                               + "\n==> (standard input) <==\n" + AloneOut(command, "-", piped) //
+                               + "\n==> " + b + " <==\n" + AloneOut(command, b)                   //
+                               + "\n==> " + a + " <==\n" + AloneOut(command, a));
+    }
+}
+
+TEST(ManyFiles, AFileThatFailsIsReportedAndTheOthersStillRun)
+{
+    const ScratchFolder folder;
+    const std::string good = folder.write("buona.map", MapText(256, BlackOrangeWhite));
+    const std::string other = folder.write("altra.map", MapText(256, GreyRamp));
+    const std::string missing = (folder.path() / "assente.map").string();
+    const std::string tooLarge = folder.write("grande.map", MapText(4, GreyRamp) + " 5 40000 6\r\n");
+    const std::string binary = folder.write("binaria.map", std::string("0 0 0\n\0\1\2", 9));
+    const std::string warned = folder.write("corta.map", MapText(9, GreyRamp) + " 7 8\r\n");
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        int status;
+        std::vector<std::string> printed;  // the files whose results are printed, in order
+        std::vector<std::string> reported; // how standard error's lines begin, in order
+    };
+    const Case cases[] = {
+        {"failures between good files", {missing, good, tooLarge, binary, other}, 1, {good, other},
+         {missing + ": ", tooLarge + ":5: ", binary + ":2: "}},
+        {"a failure last", {good, other, missing}, 1, {good, other}, {missing + ": "}},
+        {"only failures", {missing, binary}, 1, {}, {missing + ": ", binary + ":2: "}},
+        {"a warning is no failure", {warned, good}, 0, {warned, good}, {warned + ":10: avviso: "}},
+    };
+    for (const std::string command : {"keys", "list"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(command + ": " + c.what);
+            std::vector<std::string> args{command};
+            args.insert(args.end(), c.files.begin(), c.files.end());
+            const ToolRun run = RunTool(args);
+            EXPECT_EQ(run.status, c.status);
+            std::string expected;
+            for (const std::string& path : c.printed) {
+                const std::string alone = RunTool({command, path}).out;
+                expected += expected.empty() ? "==> " : "\n==> ";
+                expected += path + " <==\n" + alone;
+            }
+            EXPECT_EQ(run.out, expected);
+            const std::vector<std::string> lines = run.errLines();
+            ASSERT_EQ(lines.size(), c.reported.size()) << run.err;
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                EXPECT_EQ(lines[i].rfind("sfumatrix-map: " + c.reported[i], 0), 0u) << lines[i];
+        }
+    }
+}
+
 } // namespace
 } // namespace sfumatrix::test

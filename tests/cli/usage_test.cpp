@@ -20,11 +20,11 @@ TEST(Usage, ErrorsExitTwoWithAOneLineHint)
         {"generate", "-o", "a.map", "-o", "b.map"},
         {"generate", "--trace", "t.txt"},
         {"keys"},
-        {"keys", "a.map", "b.map"},
+        {"keys", "--trace", "t.txt", "a.map", "b.map"},
         {"keys", "a.map", "--trace"},
         {"keys", "-o", "x", "a.map"},
         {"list"},
-        {"list", "a.map", "b.map"},
+        {"list", "-", "a.map", "-"},
         {"list", "-x", "a.map"},
     };
     for (const auto& args : cases) {
