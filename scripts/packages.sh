@@ -21,3 +21,7 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev libxkbcommon-dev qt6-translations-l10n
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-liberation2
                 libpng-dev)
+
+# What the tests need beyond the build: GIMP's gradients and palettes, which
+# every one of them must import.
+TEST_PACKAGES=(gimp-data)

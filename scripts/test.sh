@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev \
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev \
     xvfb xauth x11-utils x11-apps xdotool imagemagick openbox \
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
 

@@ -1,0 +1,185 @@
+#include "gimp_gradient.h"
+
+#include "text_lines.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace sfumatrix::formats {
+
+namespace {
+
+constexpr std::string_view kHeader = "GIMP Gradient";
+// Far more segments than any gradient has; a larger count is a broken file.
+constexpr std::int64_t kMaxSegments = 1'000'000;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> Tokens(std::string_view line)
+{
+    std::vector<std::string_view> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        if (i > start)
+            tokens.push_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+bool IsBlankLine(std::string_view line) { return Tokens(line).empty(); }
+
+std::optional<double> RealOf(std::string_view token)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> IntegerOf(std::string_view token)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
+
+GradientReadResult Refusal(std::int64_t lineNumber, std::string reason)
+{
+    GradientReadResult result;
+    result.failure = ImportFailure{lineNumber, std::move(reason)};
+    return result;
+}
+
+bool InUnitRange(double c) { return c >= 0.0 && c <= 1.0; }
+
+// One segment line, or the reason it is refused.
+std::optional<std::string> ParseSegment(std::string_view line, std::int64_t lineNumber,
+                                        GradientSegment& segment)
+{
+    const std::vector<std::string_view> tokens = Tokens(line);
+    if (tokens.size() != 13 && tokens.size() != 15)
+        return Line(lineNumber)
+            + " non è un segmento del gradiente: servono 13 numeri (o 15), cioè le posizioni"
+              " sinistra, centrale e destra, i due colori R G B A, la funzione di fusione e il"
+              " modello di colore.";
+    double reals[11];
+    for (std::size_t i = 0; i < 11; ++i) {
+        const std::optional<double> value = RealOf(tokens[i]);
+        if (!value)
+            return Line(lineNumber) + ": \"" + std::string(tokens[i]) + "\" non è un numero.";
+        reals[i] = *value;
+    }
+    std::int64_t codes[4] = {0, 0, 0, 0};
+    for (std::size_t i = 11; i < tokens.size(); ++i) {
+        const std::optional<std::int64_t> value = IntegerOf(tokens[i]);
+        if (!value)
+            return Line(lineNumber) + ": \"" + std::string(tokens[i]) + "\" non è un numero intero.";
+        codes[i - 11] = *value;
+    }
+    if (codes[0] < 0 || codes[0] > 5)
+        return Line(lineNumber) + " indica una funzione di fusione sconosciuta ("
+            + std::to_string(codes[0]) + "): quelle ammesse vanno da 0 a 5.";
+    if (codes[1] < 0 || codes[1] > 2)
+        return Line(lineNumber) + " indica un modello di colore sconosciuto ("
+            + std::to_string(codes[1]) + "): quelli ammessi vanno da 0 a 2.";
+    for (int end = 2; end < 4; ++end)
+        if (codes[end] < 0 || codes[end] > 4)
+            return Line(lineNumber) + " indica un tipo di colore sconosciuto per un estremo ("
+                + std::to_string(codes[end]) + "): quelli ammessi vanno da 0 a 4.";
+    for (int i : {3, 4, 5, 7, 8, 9})
+        if (!InUnitRange(reals[i]))
+            return Line(lineNumber) + " contiene una componente di colore fuori dall'intervallo da 0 a 1.";
+    segment.left = reals[0];
+    segment.middle = reals[1];
+    segment.right = reals[2];
+    segment.leftColour = {reals[3], reals[4], reals[5]};
+    segment.rightColour = {reals[7], reals[8], reals[9]};
+    segment.blend = static_cast<GradientSegment::Blend>(codes[0]);
+    segment.colouring = static_cast<GradientSegment::Colouring>(codes[1]);
+    if (!(segment.left <= segment.middle && segment.middle <= segment.right))
+        return Line(lineNumber)
+            + " contiene posizioni fuori ordine: sinistra, centro e destra devono crescere.";
+    return std::nullopt;
+}
+
+} // namespace
+
+GradientReadResult ParseGimpGradient(std::string_view bytes)
+{
+    const std::vector<std::string> lines = SplitTextLines(bytes);
+    if (lines.empty() || !lines.front().starts_with(kHeader)
+        || !IsBlankLine(std::string_view(lines.front()).substr(kHeader.size())))
+        return Refusal(1, "Il file non è un gradiente di GIMP: la prima riga deve essere \"GIMP Gradient\".");
+
+    std::size_t next = 1;
+    if (next < lines.size() && lines[next].starts_with("Name:"))
+        ++next;
+    const std::int64_t countLine = static_cast<std::int64_t>(next) + 1;
+    const std::vector<std::string_view> countTokens
+        = next < lines.size() ? Tokens(lines[next]) : std::vector<std::string_view>{};
+    const std::optional<std::int64_t> count
+        = countTokens.size() == 1 ? IntegerOf(countTokens.front()) : std::nullopt;
+    if (!count || *count < 1 || *count > kMaxSegments)
+        return Refusal(countLine, Line(countLine)
+                                      + " deve dare il numero dei segmenti del gradiente, un numero"
+                                        " intero da 1 a 1000000.");
+    ++next;
+
+    GradientReadResult result;
+    for (std::int64_t s = 0; s < *count; ++s, ++next) {
+        const std::int64_t lineNumber = static_cast<std::int64_t>(next) + 1;
+        if (next >= lines.size())
+            return Refusal(countLine, "Il file finisce prima dell'ultimo segmento: la riga "
+                                          + std::to_string(countLine) + " ne annuncia "
+                                          + std::to_string(*count) + " e ne seguono "
+                                          + std::to_string(s) + ".");
+        GradientSegment segment;
+        if (auto reason = ParseSegment(lines[next], lineNumber, segment))
+            return Refusal(lineNumber, std::move(*reason));
+        const double expectedLeft = result.segments.empty() ? 0.0 : result.segments.back().right;
+        if (segment.left != expectedLeft)
+            return Refusal(lineNumber,
+                           Line(lineNumber)
+                               + (result.segments.empty()
+                                      ? " dà il primo segmento, che deve cominciare da 0."
+                                      : " dà un segmento che non comincia dove finisce il precedente."));
+        result.segments.push_back(segment);
+    }
+    const std::int64_t lastLine = static_cast<std::int64_t>(next);
+    if (result.segments.back().right != 1.0)
+        return Refusal(lastLine, Line(lastLine) + " dà l'ultimo segmento, che deve finire a 1.");
+    for (; next < lines.size(); ++next) {
+        if (!IsBlankLine(lines[next])) {
+            const std::int64_t lineNumber = static_cast<std::int64_t>(next) + 1;
+            return Refusal(lineNumber, Line(lineNumber) + " è di troppo: i "
+                                           + std::to_string(*count)
+                                           + " segmenti annunciati sono già finiti.");
+        }
+    }
+    return result;
+}
+
+ImportResult ReadGimpGradient(std::string_view bytes)
+{
+    GradientReadResult read = ParseGimpGradient(bytes);
+    if (read.failure)
+        return ImportResult::Refusal(read.failure->lineNumber, std::move(read.failure->reason));
+    ImportedPalette palette;
+    palette.kind = ImportedPalette::Kind::Map;
+    palette.map = SampleGradient(read.segments);
+    return ImportResult::Success(std::move(palette));
+}
+
+} // namespace sfumatrix::formats

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gradient_segments.h"
+#include "imported_palette.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace sfumatrix::formats {
+
+// GIMP gradient files (.ggr):
+//   GIMP Gradient
+//   Name: tramonto                  (optional)
+//   2                               (the number of segments)
+//   0 0.25 0.5  0 0 0 1  1 0.5 0 1  0 0     (one line per segment)
+//
+// A segment line holds its left, middle and right positions, its left and
+// right colours as R G B A from 0 to 1, its blend function (0 linear,
+// 1 curved, 2 sine, 3 sphere increasing, 4 sphere decreasing, 5 step) and
+// its colour model (0 RGB, 1 HSV counter-clockwise, 2 HSV clockwise). GIMP
+// may add two more numbers, whether each end follows the foreground or the
+// background colour (0..4); a colour map has neither, so the stored colours
+// count. The segments must run from 0 to 1, each starting where the previous
+// ends, with left <= middle <= right; blank lines may follow the last one.
+struct GradientReadResult {
+    std::vector<GradientSegment> segments;
+    std::optional<ImportFailure> failure;
+};
+GradientReadResult ParseGimpGradient(std::string_view bytes);
+
+// The gradient sampled into a map (SampleGradient), or the refusal.
+ImportResult ReadGimpGradient(std::string_view bytes);
+
+} // namespace sfumatrix::formats

@@ -1,0 +1,141 @@
+#include "gimp_palette.h"
+
+#include "even_sampling.h"
+#include "text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace sfumatrix::formats {
+namespace {
+
+std::string ColourLines(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += std::to_string(i % 256) + ' ' + std::to_string((i / 256) % 256) + ' ' + std::to_string(i % 7) + '\n';
+    return text;
+}
+
+MapEntry ColourNumber(int i)
+{
+    return MapEntry{static_cast<std::int16_t>(i % 256), static_cast<std::int16_t>((i / 256) % 256),
+                    static_cast<std::int16_t>(i % 7)};
+}
+
+TEST(GimpPalette, ReadsGimpsOwnLayoutWithNamesCommentsAndPadding)
+{
+    const std::string text = "GIMP Palette\r\n"
+                             "Name: Prova\r\n"
+                             "Columns: 4\r\n"
+                             "#\r\n"
+                             "  8   8   8\tgrigio 3\r\n"
+                             "\r\n"
+                             "# un commento tra i colori\r\n"
+                             "255\t128 0 arancione (255 128 0)\r\n"
+                             "0 0 255";
+    const ImportResult result = ReadGimpPalette(text);
+    ASSERT_FALSE(result.failure) << result.failure->reason;
+    ASSERT_EQ(result.palette->kind, ImportedPalette::Kind::EvenKeys);
+    ASSERT_EQ(result.palette->keys.size(), 3u);
+    EXPECT_EQ(result.palette->keys[0], (KeyColor{8, 8, 8, 0}));
+    EXPECT_EQ(result.palette->keys[1], (KeyColor{255, 128, 0, 0}));
+    EXPECT_EQ(result.palette->keys[2], (KeyColor{0, 0, 255, 0}));
+}
+
+TEST(GimpPalette, HowManyColoursDecidesWhatComesIn)
+{
+    // 2..255 colours: evenly spaced key colours, in order.
+    for (int count : {2, 3, 255}) {
+        const ImportResult result = ReadGimpPalette("GIMP Palette\n" + ColourLines(count));
+        ASSERT_TRUE(result.palette) << count;
+        ASSERT_EQ(result.palette->kind, ImportedPalette::Kind::EvenKeys);
+        ASSERT_EQ(result.palette->keys.size(), static_cast<std::size_t>(count));
+        const MapEntry last = ColourNumber(count - 1);
+        EXPECT_EQ(result.palette->keys.back(), (KeyColor{last.R, last.G, last.B, 0}));
+    }
+    // 256: the map as it stands.
+    const ImportResult exact = ReadGimpPalette("GIMP Palette\n" + ColourLines(256));
+    ASSERT_TRUE(exact.palette);
+    ASSERT_EQ(exact.palette->kind, ImportedPalette::Kind::Map);
+    for (int k = 1; k <= kMapEntries; ++k)
+        ASSERT_EQ(exact.palette->map(k), ColourNumber(k - 1)) << k;
+    // More: 256 evenly spaced colours, the first and the last among them.
+    // 511 colours put entry k exactly on colour 2 (k - 1); 300 put entry 2 at
+    // 1.17 (colour 1) and entry 129 at 150.08 (colour 150).
+    const ImportResult wide = ReadGimpPalette("GIMP Palette\n" + ColourLines(511));
+    ASSERT_TRUE(wide.palette);
+    ASSERT_EQ(wide.palette->kind, ImportedPalette::Kind::Map);
+    for (int k : {1, 2, 128, 256})
+        EXPECT_EQ(wide.palette->map(k), ColourNumber(2 * (k - 1))) << k;
+    const ImportResult threeHundred = ReadGimpPalette("GIMP Palette\n" + ColourLines(300));
+    ASSERT_TRUE(threeHundred.palette);
+    EXPECT_EQ(threeHundred.palette->map(2), ColourNumber(1));
+    EXPECT_EQ(threeHundred.palette->map(129), ColourNumber(150));
+    EXPECT_EQ(threeHundred.palette->map(256), ColourNumber(299));
+}
+
+TEST(GimpPalette, RefusalsNameTheLine)
+{
+    struct Case {
+        std::string text;
+        std::int64_t line;
+        std::string reasonStart;
+    };
+    const Case cases[] = {
+        {"", 1, "Il file non è una tavolozza di GIMP"},
+        {"GIMP Gradient\n0 0 0\n", 1, "Il file non è una tavolozza di GIMP"},
+        {" GIMP Palette\n0 0 0\n", 1, "Il file non è una tavolozza di GIMP"},
+        {"GIMP Palettes\n0 0 0\n", 1, "Il file non è una tavolozza di GIMP"},
+        {"GIMP Palette\n1 2 3\n4 5\n", 3, "La riga 3 non è un colore"},
+        {"GIMP Palette\n1 2 3\n4 5 6x\n", 3, "La riga 3 non è un colore"},
+        {"GIMP Palette\n1 2 3\n-4 5 6\n", 3, "La riga 3 non è un colore"},
+        {"GIMP Palette\n1 2 3\nName: tardi\n", 3, "La riga 3 non è un colore"},
+        {"GIMP Palette\r\n#\r\n1 256 3\r\n", 3, "La riga 3 contiene il valore 256:"},
+        {"GIMP Palette\n1 2 99999999999999999999\n", 2, "La riga 2 contiene il valore troppo grande:"},
+        {"GIMP Palette\nName: vuota\n#\n", 0, "La tavolozza non contiene nessun colore"},
+        {"GIMP Palette\n7 7 7 solo\n", 0, "La tavolozza contiene un solo colore"},
+    };
+    for (const Case& c : cases) {
+        const ImportResult result = ReadGimpPalette(c.text);
+        ASSERT_TRUE(result.failure) << c.text;
+        EXPECT_FALSE(result.palette);
+        EXPECT_EQ(result.failure->lineNumber, c.line) << c.text;
+        EXPECT_EQ(result.failure->reason.rfind(c.reasonStart, 0), 0u) << result.failure->reason;
+    }
+}
+
+TEST(GimpPalette, WritesGimpsHeaderAndOneNamedColourPerEntry)
+{
+    MapTableType map;
+    map(1) = {255, 128, 0};
+    map(2) = {300, 32767, 7}; // above 255 only after a load: written as 255
+    const std::vector<std::string> lines = SplitTextLines(GimpPaletteText(map, "tramonto\nbis"));
+    ASSERT_EQ(lines.size(), 4u + 256u);
+    EXPECT_EQ(lines[0], "GIMP Palette");
+    EXPECT_EQ(lines[1], "Name: tramonto bis");
+    EXPECT_EQ(lines[2], "Columns: 16");
+    EXPECT_EQ(lines[3], "#");
+    EXPECT_EQ(lines[4], "255 128 0\tVoce 1");
+    EXPECT_EQ(lines[5], "255 255 7\tVoce 2");
+    EXPECT_EQ(lines[259], "0 0 0\tVoce 256");
+}
+
+TEST(GimpPalette, AMapComesBackExactly)
+{
+    std::mt19937 random(15);
+    std::uniform_int_distribution<int> component(0, 255);
+    MapTableType map;
+    for (int k = 1; k <= kMapEntries; ++k)
+        map(k) = MapEntry{static_cast<std::int16_t>(component(random)), static_cast<std::int16_t>(component(random)),
+                          static_cast<std::int16_t>(component(random))};
+    const ImportResult back = ReadGimpPalette(GimpPaletteText(map, "casuale"));
+    ASSERT_TRUE(back.palette);
+    ASSERT_EQ(back.palette->kind, ImportedPalette::Kind::Map);
+    EXPECT_EQ(back.palette->map, map);
+}
+
+} // namespace
+} // namespace sfumatrix::formats
