@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include "option_text.h"
+#include "png_strip.h"
 
 #include <algorithm>
 #include <vector>
@@ -172,12 +173,71 @@ ParsedArguments ParseRender(std::span<const std::string_view> args)
     return command;
 }
 
+// The format an option names, or the one the file's extension names.
+std::optional<formats::Format> FormatFor(const std::optional<std::string>& option, const std::string& path,
+                                         std::string_view optionName, std::optional<UsageError>& error)
+{
+    if (option) {
+        if (auto format = formats::FormatNamed(*option))
+            return format;
+        error = Usage("formato sconosciuto '" + *option + "' per " + std::string(optionName)
+                      + " (map, gpl, ggr o png)");
+        return std::nullopt;
+    }
+    if (path != kStandardInputName) {
+        if (auto format = formats::FormatOfPath(path))
+            return format;
+    }
+    error = Usage("il formato di '" + path + "' non si ricava dall'estensione (.map, .gpl, .ggr o .png): "
+                  "indicalo con " + std::string(optionName));
+    return std::nullopt;
+}
+
+ParsedArguments ParseConvert(std::span<const std::string_view> args)
+{
+    std::optional<std::string> from, to, height, output;
+    const ValueOption options[] = {{"--from", &from, "il formato"},
+                                   {"--to", &to, "il formato"},
+                                   {"--height", &height, "l'altezza"},
+                                   {"-o", &output}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("convert", args, options, operands))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(operands.empty() ? "convert vuole il file da leggere" : "convert legge un solo file");
+    if (!output)
+        return Usage("convert vuole il file da scrivere (-o USCITA)");
+
+    ConvertCommand command;
+    command.input = operands.front();
+    command.output = *output;
+    std::optional<UsageError> error;
+    const auto fromFormat = FormatFor(from, command.input, "--from", error);
+    if (!fromFormat)
+        return *error;
+    const auto toFormat = FormatFor(to, command.output, "--to", error);
+    if (!toFormat)
+        return *error;
+    command.from = *fromFormat;
+    command.to = *toFormat;
+    if (height) {
+        if (command.to != formats::Format::Png)
+            return Usage("--height vale solo per le immagini PNG");
+        if (const auto error = ReadOption(height, "--height",
+                                          "da 1 a " + std::to_string(formats::kMaxStripHeight),
+                                          [](std::string_view t) { return fractal::ParseWhole(t, 1, formats::kMaxStripHeight); },
+                                          command.height))
+            return *error;
+    }
+    return command;
+}
+
 } // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage("manca il comando (generate, keys, list o render)");
+        return Usage("manca il comando (generate, keys, list, render o convert)");
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -195,6 +255,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseList(rest);
     if (name == "render")
         return ParseRender(rest);
+    if (name == "convert")
+        return ParseConvert(rest);
     return Usage("comando sconosciuto '" + std::string(name) + "'");
 }
 
@@ -224,6 +286,12 @@ std::string HelpText()
            "      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,\n"
            "      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa\n"
            "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"
+           "  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N] FILE -o USCITA\n"
+           "      Legge FILE in un formato e scrive la stessa mappa in un altro. FORMATO è\n"
+           "      map, gpl (tavolozza di GIMP), ggr (gradiente di GIMP) o png (striscia di\n"
+           "      256 colonne alta N righe, 32 se non indicato); senza --from e --to si\n"
+           "      ricava dall'estensione dei file. FILE \"-\" legge lo standard input, USCITA\n"
+           "      \"-\" scrive sullo standard output, con il formato indicato.\n"
            "  sfumatrix-map --help | --version\n"
            "\n"
            "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coloring.h"
+#include "palette_formats.h"
 #include "view.h"
 
 #include <optional>
@@ -38,6 +39,15 @@ struct RenderCommand {
     fractal::Coloring coloring;
 };
 
+// Reads a palette in one format and writes it in another.
+struct ConvertCommand {
+    std::string input;  // "-": standard input
+    std::string output; // "-": standard output
+    formats::Format from = formats::Format::Map;
+    formats::Format to = formats::Format::Map;
+    int height = 32; // rows of a PNG strip
+};
+
 struct HelpCommand {};
 struct VersionCommand {};
 
@@ -47,8 +57,8 @@ struct UsageError {
 };
 
 using ParsedArguments
-    = std::variant<GenerateCommand, KeysCommand, ListCommand, RenderCommand, HelpCommand, VersionCommand,
-                   UsageError>;
+    = std::variant<GenerateCommand, KeysCommand, ListCommand, RenderCommand, ConvertCommand, HelpCommand,
+                   VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "command_io.h"
 #include "diagnostics.h"
 #include "file_io.h"
 #include "png_image.h"
@@ -12,8 +13,6 @@
 #include "listing_text.h"
 #include "map_file_format.h"
 #include "map_generation.h"
-#include "map_line_parser.h"
-#include "map_reader.h"
 
 #include <functional>
 #include <optional>
@@ -23,48 +22,6 @@
 namespace sfumatrix::cli {
 
 namespace {
-
-// Reads a .map file as the window loads it, into a map that starts all
-// 0 0 0. Warns about the lines the reading gets past; nullopt when the file
-// cannot be read or is refused (already reported).
-std::optional<MapTableType> LoadMap(const std::string& path)
-{
-    MapReader reader(MapTableType{}, [&](const MapLineNotice& notice) {
-        if (notice.outcome == MapLineOutcome::FewerThanThree)
-            ReportWarning(path, notice.lineNumber, kFewerThanThreeWarning);
-        else
-            ReportWarning(path, notice.lineNumber,
-                          std::string(kUnreadableLineMessage)
-                              + ": un numero della riga non si legge, la riga viene saltata.");
-    });
-    if (auto error = ReadInChunks(path, [&](std::string_view chunk) { return reader.feed(chunk); })) {
-        ReportError(path, 0, error->message);
-        return std::nullopt;
-    }
-    const MapReadResult read = reader.finish();
-    if (read.failure) {
-        ReportError(path, read.failure->lineNumber, read.failure->reason());
-        return std::nullopt;
-    }
-    return read.map;
-}
-
-// Writes to the file, or to standard output when there is none.
-int Deliver(const std::optional<std::string>& file, std::string_view bytes)
-{
-    if (file) {
-        if (auto error = WriteFileAtomically(*file, bytes)) {
-            ReportError(*file, 0, error->message);
-            return kExitBadInput;
-        }
-        return kExitSuccess;
-    }
-    if (auto error = WriteStandardOutput(bytes)) {
-        ReportProblem(error->message);
-        return kExitBadInput;
-    }
-    return kExitSuccess;
-}
 
 // What one map file gives on standard output; nullopt when it failed (already
 // reported).

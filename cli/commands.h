@@ -15,5 +15,6 @@ int RunGenerate(const GenerateCommand& command);
 int RunKeys(const KeysCommand& command);
 int RunList(const ListCommand& command);
 int RunRender(const RenderCommand& command);
+int RunConvert(const ConvertCommand& command);
 
 } // namespace sfumatrix::cli

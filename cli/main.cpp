@@ -50,6 +50,8 @@ int main(int argc, char** argv)
                     return RunKeys(command);
                 } else if constexpr (std::is_same_v<C, RenderCommand>) {
                     return RunRender(command);
+                } else if constexpr (std::is_same_v<C, ConvertCommand>) {
+                    return RunConvert(command);
                 } else {
                     return RunList(command);
                 }

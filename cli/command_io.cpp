@@ -1,0 +1,50 @@
+#include "command_io.h"
+
+#include "commands.h"
+#include "diagnostics.h"
+#include "file_io.h"
+
+#include "map_line_parser.h"
+#include "map_reader.h"
+
+namespace sfumatrix::cli {
+
+std::optional<MapTableType> LoadMap(const std::string& path)
+{
+    MapReader reader(MapTableType{}, [&](const MapLineNotice& notice) {
+        if (notice.outcome == MapLineOutcome::FewerThanThree)
+            ReportWarning(path, notice.lineNumber, kFewerThanThreeWarning);
+        else
+            ReportWarning(path, notice.lineNumber,
+                          std::string(kUnreadableLineMessage)
+                              + ": un numero della riga non si legge, la riga viene saltata.");
+    });
+    if (auto error = ReadInChunks(path, [&](std::string_view chunk) { return reader.feed(chunk); })) {
+        ReportError(path, 0, error->message);
+        return std::nullopt;
+    }
+    const MapReadResult read = reader.finish();
+    if (read.failure) {
+        ReportError(path, read.failure->lineNumber, read.failure->reason());
+        return std::nullopt;
+    }
+    return read.map;
+}
+
+int Deliver(const std::optional<std::string>& file, std::string_view bytes)
+{
+    if (file) {
+        if (auto error = WriteFileAtomically(*file, bytes)) {
+            ReportError(*file, 0, error->message);
+            return kExitBadInput;
+        }
+        return kExitSuccess;
+    }
+    if (auto error = WriteStandardOutput(bytes)) {
+        ReportProblem(error->message);
+        return kExitBadInput;
+    }
+    return kExitSuccess;
+}
+
+} // namespace sfumatrix::cli
