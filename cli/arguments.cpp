@@ -77,8 +77,9 @@ ParsedArguments ParseGenerate(std::span<const std::string_view> args)
 {
     GenerateCommand command;
     const ValueOption options[] = {{"-o", &command.output}};
+    const FlagOption flags[] = {{"--positions", &command.positions}};
     std::vector<std::string> operands;
-    if (auto error = SplitArguments("generate", args, options, operands))
+    if (auto error = SplitArguments("generate", args, options, operands, flags))
         return *error;
     if (operands.size() > 1)
         return Usage("generate legge un solo file di colori chiave");
@@ -232,12 +233,33 @@ ParsedArguments ParseConvert(std::span<const std::string_view> args)
     return command;
 }
 
+ParsedArguments ParseFit(std::span<const std::string_view> args)
+{
+    FitCommand command;
+    std::optional<std::string> tolerance;
+    const ValueOption options[] = {{"-o", &command.output}, {"--tolerance", &tolerance, "la tolleranza"}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("fit", args, options, operands))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(operands.empty() ? "fit vuole il file *.map da leggere" : "fit legge un solo file *.map");
+    command.mapFile = operands.front();
+    if (tolerance) {
+        const bool digits = !tolerance->empty() && tolerance->size() <= 5
+            && tolerance->find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoi(*tolerance) > 32767)
+            return Usage("--tolerance vuole un numero intero da 0 a 32767, non '" + *tolerance + "'");
+        command.tolerance = std::stoi(*tolerance);
+    }
+    return command;
+}
+
 } // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage("manca il comando (generate, keys, list, render o convert)");
+        return Usage("manca il comando (generate, keys, list, fit, render o convert)");
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -257,6 +279,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseRender(rest);
     if (name == "convert")
         return ParseConvert(rest);
+    if (name == "fit")
+        return ParseFit(rest);
     return Usage("comando sconosciuto '" + std::string(name) + "'");
 }
 
@@ -270,6 +294,10 @@ std::string HelpText()
            "      2 a 256 colori chiave. Senza FILECHIAVI, o con \"-\", legge lo standard\n"
            "      input. Scrive il file USCITA, sostituendolo in un solo passo, oppure lo\n"
            "      standard output.\n"
+           "  sfumatrix-map generate --positions [-o USCITA] [FILECHIAVI]\n"
+           "      Come sopra, ma il quarto numero di ogni riga (\"R G B VOCE\") è la voce\n"
+           "      della mappa del colore chiave: 1 per il primo, 256 per l'ultimo, sempre\n"
+           "      crescente; i componenti vanno da 0 a 32767, come in un file *.map.\n"
            "  sfumatrix-map keys [--trace TRACCIA] FILEMAP...\n"
            "      Legge ogni FILEMAP come lo carica Sfumatrix e stampa i colori chiave\n"
            "      sintetizzati, uno per riga (\"R G B\"). Con --trace, ammesso con un solo\n"
@@ -292,6 +320,11 @@ std::string HelpText()
            "      256 colonne alta N righe, 32 se non indicato); senza --from e --to si\n"
            "      ricava dall'estensione dei file. FILE \"-\" legge lo standard input, USCITA\n"
            "      \"-\" scrive sullo standard output, con il formato indicato.\n"
+           "  sfumatrix-map fit [--tolerance T] [-o FILECHIAVI] FILEMAP\n"
+           "      Trova il minor numero di colori chiave posizionati che riproducono FILEMAP\n"
+           "      con uno scarto di al massimo T per canale (0, il valore predefinito: la\n"
+           "      stessa mappa) e li stampa, uno per riga, come \"R G B VOCE\" in ordine.\n"
+           "      \"sfumatrix-map fit M.map | sfumatrix-map generate --positions\" ridà M.map.\n"
            "  sfumatrix-map --help | --version\n"
            "\n"
            "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"

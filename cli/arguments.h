@@ -19,6 +19,13 @@ inline constexpr std::string_view kStandardInputName = "-";
 struct GenerateCommand {
     std::string keyFile{kStandardInputName};
     std::optional<std::string> output; // standard output when absent
+    bool positions = false;            // "R G B P" lines: each key at its entry
+};
+
+struct FitCommand {
+    std::string mapFile;
+    int tolerance = 0;
+    std::optional<std::string> output; // standard output when absent
 };
 
 // keys and list read one or more map files, in the order given.
@@ -56,9 +63,8 @@ struct UsageError {
     std::string message;
 };
 
-using ParsedArguments
-    = std::variant<GenerateCommand, KeysCommand, ListCommand, RenderCommand, ConvertCommand, HelpCommand,
-                   VersionCommand, UsageError>;
+using ParsedArguments = std::variant<GenerateCommand, KeysCommand, ListCommand, FitCommand, RenderCommand,
+                                     ConvertCommand, HelpCommand, VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);

@@ -13,6 +13,8 @@
 #include "listing_text.h"
 #include "map_file_format.h"
 #include "map_generation.h"
+#include "positioned_key_list.h"
+#include "positioned_keys.h"
 
 #include <functional>
 #include <optional>
@@ -55,10 +57,38 @@ int ForEachMapFile(const std::vector<std::string>& paths, const MapFileResult& r
     return status;
 }
 
+// A positioned key list: small by nature, so read whole, within a bound.
+int GeneratePositioned(const GenerateCommand& command)
+{
+    const std::string& path = command.keyFile;
+    std::string text;
+    bool tooLarge = false;
+    if (auto error = ReadInChunks(path, [&](std::string_view chunk) {
+            tooLarge = text.size() + chunk.size() > kMaxPositionedKeyListBytes;
+            if (!tooLarge)
+                text += chunk;
+            return !tooLarge;
+        })) {
+        ReportError(path, 0, error->message);
+        return kExitBadInput;
+    }
+    if (tooLarge)
+        text.assign(kMaxPositionedKeyListBytes + 1, ' '); // refused as too large below
+    const PositionedKeyListResult keys = ReadPositionedKeyList(
+        text, [&](std::int64_t lineNumber) { ReportWarning(path, lineNumber, kSkippedKeyLineWarning); });
+    if (keys.failure) {
+        ReportError(path, keys.failure->lineNumber, keys.failure->reason);
+        return kExitBadInput;
+    }
+    return Deliver(command.output, MapFileText(GeneratePositionedMap(keys.keys).map));
+}
+
 } // namespace
 
 int RunGenerate(const GenerateCommand& command)
 {
+    if (command.positions)
+        return GeneratePositioned(command);
     const std::string& path = command.keyFile;
     KeyListReader reader(
         [&](std::int64_t lineNumber) { ReportWarning(path, lineNumber, kSkippedKeyLineWarning); });
@@ -90,6 +120,14 @@ int RunKeys(const KeysCommand& command)
         }
         return text;
     });
+}
+
+int RunFit(const FitCommand& command)
+{
+    const std::optional<MapTableType> map = LoadMap(command.mapFile);
+    if (!map)
+        return kExitBadInput;
+    return Deliver(command.output, PositionedKeyListText(FitKeyColors(*map, command.tolerance)));
 }
 
 int RunList(const ListCommand& command)

@@ -16,5 +16,6 @@ int RunKeys(const KeysCommand& command);
 int RunList(const ListCommand& command);
 int RunRender(const RenderCommand& command);
 int RunConvert(const ConvertCommand& command);
+int RunFit(const FitCommand& command);
 
 } // namespace sfumatrix::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "key_list_editing.h"
 #include "palette_state.h"
 
 #include <QMainWindow>
@@ -22,6 +23,7 @@ class QRadioButton;
 namespace sfumatrix {
 
 class Form2;
+class KeyMarkers;
 class ListBox;
 class Panel3D;
 class PictureBox;
@@ -59,6 +61,14 @@ public:
     void Uscita_Click();
     void Info_programma_Click();
     void Versione_Click();
+    void Sintesi_esatta_Click();
+    void Posizioni_uniformi_Click();
+    void Posizioni_chiave_Click();
+    void Sintesi_al_caricamento_Click();
+
+    // Moves a key of a positioned list to the entry nearest to the one asked
+    // within its neighbours, and regenerates: what dragging a marker does.
+    void moveKeyToward(int key, int entry);
 
     // Controls, named as on the form.
     QGroupBox* Frame1 = nullptr;
@@ -91,6 +101,12 @@ public:
     QAction* Versione = nullptr;
     // Menus beyond the form's own two: tools that work on the palette.
     QMenu* Strumenti = nullptr;
+    QAction* Sintesi_esatta = nullptr;
+    QAction* Posizioni_uniformi = nullptr;
+    QAction* Posizioni_chiave = nullptr;
+    QAction* Sintesi_al_caricamento = nullptr;
+    // Arrows beside the colour bar at the entries of a positioned list's keys.
+    KeyMarkers* Marcatori = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
@@ -103,14 +119,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct PickedColor {
-        std::uint32_t value;
-        std::int16_t R, G, B;
-    };
-
     void buildControls();
     void runCommand(const std::function<void()>& handler);
     void buildMenus();
+    void buildKeyPositionTools();
+    void updateToolActions();
 
     // Views of the palette state.
     void RefreshKeyList();
@@ -123,11 +136,17 @@ private:
     void DrawColorBar(PictureBox* box);
     void blankColorBar();
 
+    void showKeyCells();
+    void showKeyMarkers();
+
     // Steps shared by the key list editors.
-    std::optional<PickedColor> PickKeyColor();
+    std::optional<Rgb> PickKeyColor();
     void RunAutoRefreshStep();
-    bool refuseKeyBeyondTable();
-    void storeKey(int position, const PickedColor& picked); // R, G and B only
+    bool refuseInsertBefore(int key);
+    void showEditedKeyList();
+    // The exact synthesis of the current map, then its generation.
+    void applyExactSynthesis(int tolerance);
+    void regenerateAndDraw();
     void editCellModify(int cell);
     void editCellInsert(int cell);
     void editCellDelete(int cell);
@@ -139,6 +158,7 @@ private:
     std::array<PictureBox*, kCells> cells_{};
     QPointer<Form2> form2_;
     bool commandRunning_ = false;
+    int fitTolerance_ = 2; // the last tolerance asked for, for the session
 };
 
 } // namespace sfumatrix

@@ -111,6 +111,7 @@ void Form1::Command6_Click()
         slot.R = slot.G = slot.B = 0;
     }
     state_.NextKeyIndex = 1;
+    state_.KeysPositioned = kFalse;
     for (int i = 0; i < synthesis.keyCount; ++i) {
         const MapEntry& found = synthesis.keys[static_cast<std::size_t>(i)];
         KeyColor& slot = state_.KeyColors.at(state_.NextKeyIndex);
@@ -130,6 +131,8 @@ void Form1::Command6_Click()
         platform_.messageBox(Refusal(QStringLiteral("L'algoritmo di caricamento non è riuscito a sintetizzare un "
                                                     "gruppo di colori dal file %1 che si è appena caricato.")
                                          .arg(*path)));
+    if (Sintesi_al_caricamento->isChecked())
+        applyExactSynthesis(0);
 }
 
 void Form1::Carica_Click() { Command6_Click(); }

@@ -1,9 +1,12 @@
 // Building and editing the key colour list: append, delete last, and the
-// cell clicks that modify, insert or delete at a position.
+// cell clicks that modify, insert or delete at a position. The rules of each
+// edit live in the palette core; here the colour is picked and the views
+// follow the state.
 
 #include "form1.h"
 
 #include "color_value.h"
+#include "key_list_editing.h"
 #include "panel_3d.h"
 #include "picture_box.h"
 #include "platform.h"
@@ -14,57 +17,64 @@ namespace sfumatrix {
 
 namespace {
 
-// Only R, G and B move between slots; the Rising word stays where it is.
-void CopyRgb(const KeyColor& from, KeyColor& to)
+Rgb RgbOf(const std::optional<std::uint32_t>& chosen)
 {
-    to.R = from.R;
-    to.G = from.G;
-    to.B = from.B;
+    const std::uint32_t c = *chosen;
+    return Rgb{static_cast<std::int16_t>(c & 0xFF), static_cast<std::int16_t>((c >> 8) & 0xFF),
+               static_cast<std::int16_t>((c >> 16) & 0xFF)};
 }
 
 } // namespace
 
-std::optional<Form1::PickedColor> Form1::PickKeyColor()
+std::optional<Rgb> Form1::PickKeyColor()
 {
     const std::optional<std::uint32_t> chosen = platform_.pickColor();
     if (!chosen)
         return std::nullopt;
-    const std::uint32_t c = *chosen;
-    return PickedColor{c & 0xFFFFFF, static_cast<std::int16_t>(c & 0xFF), static_cast<std::int16_t>((c >> 8) & 0xFF),
-                       static_cast<std::int16_t>((c >> 16) & 0xFF)};
+    return RgbOf(chosen);
 }
 
-void Form1::storeKey(int position, const PickedColor& picked)
+bool Form1::refuseInsertBefore(int key)
 {
-    KeyColor& key = state_.KeyColors.at(position);
-    key.R = picked.R;
-    key.G = picked.G;
-    key.B = picked.B;
-}
-
-bool Form1::refuseKeyBeyondTable()
-{
-    if (state_.hasRoomForKey())
+    const std::optional<InsertRefusal> refusal = CheckInsertKey(state_, key);
+    if (!refusal)
         return false;
-    platform_.messageBox(Refusal(QStringLiteral("Non è possibile inserire più di 256 colori.")));
+    if (refusal->reason == InsertRefusal::Reason::TableFull) {
+        platform_.messageBox(Refusal(QStringLiteral("Non è possibile inserire più di 256 colori.")));
+    } else {
+        platform_.messageBox(Refusal(
+            QStringLiteral("Non c'è posto per un nuovo colore chiave tra le voci %1 e %2 della mappa.\n"
+                           "Spostare uno dei colori vicini oppure scegliere \"Posizioni uniformi\" nel menu "
+                           "Strumenti.")
+                .arg(refusal->lowerEntry)
+                .arg(refusal->upperEntry)));
+    }
     return true;
+}
+
+void Form1::showKeyCells()
+{
+    for (int cell = 1; cell <= kCells; ++cell)
+        paintCell(cell, cell <= state_.keyCount() ? keyColorValue(cell) : kLightGrey);
+}
+
+void Form1::showEditedKeyList()
+{
+    showKeyCells();
+    writeCountPanel(state_.keyCount());
+    RefreshKeyList();
+    RunAutoRefreshStep();
 }
 
 void Form1::Command1_Click()
 {
-    if (refuseKeyBeyondTable())
+    if (refuseInsertBefore(state_.keyCount() + 1))
         return;
-    const std::optional<PickedColor> picked = PickKeyColor();
+    const std::optional<Rgb> picked = PickKeyColor();
     if (!picked)
         return;
-    const int n = state_.NextKeyIndex;
-    if (n <= kCells)
-        paintCell(n, picked->value);
-    storeKey(n, *picked);
-    writeCountPanel(n);
-    state_.NextKeyIndex = static_cast<std::int16_t>(n + 1);
-    RefreshKeyList();
-    RunAutoRefreshStep();
+    AppendKey(state_, *picked);
+    showEditedKeyList();
 }
 
 void Form1::Command5_Click()
@@ -74,13 +84,8 @@ void Form1::Command5_Click()
     if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente eliminare l'ultimo colore introdotto?")))
         != MsgButton::Yes)
         return;
-    state_.NextKeyIndex = static_cast<std::int16_t>(state_.NextKeyIndex - 1);
-    const int n = state_.NextKeyIndex; // the removed colour's position; its slot keeps its values
-    writeCountPanel(n - 1);
-    if (n <= kCells)
-        paintCell(n, kLightGrey);
-    RefreshKeyList();
-    RunAutoRefreshStep();
+    DeleteLastKey(state_);
+    showEditedKeyList();
     if (state_.AutoRefresh == kTrue && !state_.canGenerate())
         blankColorBar();
 }
@@ -107,49 +112,32 @@ void Form1::editCellModify(int cell)
         Command1_Click();
         return;
     }
-    const std::optional<PickedColor> picked = PickKeyColor();
+    const std::optional<Rgb> picked = PickKeyColor();
     if (!picked)
         return;
-    paintCell(cell, picked->value);
-    storeKey(cell, *picked);
+    ModifyKey(state_, cell, *picked);
+    showKeyCells(); // the count stays, and so does its panel
     RefreshKeyList();
     RunAutoRefreshStep();
 }
 
 void Form1::editCellInsert(int cell)
 {
-    if (refuseKeyBeyondTable())
+    if (refuseInsertBefore(cell))
         return;
-    const int count = state_.keyCount();
-    // What the shift overwrites, to put back on Cancel: slots cell..count+1.
-    std::vector<KeyColor> before;
-    for (int i = cell; i <= count + 1; ++i)
-        before.push_back(state_.KeyColors.at(i));
-    std::vector<std::uint32_t> cellsBefore;
-    for (int i = cell; i <= std::min(count + 1, kCells); ++i)
-        cellsBefore.push_back(Picture1(i)->backColor());
+    // While the dialog is open the cells show the gap the new colour will
+    // fill; the list itself changes only once a colour is chosen.
+    for (int i = std::min(state_.keyCount(), kCells - 1); i >= cell; --i)
+        paintCell(i + 1, Picture1(i)->backColor());
+    paintCell(cell, kLightGrey);
 
-    for (int i = count; i >= cell; --i) {
-        CopyRgb(state_.KeyColors.at(i), state_.KeyColors.at(i + 1));
-        if (i + 1 <= kCells)
-            paintCell(i + 1, Picture1(i)->backColor());
-    }
-    paintCell(cell, kLightGrey); // the gap shows while the dialog is open
-
-    const std::optional<PickedColor> picked = PickKeyColor();
+    const std::optional<Rgb> picked = PickKeyColor();
     if (!picked) {
-        for (int i = cell; i <= count + 1; ++i)
-            CopyRgb(before[static_cast<std::size_t>(i - cell)], state_.KeyColors.at(i));
-        for (int i = cell; i <= std::min(count + 1, kCells); ++i)
-            paintCell(i, cellsBefore[static_cast<std::size_t>(i - cell)]);
+        showKeyCells();
         return;
     }
-    paintCell(cell, picked->value);
-    storeKey(cell, *picked);
-    state_.NextKeyIndex = static_cast<std::int16_t>(state_.NextKeyIndex + 1);
-    writeCountPanel(state_.keyCount());
-    RefreshKeyList();
-    RunAutoRefreshStep();
+    InsertKey(state_, cell, *picked);
+    showEditedKeyList();
 }
 
 void Form1::editCellDelete(int cell)
@@ -160,17 +148,8 @@ void Form1::editCellDelete(int cell)
     if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente eliminare la cella selezionata?")))
         != MsgButton::Yes)
         return;
-    for (int i = cell + 1; i <= count; ++i) {
-        CopyRgb(state_.KeyColors.at(i), state_.KeyColors.at(i - 1));
-        if (i - 1 <= kCells)
-            paintCell(i - 1, keyColorValue(i - 1));
-    }
-    state_.NextKeyIndex = static_cast<std::int16_t>(state_.NextKeyIndex - 1);
-    writeCountPanel(state_.keyCount());
-    if (count <= kCells)
-        paintCell(count, kLightGrey);
-    RefreshKeyList();
-    RunAutoRefreshStep();
+    DeleteKey(state_, cell);
+    showEditedKeyList();
     if (state_.NextKeyIndex == 2)
         blankColorBar(); // exactly one key left, auto-refresh on or off
 }

@@ -3,7 +3,9 @@
 
 #include "form1.h"
 
+#include "color_bar.h"
 #include "form2.h"
+#include "key_markers.h"
 #include "list_box.h"
 #include "panel_3d.h"
 #include "picture_box.h"
@@ -135,6 +137,16 @@ void Form1::buildControls()
     Picture2->setAccessibleName(QStringLiteral("Barra Colori"));
     Picture2->setAccessibleDescription(QStringLiteral("Vuota"));
 
+    // In the frame's margin left of the bar, so the bar itself does not move.
+    Marcatori = Place(new KeyMarkers(Frame1), 0, 48, 8, 337);
+    Marcatori->hide();
+    connect(Marcatori, &KeyMarkers::markerDragged, this, [this](int key, double y) {
+        const float inBar = static_cast<float>(y) - PictureBox::kBorder;
+        runCommand([this, key, inBar] {
+            moveKeyToward(key, EntryAtHeight(inBar, static_cast<float>(Picture2->height())));
+        });
+    });
+
     Frame3 = MakeFrame(client, QStringLiteral("Elenco dei primi colori selezionati"), 384, 8, 233, 393);
     for (int k = 1; k <= kCells; ++k) {
         const int column = (k - 1) % 7;
@@ -183,6 +195,7 @@ void Form1::buildMenus()
 
     Strumenti = menuBar()->addMenu(QStringLiteral("S&trumenti"));
     Strumenti->setObjectName(QStringLiteral("Strumenti"));
+    buildKeyPositionTools();
 }
 
 void Form1::runCommand(const std::function<void()>& handler)

@@ -46,13 +46,18 @@ void Form1::Form_Load()
     FileSystem::makeCurrentFolder(platform_.programFolder());
 }
 
-void Form1::RefreshKeyList() { showLines(KeyListLines(state_)); }
+void Form1::RefreshKeyList()
+{
+    showLines(KeyListLines(state_));
+    showKeyMarkers();
+}
 
 void Form1::showKeyListWith(const std::vector<std::string>& mapListing)
 {
     std::vector<std::string> lines = KeyListLines(state_);
     lines.insert(lines.end(), mapListing.begin(), mapListing.end());
     showLines(lines);
+    showKeyMarkers();
 }
 
 void Form1::showLines(const std::vector<std::string>& lines)
@@ -96,12 +101,15 @@ void Form1::DrawColorBar(PictureBox* box)
         rects.emplace_back(QRectF(0, band.top, width, band.bottom - band.top), band.color);
     box->fillRects(rects);
     box->setAccessibleDescription(QStringLiteral("Mostra la mappa di 256 colori"));
+    if (box == Picture2)
+        showKeyMarkers(); // the bar may have moved
 }
 
 void Form1::blankColorBar()
 {
     Picture2->setBackColor(kLightGrey);
     Picture2->setAccessibleDescription(QStringLiteral("Vuota"));
+    showKeyMarkers();
 }
 
 void Form1::setLoadEnabled(bool enabled)

@@ -2,6 +2,9 @@
 
 #include "color_value.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sfumatrix {
 
 std::array<ColorBarBand, kMapEntries> ColorBarBands(const MapTableType& map, float outerHeight)
@@ -16,6 +19,17 @@ std::array<ColorBarBand, kMapEntries> ColorBarBands(const MapTableType& map, flo
         y = next;
     }
     return bands;
+}
+
+float EntryMiddle(int entry, float outerHeight)
+{
+    return (static_cast<float>(entry) - 0.5f) * outerHeight / 256.0f;
+}
+
+int EntryAtHeight(float y, float outerHeight)
+{
+    const int entry = static_cast<int>(std::floor(y * 256.0f / outerHeight)) + 1;
+    return std::clamp(entry, 1, kMapEntries);
 }
 
 } // namespace sfumatrix

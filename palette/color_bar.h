@@ -22,4 +22,10 @@ struct ColorBarBand {
 // interior starts inside the border, so the box clips the last few bands.
 std::array<ColorBarBand, kMapEntries> ColorBarBands(const MapTableType& map, float outerHeight);
 
+// The middle of an entry's band, in the same units as the bands.
+float EntryMiddle(int entry, float outerHeight);
+
+// The entry whose band holds height y; above the bar 1, below it 256.
+int EntryAtHeight(float y, float outerHeight);
+
 } // namespace sfumatrix

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace sfumatrix {
 
@@ -32,6 +33,21 @@ struct ScreenMetrics {
 struct PrintOutcome {
     bool ok = true;
     QString reason; // short Italian reason on failure
+};
+
+// A whole number asked for in a small modal dialog.
+struct NumberRequest {
+    QString title;
+    QString label;
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+};
+
+// One key colour of a positioned list, as the positions dialog shows it.
+struct KeyPositionRow {
+    std::uint32_t color = 0; // 0x00BBGGRR
+    int entry = 1;
 };
 
 // The one seam through which the windows reach the desktop: dialogs, message
@@ -86,6 +102,18 @@ public:
 
     // Ends the program once the caller returns to the event loop.
     virtual void endProgram() = 0;
+
+    // Modal; the number chosen within the request's range, or nothing on Cancel.
+    virtual std::optional<int> askNumber(const NumberRequest& request) = 0;
+
+    // Modal table of the keys of a positioned list with an entry each, the
+    // first and the last fixed at 1 and 256, every entry kept strictly
+    // between its neighbours; the chosen entries, or nothing on Cancel.
+    virtual std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) = 0;
+
+    // Yes-or-no choices the user expects to find again in the next run.
+    virtual bool readFlag(const QString& key, bool fallback) const = 0;
+    virtual void writeFlag(const QString& key, bool value) = 0;
 };
 
 // The Italian filter list of the .map dialogs.

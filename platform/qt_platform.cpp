@@ -1,6 +1,7 @@
 #include "qt_platform.h"
 
 #include "file_system.h"
+#include "key_positions_dialog.h"
 #include "text_printer.h"
 
 #include <QApplication>
@@ -9,9 +10,11 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSettings>
 
 namespace sfumatrix {
 
@@ -138,5 +141,30 @@ void QtPlatform::showBusy(bool busy)
 }
 
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }
+
+std::optional<int> QtPlatform::askNumber(const NumberRequest& request)
+{
+    bool ok = false;
+    const int chosen = QInputDialog::getInt(parent_, request.title, request.label, request.value, request.minimum,
+                                            request.maximum, 1, &ok);
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<std::vector<int>> QtPlatform::askKeyPositions(const std::vector<KeyPositionRow>& rows)
+{
+    KeyPositionsDialog dialog(rows, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.entries();
+}
+
+bool QtPlatform::readFlag(const QString& key, bool fallback) const
+{
+    return QSettings().value(key, fallback).toBool();
+}
+
+void QtPlatform::writeFlag(const QString& key, bool value) { QSettings().setValue(key, value); }
 
 } // namespace sfumatrix

@@ -27,6 +27,10 @@ public:
     bool canWriteIn(const QString& folder) const override;
     void showBusy(bool busy) override;
     void endProgram() override;
+    std::optional<int> askNumber(const NumberRequest& request) override;
+    std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;
+    bool readFlag(const QString& key, bool fallback) const override;
+    void writeFlag(const QString& key, bool value) override;
 
 private:
     std::optional<QString> runFileDialog(bool save, const QList<FileFilter>& filters);

@@ -68,6 +68,32 @@ bool ScriptedPlatform::canWriteIn(const QString& folder) const
     return FileSystem::canWriteIn(folder);
 }
 
+std::optional<int> ScriptedPlatform::askNumber(const NumberRequest& request)
+{
+    numberRequests.push_back(request);
+    if (numbers.empty())
+        throw std::logic_error("number dialog shown with no scripted answer");
+    const auto answer = numbers.front();
+    numbers.pop_front();
+    return answer;
+}
+
+std::optional<std::vector<int>> ScriptedPlatform::askKeyPositions(const std::vector<KeyPositionRow>& rows)
+{
+    keyPositionRequests.push_back(rows);
+    if (keyPositions.empty())
+        throw std::logic_error("key positions dialog shown with no scripted answer");
+    const auto answer = keyPositions.front();
+    keyPositions.pop_front();
+    return answer;
+}
+
+bool ScriptedPlatform::readFlag(const QString& key, bool fallback) const
+{
+    const auto found = flags.find(key);
+    return found == flags.end() ? fallback : found->second;
+}
+
 PrintOutcome ScriptedPlatform::printText(const QString& fontName, double pointSize, const QString& text)
 {
     if (printerFailure)

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -30,11 +31,16 @@ public:
     std::deque<std::optional<std::uint32_t>> colors; // nullopt: Cancel
     std::deque<std::optional<QString>> openNames;
     std::deque<std::optional<QString>> saveNames;
+    std::deque<std::optional<int>> numbers;
+    std::deque<std::optional<std::vector<int>>> keyPositions;
 
     // What the program asked for.
     std::vector<MessageBoxRequest> shownMessages;
     std::vector<std::uint32_t> colorDialogStartColors; // the colour each dialog opened on
     std::vector<QList<FileFilter>> fileDialogFilters;
+    std::vector<NumberRequest> numberRequests;
+    std::vector<std::vector<KeyPositionRow>> keyPositionRequests;
+    std::map<QString, bool> flags; // what readFlag finds and writeFlag leaves
     std::vector<PrintJob> printJobs;
     int eventPasses = 0;
     bool programEnded = false;
@@ -60,6 +66,10 @@ public:
     bool canWriteIn(const QString& folder) const override;
     void showBusy(bool busy) override { busyShown += busy ? 1 : 0; }
     void endProgram() override { programEnded = true; }
+    std::optional<int> askNumber(const NumberRequest& request) override;
+    std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;
+    bool readFlag(const QString& key, bool fallback) const override;
+    void writeFlag(const QString& key, bool value) override { flags[key] = value; }
 
 private:
     QString programFolder_;

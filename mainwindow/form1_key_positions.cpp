@@ -1,0 +1,150 @@
+// Positioned key colours in the window: the exact synthesis of the current
+// map, the way back to even spacing, and moving keys along the map with the
+// markers beside the colour bar or the positions dialog.
+
+#include "form1.h"
+
+#include "color_bar.h"
+#include "key_markers.h"
+#include "panel_3d.h"
+#include "picture_box.h"
+#include "platform.h"
+#include "positioned_keys.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace sfumatrix {
+
+namespace {
+
+const QString kSynthesisOnLoadSetting = QStringLiteral("strumenti/sintesiEsattaAlCaricamento");
+
+} // namespace
+
+void Form1::buildKeyPositionTools()
+{
+    Sintesi_esatta = Strumenti->addAction(QStringLiteral("Sintesi &esatta dei colori chiave..."), this,
+                                          [this] { runCommand([this] { Sintesi_esatta_Click(); }); });
+    Posizioni_uniformi = Strumenti->addAction(QStringLiteral("Posizioni &uniformi"), this,
+                                              [this] { runCommand([this] { Posizioni_uniformi_Click(); }); });
+    Posizioni_chiave = Strumenti->addAction(QStringLiteral("Posizioni dei colori c&hiave..."), this,
+                                            [this] { runCommand([this] { Posizioni_chiave_Click(); }); });
+    Sintesi_al_caricamento = Strumenti->addAction(QStringLiteral("Sintesi esatta al &caricamento"));
+    Sintesi_al_caricamento->setCheckable(true);
+    Sintesi_al_caricamento->setChecked(platform_.readFlag(kSynthesisOnLoadSetting, false));
+    connect(Sintesi_al_caricamento, &QAction::triggered, this,
+            [this] { runCommand([this] { Sintesi_al_caricamento_Click(); }); });
+    Strumenti->addSeparator();
+    updateToolActions();
+}
+
+void Form1::updateToolActions()
+{
+    Posizioni_uniformi->setEnabled(state_.positioned());
+    Posizioni_chiave->setEnabled(state_.positioned());
+}
+
+void Form1::Sintesi_esatta_Click()
+{
+    const std::optional<int> tolerance = platform_.askNumber(
+        {QStringLiteral("Sintesi esatta dei colori chiave"),
+         QStringLiteral("Scarto massimo ammesso per canale (0 = mappa identica):"), fitTolerance_, 0, 16});
+    if (!tolerance)
+        return;
+    fitTolerance_ = *tolerance;
+    applyExactSynthesis(*tolerance);
+    const QString how = *tolerance == 0
+        ? QStringLiteral("identica voce per voce")
+        : QStringLiteral("con uno scarto massimo di %1 per canale").arg(*tolerance);
+    platform_.messageBox(Information(
+        QStringLiteral("La mappa è riprodotta da %1 colori chiave posizionati, %2.").arg(state_.keyCount()).arg(how),
+        QStringLiteral("Sintesi esatta dei colori chiave")));
+}
+
+void Form1::applyExactSynthesis(int tolerance)
+{
+    const std::vector<PositionedKey> keys = FitKeyColors(state_.MapTable, tolerance);
+    SetPositionedKeys(state_, keys);
+    showKeyCells();
+    writeCountPanel(state_.keyCount());
+    regenerateAndDraw();
+}
+
+void Form1::regenerateAndDraw()
+{
+    Command2_Click();
+    DrawColorBar(Picture2);
+}
+
+void Form1::Posizioni_uniformi_Click()
+{
+    if (!state_.positioned())
+        return;
+    if (platform_.messageBox(Confirmation(QStringLiteral(
+            "Si desidera veramente distribuire i colori chiave a distanze uniformi? La mappa verrà rigenerata.")))
+        != MsgButton::Yes)
+        return;
+    MakeEvenlySpaced(state_);
+    RefreshKeyList();
+    if (state_.canGenerate())
+        regenerateAndDraw();
+}
+
+void Form1::Posizioni_chiave_Click()
+{
+    if (!state_.positioned())
+        return;
+    std::vector<KeyPositionRow> rows;
+    for (int key = 1; key <= state_.keyCount(); ++key)
+        rows.push_back({keyColorValue(key), state_.KeyPositions.at(key)});
+    const std::optional<std::vector<int>> entries = platform_.askKeyPositions(rows);
+    if (!entries)
+        return;
+    std::vector<PositionedKey> keys = PositionedKeysOf(state_);
+    if (entries->size() != keys.size())
+        return;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i].position = (*entries)[i];
+    if (!ArePositionsValid(keys) || keys == PositionedKeysOf(state_))
+        return;
+    SetPositionedKeys(state_, keys);
+    RefreshKeyList();
+    regenerateAndDraw();
+}
+
+void Form1::Sintesi_al_caricamento_Click()
+{
+    platform_.writeFlag(kSynthesisOnLoadSetting, Sintesi_al_caricamento->isChecked());
+}
+
+void Form1::moveKeyToward(int key, int entry)
+{
+    const std::optional<EntryRange> range = MovableRange(state_, key);
+    if (!range)
+        return;
+    const int target = std::clamp(entry, range->lowest, range->highest);
+    if (target == state_.KeyPositions.at(key))
+        return;
+    MoveKey(state_, key, target);
+    RefreshKeyList();
+    regenerateAndDraw();
+}
+
+void Form1::showKeyMarkers()
+{
+    updateToolActions();
+    Marcatori->setGeometry(0, Picture2->y(), Picture2->x(), Picture2->height());
+    Marcatori->setVisible(state_.positioned());
+    if (!state_.positioned())
+        return;
+    // Heights in the bar's own drawing units, inside its border.
+    const float outer = static_cast<float>(Picture2->height());
+    std::vector<KeyMarkers::Marker> markers;
+    for (int key = 1; key <= state_.keyCount(); ++key)
+        markers.push_back({PictureBox::kBorder + EntryMiddle(state_.KeyPositions.at(key), outer),
+                           MovableRange(state_, key).has_value()});
+    Marcatori->setMarkers(std::move(markers));
+}
+
+} // namespace sfumatrix

@@ -1,0 +1,74 @@
+#include "edit_history.h"
+#include "key_list_editing.h"
+
+#include <gtest/gtest.h>
+
+namespace sfumatrix {
+namespace {
+
+TEST(EditHistory, UndoAndRedoWalkBackAndForthThroughWholeStates)
+{
+    EditHistory<PaletteState> history;
+    PaletteState state;
+    state.NextKeyIndex = 1;
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.undo(state));
+
+    std::vector<PaletteState> seen{state};
+    for (std::int16_t red : {10, 20, 30}) {
+        history.record("aggiunta del colore", state);
+        AppendKey(state, Rgb{red, 0, 0});
+        seen.push_back(state);
+    }
+    history.record("eliminazione della cella 2", state);
+    DeleteKey(state, 2);
+    seen.push_back(state);
+    EXPECT_EQ(history.undoName(), "eliminazione della cella 2");
+
+    for (int i = 3; i >= 0; --i) {
+        state = *history.undo(state);
+        EXPECT_EQ(state.KeyColors, seen[static_cast<std::size_t>(i)].KeyColors) << i;
+        EXPECT_EQ(state.NextKeyIndex, seen[static_cast<std::size_t>(i)].NextKeyIndex) << i;
+    }
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(history.redoName(), "aggiunta del colore");
+    for (int i = 1; i <= 4; ++i) {
+        state = *history.redo(state);
+        EXPECT_EQ(state.NextKeyIndex, seen[static_cast<std::size_t>(i)].NextKeyIndex) << i;
+        EXPECT_EQ(state.KeyColors, seen[static_cast<std::size_t>(i)].KeyColors) << i;
+    }
+    EXPECT_FALSE(history.canRedo());
+}
+
+TEST(EditHistory, ANewStepClearsRedo)
+{
+    EditHistory<int> history;
+    history.record("a", 1);
+    history.record("b", 2);
+    EXPECT_EQ(*history.undo(3), 2);
+    EXPECT_TRUE(history.canRedo());
+    history.record("c", 2);
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.undoName(), "c");
+    EXPECT_EQ(history.undoCount(), 2u);
+}
+
+TEST(EditHistory, KeepsTheNewestStepsUpToItsLimit)
+{
+    EditHistory<int> history;
+    for (int i = 0; i < 1005; ++i)
+        history.record("passo " + std::to_string(i), i);
+    EXPECT_EQ(history.undoCount(), 1000u);
+    int current = 1005;
+    int undone = 0;
+    while (auto previous = history.undo(current)) {
+        current = *previous;
+        ++undone;
+    }
+    EXPECT_EQ(undone, 1000);
+    EXPECT_EQ(current, 5); // steps 0..4 went beyond the limit
+    EXPECT_EQ(history.redoCount(), 1000u);
+}
+
+} // namespace
+} // namespace sfumatrix
