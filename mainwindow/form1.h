@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -70,6 +71,12 @@ public:
     // within its neighbours, and regenerates: what dragging a marker does.
     void moveKeyToward(int key, int entry);
 
+    // Map files given from outside the window (the command line, the file
+    // manager, a drop), one command each: a file is loaded as if chosen in
+    // the open dialog while a load is allowed, and refused with a message
+    // when it is not.
+    void openMapFiles(const QStringList& paths);
+
     // Controls, named as on the form.
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
@@ -117,6 +124,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
@@ -152,6 +161,8 @@ private:
     void editCellDelete(int cell);
 
     void setLoadEnabled(bool enabled);
+    void loadMapFile(const QString& path); // the load once its path is chosen
+    void openMapFile(const QString& path);
 
     PaletteState& state_;
     Platform& platform_;

@@ -60,7 +60,13 @@ void Form1::Command6_Click()
     const std::optional<QString> path = platform_.openFileName(MapFileFilters());
     if (!path)
         return;
+    loadMapFile(*path);
+}
 
+// Everything the load does once it has its path, whoever chose it: the open
+// dialog, the command line, or a file dropped on the window.
+void Form1::loadMapFile(const QString& path)
+{
     // The fallible work comes first, so that a load either completes or
     // changes nothing: read the whole file, synthesize, write FILE.TXT.
     MapReader reader(state_.MapTable, [this](const MapLineNotice& notice) {
@@ -71,7 +77,7 @@ void Form1::Command6_Click()
     // A file of gigabytes takes a while: show it, and keep the window painted.
     std::int64_t sinceRepaint = 0;
     bool busy = false;
-    const FileOutcome read = FileSystem::readInChunks(*path, [&](std::string_view chunk) {
+    const FileOutcome read = FileSystem::readInChunks(path, [&](std::string_view chunk) {
         sinceRepaint += static_cast<std::int64_t>(chunk.size());
         if (sinceRepaint >= kBytesBetweenRepaints) {
             if (!busy)
@@ -86,7 +92,7 @@ void Form1::Command6_Click()
     const MapReadResult map = reader.finish();
     if (!read.ok || map.failure) {
         const QString reason = !read.ok ? read.reason : QString::fromStdString(map.failure->reason());
-        platform_.messageBox(Failure(CannotLoad(*path, reason)));
+        platform_.messageBox(Failure(CannotLoad(path, reason)));
         return;
     }
     const SynthesisResult synthesis = SynthesizeKeyColors(map.map);
@@ -94,11 +100,11 @@ void Form1::Command6_Click()
     const FileOutcome traced = FileSystem::writeAtomically(traceFile, TraceFileText(synthesis));
     if (!traced.ok) {
         platform_.messageBox(Failure(
-            CannotLoad(*path, QStringLiteral("Non è possibile scrivere %1: %2").arg(traceFile, traced.reason))));
+            CannotLoad(path, QStringLiteral("Non è possibile scrivere %1: %2").arg(traceFile, traced.reason))));
         return;
     }
 
-    setWindowTitle(QStringLiteral("Sfumatrix - ") + *path);
+    setWindowTitle(QStringLiteral("Sfumatrix - ") + path);
     setLoadEnabled(false);
     platform_.processPendingEvents();
     for (int k = 1; k <= kCells; ++k)
@@ -123,14 +129,14 @@ void Form1::Command6_Click()
         ++state_.NextKeyIndex;
     }
 
-    showKeyListWith(LoadedMapListing(state_.MapTable, path->toStdString()));
+    showKeyListWith(LoadedMapListing(state_.MapTable, path.toStdString()));
     DrawColorBar(Picture2);
     writeCountPanel(state_.keyCount());
 
     if (Picture1(kCells)->backColor() != kLightGrey)
         platform_.messageBox(Refusal(QStringLiteral("L'algoritmo di caricamento non è riuscito a sintetizzare un "
                                                     "gruppo di colori dal file %1 che si è appena caricato.")
-                                         .arg(*path)));
+                                         .arg(path)));
     if (Sintesi_al_caricamento->isChecked())
         applyExactSynthesis(0);
 }

@@ -87,6 +87,7 @@ Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Option2)})
         FitCaption(control);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setAcceptDrops(true); // a .map file dropped on the window loads it
 }
 
 Form1::~Form1()

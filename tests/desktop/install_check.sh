@@ -9,13 +9,16 @@
 # - a colour map called *.map gets the colour map type, a kind of text/plain,
 #   and any other type that claims *.map at the usual weight comes first;
 # - under Xvfb the program started from its entry (gio launch, as a menu
-#   would) comes up with its window, running from its own folder.
+#   would) comes up with its window, running from its own folder;
+# - a .map file opened as a file manager opens it (gio open) starts the
+#   program, which loads it.
 # The prefix and the logs stay in ARTIFACTS/install.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/desktop-env.sh"
 
 build=$1 artifacts=$(realpath -m "$2")/install
-desktop_require cmake desktop-file-validate update-mime-database gio xdotool /usr/bin/identify
+desktop_require cmake desktop-file-validate update-mime-database update-desktop-database gio xdotool \
+    /usr/bin/identify
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 prefix="$artifacts/prefix"
@@ -47,7 +50,8 @@ done
 entry="$prefix/share/applications/sfumatrix.desktop"
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] \
     || desktop_fail "desktop-file-validate: ${report:-failed}"
-for line in "Exec=\"$prefix/sfumatrix\"" "Icon=sfumatrix" "Categories=Graphics;"; do
+for line in "Exec=\"$prefix/sfumatrix\" %f" "Icon=sfumatrix" "Categories=Graphics;" \
+    "MimeType=text/x-sfumatrix-map;"; do
     grep -qxF "$line" "$entry" || desktop_fail "the entry lacks the line $line:$(echo; cat "$entry")"
 done
 
@@ -100,4 +104,32 @@ desktop_on_exit "kill $pid 2>/dev/null || true"
     || desktop_fail "the program runs in $(readlink "/proc/$pid/cwd"), not its own folder $prefix"
 kill "$pid"
 desktop_poll 10 bash -c "! kill -0 $pid 2>/dev/null" || desktop_fail "the installed program did not end on SIGTERM"
-echo "PASS: installed into $prefix; started from its desktop entry"
+
+# Opened from the file manager: GLib picks the program for the colour map
+# type from the entry's MimeType and passes the file through %f, here one
+# whose folder and name need quoting.
+update-desktop-database "$prefix/share/applications" >"$artifacts/desktop-database.log" 2>&1 \
+    || desktop_fail "update-desktop-database failed:$(echo; cat "$artifacts/desktop-database.log")"
+handler=$(gio mime text/x-sfumatrix-map 2>&1)
+grep -q "sfumatrix.desktop" <<<"$handler" || desktop_fail "no handler for the colour map type:$(echo; echo "$handler")"
+mkdir -p "$artifacts/mappe di prova"
+opened="$artifacts/mappe di prova/l'arcobaleno.map"
+cp "$sample" "$opened"
+rm -f "$prefix/FILE.TXT"
+env -u QT_QPA_PLATFORM gio open "$opened" >"$artifacts/open.log" 2>&1 \
+    || desktop_fail "gio open failed:$(echo; cat "$artifacts/open.log")"
+find_loaded_window() {
+    window=$(xdotool search --onlyvisible --name '^Sfumatrix - ' 2>/dev/null) || return 1
+    window=${window%%$'\n'*}
+    [ -n "$window" ]
+}
+desktop_poll 20 find_loaded_window \
+    || desktop_fail "the file opened from the file manager shows no loaded window within 20 s"
+pid=$(xdotool getwindowpid "$window")
+desktop_on_exit "kill $pid 2>/dev/null || true"
+[ "$(xdotool getwindowname "$window")" = "Sfumatrix - $opened" ] \
+    || desktop_fail "the window is titled '$(xdotool getwindowname "$window")', not the file opened"
+[ "$(grep -c $'\r$' "$prefix/FILE.TXT")" = 256 ] || desktop_fail "the load from the file manager wrote no FILE.TXT"
+kill "$pid"
+desktop_poll 10 bash -c "! kill -0 $pid 2>/dev/null" || desktop_fail "the installed program did not end on SIGTERM"
+echo "PASS: installed into $prefix; started from its desktop entry; a .map opened from the file manager"
