@@ -118,18 +118,16 @@ TEST(Convert, MapToGgrToMapStaysWithinTwoPerChannel)
     }
 }
 
-// GIMP's own gradients, of every blend function and colour model, turned
-// into maps and the maps into straight-segment gradients: within 2 again.
-TEST(Convert, EveryShippedGradientGoesThroughAMapAndBack)
+// GIMP's own gradients (curved and linear segments, both HSV directions)
+// turned into maps and the maps into straight-segment gradients: within 2
+// again. The formats tests take every shipped gradient this way in-process.
+TEST(Convert, ShippedGradientsGoThroughAMapAndBack)
 {
-    std::vector<fs::path> gradients;
-    for (const auto& entry : fs::directory_iterator(kGimpData / "gradients"))
-        if (entry.path().extension() == ".ggr")
-            gradients.push_back(entry.path());
-    ASSERT_GE(gradients.size(), 70u) << "gimp-data is not installed (scripts/test.sh installs it)";
     const ScratchFolder folder;
-    for (const fs::path& gradient : gradients) {
-        SCOPED_TRACE(gradient.string());
+    for (const char* name : {"Greens.ggr", "Full_saturation_spectrum_CW.ggr", "Abstract_1.ggr", "Sunrise.ggr"}) {
+        SCOPED_TRACE(name);
+        const fs::path gradient = kGimpData / "gradients" / name;
+        ASSERT_TRUE(fs::exists(gradient)) << "gimp-data is not installed (scripts/test.sh installs it)";
         const fs::path map = folder.path() / "da_gimp.map";
         ASSERT_EQ(RunTool({"convert", gradient.string(), "-o", map.string()}).status, 0);
         ExpectDone(Convert(folder, "da_gimp.map", "nostro.ggr"));

@@ -2,11 +2,15 @@
 // them give the colours worked out by hand from their files.
 
 #include "gimp_gradient.h"
+#include "gimp_gradient_writer.h"
 #include "gimp_palette.h"
 #include "palette_formats.h"
+#include "positioned_keys.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,6 +49,29 @@ TEST(GimpData, EveryShippedGradientImports)
     for (const fs::path& file : files) {
         const ImportResult result = ImportPalette(Format::Ggr, FileBytes(file));
         EXPECT_FALSE(result.failure) << file << ": " << result.failure->reason;
+    }
+}
+
+// Each gradient's map written back as straight segments between the fewest
+// exact keys, and read again: within 2 per channel (in fact within 1).
+TEST(GimpData, EveryShippedGradientSurvivesAMapAndBack)
+{
+    const std::vector<fs::path> files = FilesIn(kGimpData / "gradients", ".ggr");
+    ASSERT_GE(files.size(), 70u) << "gimp-data is not installed (scripts/test.sh installs it)";
+    for (const fs::path& file : files) {
+        const ImportResult first = ReadGimpGradient(FileBytes(file));
+        ASSERT_TRUE(first.palette) << file;
+        const MapTableType& map = first.palette->map;
+        const ImportResult again
+            = ReadGimpGradient(GimpGradientText(FitKeyColors(map, 0), file.stem().string()));
+        ASSERT_TRUE(again.palette) << file << ": " << again.failure->reason;
+        int worst = 0;
+        for (int k = 1; k <= kMapEntries; ++k) {
+            const MapEntry& a = map(k);
+            const MapEntry& b = again.palette->map(k);
+            worst = std::max({worst, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+        }
+        EXPECT_LE(worst, 2) << file;
     }
 }
 
