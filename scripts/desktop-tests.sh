@@ -6,7 +6,11 @@
 #     a short session;
 #   - printing FILE.TXT through a CUPS server of its own with a PDF printer;
 #   - the installed copy: its files, desktop entry, icons, MIME type, and the
-#     program started from the entry.
+#     program started from the entry;
+#   - the Debian package (scripts/package.sh): its files, and an install with
+#     its dependencies into a minimal Debian 12 where a user without root runs
+#     both programs (the minimal root is made once and kept in
+#     build/package-check).
 # The print check runs its own cupsd and needs root. Screenshots, the printed
 # job and every log stay in the build folder's artifacts/.
 set -euo pipefail
@@ -14,7 +18,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb x11-utils xdotool imagemagick openbox \
     cups cups-client printer-driver-cups-pdf poppler-utils \
-    desktop-file-utils shared-mime-info libglib2.0-bin
+    desktop-file-utils shared-mime-info libglib2.0-bin \
+    dpkg-dev debootstrap man-db
 
 build=${1:-build/desktop}
 echo "== Desktop checks: build in $build"
@@ -22,3 +27,7 @@ nice cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 nice cmake --build "$build" -j"$(nproc)" --target sfumatrix sfumatrix-map desktop_session
 rm -rf "$build/artifacts"
 (cd "$build" && ctest --output-on-failure -L desktop)
+
+echo "== The Debian package"
+package=$(bash scripts/package.sh | tail -n1)
+bash tests/desktop/package_check.sh "$package" "$build/artifacts" build/package-check

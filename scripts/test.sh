@@ -4,7 +4,9 @@
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. each fuzz target for a short, bounded time;
 #   4. the window in real X servers with a window manager (Xvfb, openbox);
-#   5. printing through a real print queue (a private CUPS with a PDF printer).
+#   5. printing through a real print queue (a private CUPS with a PDF printer);
+#   6. the installed copy and the Debian package, installed into a minimal
+#      Debian 12 where a user without root runs both programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -33,7 +35,7 @@ unset LSAN_OPTIONS UBSAN_OPTIONS
 echo "== 3. Fuzzing, 30 s per target"
 bash scripts/fuzz.sh 30
 
-echo "== 4. The window in real X servers, a real print queue, the installed copy"
+echo "== 4. The window in real X servers, a real print queue, the installed copy, the Debian package"
 bash scripts/desktop-tests.sh build/test
 
 echo "== All tests passed"

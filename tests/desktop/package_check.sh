@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it on a bare Debian 12:
+#   package_check.sh PACKAGE ARTIFACTS CACHE
+# - its files: the programs and help.txt in /usr/lib/sfumatrix, both programs
+#   on the PATH, the desktop entry, icons, MIME type and man page under
+#   /usr/share; the man page renders without a warning;
+# - its dependencies (dpkg-shlibdeps) are enough: apt-get installs it, with
+#   them and nothing recommended, into a minimal Debian 12 root (debootstrap
+#   minbase, kept in CACHE with the packages downloaded, so reruns are quick);
+# - in that root user nobody runs sfumatrix-map from the PATH, and starts the
+#   window on a map under Xvfb: it loads the map, and FILE.TXT goes to
+#   nobody's data folder, the program's folder being root's.
+# Needs root (debootstrap, chroot). Logs stay in ARTIFACTS/package.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/desktop-env.sh"
+
+package=$(realpath "$1") artifacts=$(realpath -m "$2")/package cache=$(realpath -m "$3")
+[ "$(id -u)" -eq 0 ] || desktop_fail "installing into a minimal root needs root (debootstrap, chroot)"
+desktop_require debootstrap dpkg-deb chroot man xdotool
+
+# Nothing may stay mounted inside the folder that is about to be removed.
+unmount_under() { findmnt -rn -o TARGET | grep "^$1/" | sort -r | xargs -r umount -l || true; }
+unmount_under "$artifacts"
+rm -rf --one-file-system "$artifacts"
+mkdir -p "$artifacts" "$cache/archives"
+
+# The files, as the package holds them.
+contents="$artifacts/contents"
+dpkg-deb -x "$package" "$contents"
+icons=usr/share/icons/hicolor
+expected="usr/bin/sfumatrix -> ../lib/sfumatrix/sfumatrix
+usr/bin/sfumatrix-map -> ../lib/sfumatrix/sfumatrix-map
+usr/lib/sfumatrix/help.txt
+usr/lib/sfumatrix/sfumatrix
+usr/lib/sfumatrix/sfumatrix-map
+usr/share/applications/sfumatrix.desktop
+$icons/16x16/apps/sfumatrix.png
+$icons/256x256/apps/sfumatrix.png
+$icons/32x32/apps/sfumatrix.png
+$icons/48x48/apps/sfumatrix.png
+$icons/scalable/apps/sfumatrix.svg
+usr/share/man/man1/sfumatrix-map.1.gz
+usr/share/mime/packages/sfumatrix.xml"
+packed=$(cd "$contents" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort | while read -r f; do
+    if [ -L "$f" ]; then echo "$f -> $(readlink "$f")"; else echo "$f"; fi
+done)
+[ "$packed" = "$(LC_ALL=C sort <<<"$expected")" ] \
+    || desktop_fail "the package's files differ (< expected, > packed):$(echo;
+        diff <(LC_ALL=C sort <<<"$expected") <(echo "$packed"))"
+cmp -s "$contents/usr/lib/sfumatrix/help.txt" "$(dirname "$0")/../../help.txt" \
+    || desktop_fail "the packed help.txt is not the project's"
+grep -qxF "Exec=sfumatrix %f" "$contents/usr/share/applications/sfumatrix.desktop" \
+    || desktop_fail "the packed desktop entry does not start sfumatrix from the PATH with the file"
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$contents/usr/share/man/man1/sfumatrix-map.1.gz" 2>&1 >"$artifacts/man.txt")
+[ -z "$man_warnings" ] || desktop_fail "the man page renders with warnings:$(echo; echo "$man_warnings")"
+grep -q "STATO DI USCITA" "$artifacts/man.txt" || desktop_fail "the man page has no exit status"
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libc6 libqt6widgets6 libqt6printsupport6 libpng16-16 qt6-translations-l10n; do
+    grep -q "\b$needed\b" <<<"$depends" || desktop_fail "the package does not depend on $needed: $depends"
+done
+
+# A minimal Debian 12, made once and kept.
+base="$cache/bookworm-minbase.tar"
+if [ ! -s "$base" ]; then
+    mirror=$({ sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null
+               awk '$1 == "deb" { print $2 }' /etc/apt/sources.list 2>/dev/null; } | grep -v security | head -n1)
+    [ -n "$mirror" ] || desktop_fail "no Debian mirror in the apt sources"
+    staging="$cache/staging"
+    rm -rf --one-file-system "$staging"
+    debootstrap --variant=minbase bookworm "$staging" "$mirror" >"$artifacts/debootstrap.log" 2>&1 \
+        || desktop_fail "debootstrap failed:$(echo; tail -20 "$artifacts/debootstrap.log")"
+    tar -C "$staging" -cf "$base.partial" . && mv "$base.partial" "$base"
+    rm -rf --one-file-system "$staging"
+fi
+root="$artifacts/root"
+mkdir -p "$root"
+tar -C "$root" -xf "$base"
+mount -t proc proc "$root/proc"
+desktop_on_exit "unmount_under '$artifacts'"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp "$cache/archives/"*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
+cp "$package" "$root/tmp/"
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+in_root apt-get update >"$artifacts/apt.log" 2>&1 \
+    || desktop_fail "apt-get update in the minimal root failed:$(echo; tail -20 "$artifacts/apt.log")"
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "/tmp/$(basename "$package")" \
+    >>"$artifacts/apt.log" 2>&1 \
+    || desktop_fail "apt-get install of the package failed:$(echo; tail -30 "$artifacts/apt.log")"
+cp "$root/var/cache/apt/archives/"*.deb "$cache/archives/" 2>/dev/null || true
+[ "$(in_root dpkg-query -W -f='${Status}' sfumatrix)" = "install ok installed" ] \
+    || desktop_fail "the package is not installed in the minimal root"
+
+# User nobody, with a home of its own in the root's /tmp.
+home=/tmp/casa
+mkdir -p "$root$home"
+chown 65534:65534 "$root$home"
+as_nobody() { chroot "$root" runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME=$home LANG=C.UTF-8 "$@"; }
+[ "$(as_nobody sfumatrix-map --version)" = "sfumatrix-map $(dpkg-deb -f "$package" Version)" ] \
+    || desktop_fail "sfumatrix-map --version, run by nobody from the PATH, says '$(as_nobody sfumatrix-map --version 2>&1)'"
+as_nobody sh -c "printf '0 0 0\n255 128 0\n255 255 255\n' | sfumatrix-map generate -o $home/tramonto.map" \
+    || desktop_fail "sfumatrix-map generate failed for nobody"
+keys=$(as_nobody sfumatrix-map keys "$home/tramonto.map")
+[ "$keys" = $'0 0 0\n255 128 0\n255 255 255' ] || desktop_fail "sfumatrix-map keys gives:$(echo; echo "$keys")"
+
+# The window, started by nobody on the map, on an X server of our own.
+desktop_start_xvfb 800x600 "$artifacts"
+as_nobody env DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=$home sfumatrix "$home/tramonto.map" >"$artifacts/window.log" 2>&1 &
+desktop_on_exit "kill $! 2>/dev/null || true"
+find_loaded_window() {
+    window=$(xdotool search --onlyvisible --name '^Sfumatrix - ' 2>/dev/null) || return 1
+    window=${window%%$'\n'*}
+    [ -n "$window" ]
+}
+desktop_poll 30 find_loaded_window \
+    || desktop_fail "the window started by nobody shows no loaded map within 30 s:$(echo; cat "$artifacts/window.log")"
+[ "$(xdotool getwindowname "$window")" = "Sfumatrix - $home/tramonto.map" ] \
+    || desktop_fail "the window is titled '$(xdotool getwindowname "$window")'"
+trace="$root$home/.local/share/Sfumatrix/FILE.TXT"
+desktop_poll 10 test -s "$trace" || desktop_fail "no FILE.TXT in nobody's data folder"
+[ "$(grep -c $'\r$' "$trace")" = 256 ] || desktop_fail "nobody's FILE.TXT does not hold 256 lines"
+[ ! -e "$root/usr/lib/sfumatrix/FILE.TXT" ] || desktop_fail "a FILE.TXT appeared in the program's folder"
+pid=$(xdotool getwindowpid "$window")
+kill "$pid"
+desktop_poll 10 bash -c "! kill -0 $pid 2>/dev/null" || desktop_fail "the window did not end on SIGTERM"
+echo "PASS: $(basename "$package") installs into a minimal Debian 12 with its dependencies; nobody runs both programs"
