@@ -1,9 +1,12 @@
 // Reading one .map line: ParseMapLine, the scanner fed a byte at a time and
 // the scanner fed the whole line (after a previous line, so its reset is
 // exercised) must all give the same result, and that result must match a
-// plain re-reading of the line's first three runs of digits.
+// plain re-reading of the line's first three runs of digits. The line
+// splitter's quick ways through a whole line must match that reading too,
+// or decline the line for a reason they have.
 
 #include "map_line_parser.h"
+#include "quick_line_reading.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +73,60 @@ MapLineResult Expected(std::string_view line)
     return expected;
 }
 
+bool HasByteThatIsNotText(std::string_view text)
+{
+    for (char c : text)
+        if (quick_lines::IsNotText(c))
+            return true;
+    return false;
+}
+
+bool HasDigitRunLongerThan(std::string_view text, std::size_t limit)
+{
+    std::size_t run = 0;
+    for (char c : text) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run > limit)
+            return true;
+    }
+    return false;
+}
+
+// A quick way that accepted the line must stop at its end and read it as the
+// reference does.
+void CheckAccepted(const char* what, const char* at, const std::string& text, std::size_t lineEnd,
+                   const MapLineResult& result)
+{
+    const std::string_view line = std::string_view(text).substr(0, lineEnd);
+    if (at != text.data() + lineEnd)
+        Fail(what);
+    if (HasByteThatIsNotText(line))
+        Fail(what);
+    if (!Same(result, Expected(line)))
+        Fail(what);
+}
+
+// The line as the splitter meets it at a line's start: up to its first CR or
+// LF, with bytes to spare after it.
+void CheckQuickWays(std::string_view input)
+{
+    std::string text(input);
+    text += '\n';
+    text.append(24, ' ');
+    const std::size_t lineEnd = text.find_first_of("\r\n");
+    const char* const end = text.data() + text.size();
+    MapLineResult result;
+    if (const char* at = quick_lines::ReadWholeLine(text.data(), end, result))
+        CheckAccepted("the quick way misreads the line", at, text, lineEnd, result);
+    else if (!HasByteThatIsNotText(text.substr(0, lineEnd))
+             && !HasDigitRunLongerThan(text.substr(0, lineEnd), quick_lines::kQuickDigits))
+        Fail("the quick way declines a line it can read");
+#if defined(__SSE2__)
+    if (const char* at = quick_lines::ReadShortLine(text.data(), result))
+        CheckAccepted("the quickest way misreads the line", at, text, lineEnd, result);
+#endif
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -91,5 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("the scanner gives another result for its second line");
     if (!Same(whole, Expected(line)))
         Fail("the result is not the line's first three runs of digits");
+    CheckQuickWays(line);
     return 0;
 }

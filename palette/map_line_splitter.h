@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map_line_parser.h"
+#include "quick_line_reading.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,25 @@ public:
         while (p < end) {
             if (stopped_)
                 return false;
+            if (!lineOpen_ && !(afterCR_ && *p == '\n')) {
+                // A line starts here: most lines lie whole in the bytes at
+                // hand and take the quick way.
+                MapLineResult line;
+                const char* lineEnd = nullptr;
+#if defined(__SSE2__)
+                if (end - p >= quick_lines::kShortLineBytesAtHand)
+                    lineEnd = quick_lines::ReadShortLine(p, line);
+#endif
+                if (lineEnd == nullptr)
+                    lineEnd = quick_lines::ReadWholeLine(p, end, line);
+                if (lineEnd != nullptr) {
+                    afterCR_ = *lineEnd == '\r';
+                    p = lineEnd + 1;
+                    if (!onLine(++lineNumber_, line))
+                        stopped_ = true;
+                    continue;
+                }
+            }
             if (lineOpen_ && scanner_.complete()) {
                 // The rest of a line after its third number only has to be
                 // searched for its end (and for bytes that are not text).
@@ -66,11 +86,7 @@ public:
 
     // Control bytes other than tab, vertical tab and form feed (NUL first of
     // all) do not occur in text: binary data, or UTF-16.
-    static bool IsNotText(char c)
-    {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && b != '\t' && b != '\v' && b != '\f';
-    }
+    static bool IsNotText(char c) { return quick_lines::IsNotText(c); }
 
     // Ends a last line that has no line end, unless the reading has stopped.
     template <typename OnLine>
