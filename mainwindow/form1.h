@@ -25,6 +25,7 @@ namespace sfumatrix {
 
 class Form2;
 class KeyMarkers;
+class FractalPreview;
 class ListBox;
 class Panel3D;
 class PictureBox;
@@ -70,6 +71,7 @@ public:
     // Moves a key of a positioned list to the entry nearest to the one asked
     // within its neighbours, and regenerates: what dragging a marker does.
     void moveKeyToward(int key, int entry);
+    void Anteprima_frattale_Click();
 
     // Map files given from outside the window (the command line, the file
     // manager, a drop), one command each: a file is loaded as if chosen in
@@ -114,13 +116,20 @@ public:
     QAction* Sintesi_al_caricamento = nullptr;
     // Arrows beside the colour bar at the entries of a positioned list's keys.
     KeyMarkers* Marcatori = nullptr;
+    QAction* Anteprima_frattale = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
     // The information window while it is open.
     Form2* infoWindow() const;
+    // The fractal preview once it has been opened.
+    FractalPreview* previewWindow() const;
 
     static constexpr int kCells = 56;
+
+signals:
+    // The palette may have changed: sent after every command that ran to its end.
+    void paletteChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -133,6 +142,7 @@ private:
     void buildMenus();
     void buildKeyPositionTools();
     void updateToolActions();
+    void buildPreviewActions();
 
     // Views of the palette state.
     void RefreshKeyList();
@@ -168,6 +178,7 @@ private:
     Platform& platform_;
     std::array<PictureBox*, kCells> cells_{};
     QPointer<Form2> form2_;
+    QPointer<FractalPreview> preview_;
     bool commandRunning_ = false;
     int fitTolerance_ = 2; // the last tolerance asked for, for the session
 };

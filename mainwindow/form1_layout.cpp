@@ -6,6 +6,7 @@
 #include "color_bar.h"
 #include "form2.h"
 #include "key_markers.h"
+#include "fractal_preview.h"
 #include "list_box.h"
 #include "panel_3d.h"
 #include "picture_box.h"
@@ -84,6 +85,7 @@ Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
     setFont(dialogFont);
     buildControls();
     buildMenus();
+    buildPreviewActions();
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Option2)})
         FitCaption(control);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -94,6 +96,8 @@ Form1::~Form1()
 {
     if (form2_)
         delete form2_;
+    if (preview_)
+        delete preview_;
 }
 
 void Form1::buildControls()
@@ -214,6 +218,7 @@ void Form1::runCommand(const std::function<void()>& handler)
         ~Done() { flag = false; }
     } done{commandRunning_};
     handler();
+    emit paletteChanged();
 }
 
 PictureBox* Form1::Picture1(int cell) const
@@ -230,6 +235,8 @@ void Form1::closeEvent(QCloseEvent* event)
     // The close box asks nothing; the information window goes with the program.
     if (form2_)
         form2_->close();
+    if (preview_)
+        preview_->close();
     event->accept();
 }
 

@@ -1,6 +1,8 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,9 @@ int main(int argc, char** argv)
     // and test discovery runs the binary before any ENVIRONMENT applies).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings the windows keep go to a folder of this run, never the user's home.
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
     sfumatrix::InstallItalianTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,351 @@
+#include "fractal_preview.h"
+
+#include "fast_iteration.h"
+#include "file_system.h"
+#include "fractal_canvas.h"
+#include "option_text.h"
+#include "platform.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <vector>
+
+namespace sfumatrix {
+
+namespace {
+
+using fractal::FractalKind;
+
+const QString kGeometryKey = QStringLiteral("AnteprimaFrattale/geometria");
+
+// The program's one settings file, ~/.config/Sfumatrix/Sfumatrix.conf: named
+// here rather than through the application's organisation, which would also
+// move the program's data folder.
+QSettings ProgramSettings()
+{
+    return QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix"));
+}
+
+// Where each fractal opens and "Vista iniziale" goes back to.
+fractal::View InitialView(FractalKind kind)
+{
+    if (kind == FractalKind::Julia)
+        return fractal::View{{0.0, 0.0}, 3.5};
+    return fractal::View{};
+}
+
+QImage ToImage(const fractal::EscapeImage& counts, const MapTableType& map, const fractal::Coloring& coloring)
+{
+    QImage image(counts.size.width, counts.size.height, QImage::Format_RGB32);
+    std::vector<fractal::Rgb32> pixels(static_cast<std::size_t>(counts.size.pixels()));
+    fractal::ColorImage(counts, map, coloring, pixels);
+    for (int y = 0; y < counts.size.height; ++y)
+        std::memcpy(image.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * counts.size.width,
+                    static_cast<std::size_t>(counts.size.width) * sizeof(fractal::Rgb32));
+    return image;
+}
+
+// A label that gives its access key to `buddy` and names it for a screen reader.
+QLabel* LabelFor(QWidget* buddy, const QString& caption, const QString& accessibleName)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(accessibleName);
+    return label;
+}
+
+} // namespace
+
+FractalPreview::FractalPreview(const PaletteState& state, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), platform_(platform), map_(state.MapTable)
+{
+    setWindowTitle(QStringLiteral("Anteprima frattale"));
+    setAccessibleName(QStringLiteral("Anteprima frattale"));
+    buildControls();
+    // Passes arrive on the queue's thread; the window takes them on its own.
+    QPointer<FractalPreview> self(this);
+    queue_ = std::make_unique<fractal::RenderQueue>([self](fractal::RenderQueue::Pass pass) {
+        QMetaObject::invokeMethod(
+            qApp, [self, pass = std::move(pass)]() mutable {
+                if (self)
+                    self->receive(std::move(pass));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+FractalPreview::~FractalPreview() = default;
+
+void FractalPreview::buildControls()
+{
+    Canvas = new FractalCanvas;
+    Canvas->setAccessibleName(QStringLiteral("Immagine del frattale"));
+    Canvas->setAccessibleDescription(QStringLiteral(
+        "Rotella: ingrandisce o riduce. Trascinare: sposta. Doppio clic: centra. Ctrl+clic sull'insieme di "
+        "Mandelbrot: sceglie la costante di Julia. Tasti + e -: ingrandisce e riduce; frecce: sposta."));
+    Canvas->setToolTip(Canvas->accessibleDescription());
+
+    FractalChoice = new QComboBox;
+    FractalChoice->addItems({QStringLiteral("Mandelbrot"), QStringLiteral("Julia")});
+    JuliaReal = new QDoubleSpinBox;
+    JuliaImaginary = new QDoubleSpinBox;
+    const fractal::Complex initialConstant = fractal::Fractal{}.juliaConstant;
+    for (auto [box, value] : {std::pair{JuliaReal, initialConstant.re}, std::pair{JuliaImaginary, initialConstant.im}}) {
+        box->setDecimals(6);
+        box->setRange(-2.0, 2.0);
+        box->setSingleStep(0.01);
+        box->setValue(value);
+        box->setEnabled(false);
+    }
+    auto* fractalGroup = new QGroupBox(QStringLiteral("Frattale"));
+    auto* fractalForm = new QFormLayout(fractalGroup);
+    fractalForm->addRow(LabelFor(FractalChoice, QStringLiteral("&Frattale:"), QStringLiteral("Frattale")),
+                        FractalChoice);
+    fractalForm->addRow(LabelFor(JuliaReal, QStringLiteral("Costante, parte &reale:"),
+                                 QStringLiteral("Costante di Julia, parte reale")),
+                        JuliaReal);
+    fractalForm->addRow(LabelFor(JuliaImaginary, QStringLiteral("Parte &immaginaria:"),
+                                 QStringLiteral("Costante di Julia, parte immaginaria")),
+                        JuliaImaginary);
+    Iterations = new QSpinBox;
+    Iterations->setRange(1, static_cast<int>(fractal::kMostIterations));
+    Iterations->setValue(static_cast<int>(fractal::Fractal{}.iterations));
+    Iterations->setSingleStep(64);
+    fractalForm->addRow(LabelFor(Iterations, QStringLiteral("I&terazioni:"), QStringLiteral("Iterazioni")),
+                        Iterations);
+    ResetView = new QPushButton(QStringLiteral("&Vista iniziale"));
+    ResetView->setAccessibleName(QStringLiteral("Vista iniziale"));
+    ResetView->setToolTip(QStringLiteral("Torna alla vista di partenza del frattale"));
+    fractalForm->addRow(ResetView);
+
+    auto* colorGroup = new QGroupBox(QStringLiteral("Colori"));
+    auto* colorForm = new QFormLayout(colorGroup);
+    Smooth = new QCheckBox(QStringLiteral("Colori &sfumati"));
+    Smooth->setAccessibleName(QStringLiteral("Colori sfumati"));
+    Smooth->setToolTip(QStringLiteral("Sfuma tra colori vicini della mappa invece di passare a salti"));
+    colorForm->addRow(Smooth);
+    Offset = new QSpinBox;
+    Offset->setRange(0, 255);
+    Offset->setWrapping(true);
+    Offset->setToolTip(QStringLiteral("Ruota la mappa solo nell'anteprima, come il ciclo dei colori"));
+    colorForm->addRow(LabelFor(Offset, QStringLiteral("R&otazione colori:"), QStringLiteral("Rotazione colori")),
+                      Offset);
+
+    auto* exportGroup = new QGroupBox(QStringLiteral("Immagine PNG"));
+    auto* exportForm = new QFormLayout(exportGroup);
+    ExportWidth = new QSpinBox;
+    ExportHeight = new QSpinBox;
+    for (auto [box, value] : {std::pair{ExportWidth, 1024}, std::pair{ExportHeight, 768}}) {
+        box->setRange(1, fractal::kLargestSide);
+        box->setValue(value);
+        box->setSuffix(QStringLiteral(" pixel"));
+    }
+    exportForm->addRow(LabelFor(ExportWidth, QStringLiteral("&Larghezza:"), QStringLiteral("Larghezza dell'immagine")),
+                       ExportWidth);
+    exportForm->addRow(LabelFor(ExportHeight, QStringLiteral("&Altezza:"), QStringLiteral("Altezza dell'immagine")),
+                       ExportHeight);
+    SaveImage = new QPushButton(QStringLiteral("Salva imma&gine..."));
+    SaveImage->setAccessibleName(QStringLiteral("Salva immagine"));
+    SaveImage->setToolTip(QStringLiteral("Salva la vista attuale come immagine PNG della dimensione scelta"));
+    exportForm->addRow(SaveImage);
+
+    Status = new QLabel;
+    Status->setWordWrap(true);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(fractalGroup);
+    side->addWidget(colorGroup);
+    side->addWidget(exportGroup);
+    side->addWidget(Status);
+    side->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(Canvas, 1);
+    layout->addLayout(side);
+
+    connect(Canvas, &FractalCanvas::zoomRequested, this, &FractalPreview::zoomAt);
+    connect(Canvas, &FractalCanvas::panRequested, this, &FractalPreview::panBy);
+    connect(Canvas, &FractalCanvas::centreRequested, this, &FractalPreview::centreAt);
+    connect(Canvas, &FractalCanvas::pointPicked, this, &FractalPreview::pickJuliaConstant);
+    connect(Canvas, &FractalCanvas::resized, this, &FractalPreview::requestRender);
+    connect(FractalChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const bool julia = index == 1;
+        JuliaReal->setEnabled(julia);
+        JuliaImaginary->setEnabled(julia);
+        view_ = InitialView(julia ? FractalKind::Julia : FractalKind::Mandelbrot);
+        requestRender();
+    });
+    for (QDoubleSpinBox* box : {JuliaReal, JuliaImaginary})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &FractalPreview::requestRender);
+    connect(Iterations, &QSpinBox::valueChanged, this, &FractalPreview::requestRender);
+    // toggled, not clicked: assistive technology flips the box without a click.
+    connect(Smooth, &QCheckBox::toggled, this, &FractalPreview::recolor);
+    connect(Offset, &QSpinBox::valueChanged, this, &FractalPreview::recolor);
+    connect(ResetView, &QPushButton::clicked, this, [this] { setView(InitialView(request().fractal.kind)); });
+    connect(SaveImage, &QPushButton::clicked, this, &FractalPreview::saveImage);
+}
+
+void FractalPreview::showPreview()
+{
+    if (!geometryRestored_) {
+        geometryRestored_ = true;
+        const QByteArray geometry = ProgramSettings().value(kGeometryKey).toByteArray();
+        if (geometry.isEmpty() || !restoreGeometry(geometry))
+            resize(900, 560);
+    }
+    show();
+    raise();
+    activateWindow();
+    followPalette();
+    requestRender();
+}
+
+void FractalPreview::closeEvent(QCloseEvent* event)
+{
+    ProgramSettings().setValue(kGeometryKey, saveGeometry());
+    QWidget::closeEvent(event);
+}
+
+fractal::ImageSize FractalPreview::canvasSize() const
+{
+    return {std::max(1, Canvas->width()), std::max(1, Canvas->height())};
+}
+
+fractal::IterationRequest FractalPreview::request() const
+{
+    fractal::IterationRequest request;
+    request.view = view_;
+    request.size = canvasSize();
+    request.fractal.kind = FractalChoice->currentIndex() == 1 ? FractalKind::Julia : FractalKind::Mandelbrot;
+    request.fractal.juliaConstant = {JuliaReal->value(), JuliaImaginary->value()};
+    request.fractal.iterations = static_cast<std::uint32_t>(Iterations->value());
+    return request;
+}
+
+void FractalPreview::setView(const fractal::View& view)
+{
+    view_ = view;
+    requestRender();
+}
+
+int FractalPreview::iterationPasses() const { return queue_->passesStarted(); }
+
+void FractalPreview::requestRender()
+{
+    if (!isVisible())
+        return;
+    const fractal::IterationRequest wanted = request();
+    if (submitted_ == wanted)
+        return; // already shown or on its way
+    submitted_ = wanted;
+    ticket_ = queue_->submit(wanted);
+    shownFull_ = false;
+    showStatus();
+}
+
+void FractalPreview::receive(fractal::RenderQueue::Pass pass)
+{
+    if (pass.ticket != ticket_)
+        return; // an answer to a request since replaced
+    counts_ = std::move(pass.image);
+    shownFull_ = !pass.coarse;
+    recolor();
+    showStatus();
+}
+
+void FractalPreview::followPalette()
+{
+    if (state_.MapTable == map_)
+        return;
+    map_ = state_.MapTable;
+    recolor();
+}
+
+void FractalPreview::recolor()
+{
+    if (!counts_)
+        return;
+    ++recolorings_;
+    Canvas->setImage(ToImage(*counts_, map_, {Smooth->isChecked(), Offset->value()}));
+}
+
+void FractalPreview::showStatus()
+{
+    const QLocale italian(QLocale::Italian);
+    const auto number = [&](double v) { return italian.toString(v, 'g', 12); };
+    QString text = QStringLiteral("Centro %1 %2 %3i\nLarghezza %4")
+                       .arg(number(view_.center.re), view_.center.im < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+                            number(std::abs(view_.center.im)), number(view_.width));
+    if (!shownFull_)
+        text += QStringLiteral("\nCalcolo in corso...");
+    Status->setText(text);
+}
+
+void FractalPreview::zoomAt(QPointF position, double factor)
+{
+    setView(fractal::ZoomedAt(view_, canvasSize(), position.x(), position.y(), factor));
+}
+
+void FractalPreview::panBy(QPointF by) { setView(fractal::Panned(view_, canvasSize(), by.x(), by.y())); }
+
+void FractalPreview::centreAt(QPointF position)
+{
+    setView(fractal::CentredAt(view_, canvasSize(), position.x(), position.y()));
+}
+
+void FractalPreview::pickJuliaConstant(QPointF position)
+{
+    if (FractalChoice->currentIndex() != 0)
+        return; // the constant is a point of the Mandelbrot set's plane
+    const fractal::Complex c = fractal::PointAtPosition(view_, canvasSize(), position.x(), position.y());
+    for (auto [box, value] : {std::pair{JuliaReal, c.re}, std::pair{JuliaImaginary, c.im}}) {
+        const QSignalBlocker quiet(box);
+        box->setValue(value);
+    }
+    FractalChoice->setCurrentIndex(1); // shows the Julia set of the constant
+}
+
+void FractalPreview::saveImage()
+{
+    const std::optional<QString> path
+        = platform_.saveFileName({{QStringLiteral("Immagini PNG (*.png)"), QStringLiteral("*.png")}});
+    if (!path)
+        return;
+    fractal::IterationRequest wanted = request();
+    wanted.size = {ExportWidth->value(), ExportHeight->value()};
+    platform_.showBusy(true);
+    const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(wanted);
+    const QImage image = ToImage(*counts, map_, {Smooth->isChecked(), Offset->value()});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    const bool encoded = writer.write(image);
+    platform_.showBusy(false);
+    const QString cannotSave = QStringLiteral("Non è possibile salvare l'immagine %1").arg(*path);
+    if (!encoded) {
+        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + writer.errorString()));
+        return;
+    }
+    const FileOutcome written
+        = FileSystem::writeAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok)
+        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + written.reason));
+}
+
+} // namespace sfumatrix

@@ -1,0 +1,256 @@
+#include "window_fixture.h"
+
+#include "escape_count.h"
+#include "fractal_canvas.h"
+#include "fractal_preview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWheelEvent>
+
+namespace sfumatrix {
+namespace {
+
+using fractal::Complex;
+using fractal::View;
+
+class PreviewTest : public WindowTest {
+protected:
+    FractalPreview* open()
+    {
+        window->Anteprima_frattale->trigger();
+        FractalPreview* preview = window->previewWindow();
+        EXPECT_NE(preview, nullptr);
+        preview->Canvas->setFixedSize(160, 120);
+        waitForFullImage(preview);
+        return preview;
+    }
+
+    // Lets the event loop run until the full image of the current request is shown.
+    static void waitForFullImage(FractalPreview* preview)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::processEvents();
+        while (preview->rendering() && timer.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(preview->rendering()) << "no image after 20 s";
+    }
+
+    // Colour shown at a pixel of the canvas, as 0x00RRGGBB.
+    static QRgb shownAt(FractalPreview* preview, int x, int y)
+    {
+        return preview->Canvas->image().pixel(x, y) & 0xFFFFFF;
+    }
+
+    // The escape count of the pixel the canvas shows at (x, y).
+    static std::uint32_t countAt(FractalPreview* preview, int x, int y)
+    {
+        const fractal::IterationRequest r = preview->request();
+        return fractal::EscapeOf(r.fractal, fractal::PointAtPixel(r.view, r.size, x, y)).count;
+    }
+
+    static QRgb EntryRgb(const PaletteState& state, int entry)
+    {
+        const MapEntry& e = state.MapTable(entry);
+        return static_cast<QRgb>(e.R << 16 | e.G << 8 | e.B);
+    }
+
+    void generate(std::initializer_list<std::uint32_t> colors)
+    {
+        for (std::uint32_t c : colors) {
+            platform.colors.push_back(c);
+            window->Command1->click();
+        }
+        window->Command2->click();
+    }
+};
+
+TEST_F(PreviewTest, OpensFromTheStrumentiMenuModelessAndResizable)
+{
+    ASSERT_NE(window->Anteprima_frattale, nullptr);
+    EXPECT_TRUE(window->Strumenti->actions().contains(window->Anteprima_frattale));
+    EXPECT_EQ(window->Anteprima_frattale->text(), QStringLiteral("&Anteprima frattale"));
+    FractalPreview* preview = open();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_FALSE(preview->isModal());
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Anteprima frattale"));
+    EXPECT_NE(preview->minimumSize(), preview->maximumSize());
+    EXPECT_EQ(preview->view(), View{});
+    // Opening again brings back the same window.
+    window->Anteprima_frattale->trigger();
+    EXPECT_EQ(window->previewWindow(), preview);
+}
+
+TEST_F(PreviewTest, FollowsAGenerationAndAResetByRecolouringOnly)
+{
+    FractalPreview* preview = open();
+    // A fresh map is all black.
+    EXPECT_EQ(shownAt(preview, 0, 0), 0u);
+    const int passes = preview->iterationPasses();
+
+    generate({kRed, kGreen, kBlue});
+    ASSERT_EQ(state.MapGenerated, kTrue);
+    EXPECT_EQ(preview->iterationPasses(), passes); // only recoloured
+    int checked = 0;
+    for (int y = 0; y < 120; y += 7)
+        for (int x = 0; x < 160; x += 7) {
+            const int entry = static_cast<int>(countAt(preview, x, y) % 256) + 1;
+            ASSERT_EQ(shownAt(preview, x, y), EntryRgb(state, entry)) << x << ", " << y;
+            ++checked;
+        }
+    EXPECT_GT(checked, 300);
+    EXPECT_NE(shownAt(preview, 0, 0), 0u);
+
+    platform.messageAnswers.push_back(MsgButton::Yes);
+    window->Command4->click();
+    EXPECT_EQ(preview->iterationPasses(), passes);
+    for (int y = 0; y < 120; y += 11)
+        for (int x = 0; x < 160; x += 11)
+            ASSERT_EQ(shownAt(preview, x, y), 0u);
+}
+
+TEST_F(PreviewTest, SmoothAndOffsetRecolourWithoutIterating)
+{
+    FractalPreview* preview = open();
+    generate({kBlack, kWhite});
+    const int passes = preview->iterationPasses();
+    const QRgb before = shownAt(preview, 5, 5);
+    preview->Offset->setValue(100);
+    const int entry = static_cast<int>((countAt(preview, 5, 5) + 100) % 256) + 1;
+    EXPECT_EQ(shownAt(preview, 5, 5), EntryRgb(state, entry));
+    EXPECT_NE(shownAt(preview, 5, 5), before);
+    preview->Smooth->setChecked(true);
+    EXPECT_EQ(preview->iterationPasses(), passes);
+}
+
+TEST_F(PreviewTest, WheelZoomsAtThePointerDragPansDoubleClickCentres)
+{
+    FractalPreview* preview = open();
+    const fractal::ImageSize size{160, 120};
+    FractalCanvas* canvas = preview->Canvas;
+
+    QWheelEvent wheel(QPointF(40, 30), canvas->mapToGlobal(QPointF(40, 30)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    const View zoomed = fractal::ZoomedAt(View{}, size, 40, 30, 1.25);
+    EXPECT_EQ(preview->view(), zoomed);
+    const Complex anchor = fractal::PointAtPosition(View{}, size, 40, 30);
+    EXPECT_NEAR(fractal::PointAtPosition(preview->view(), size, 40, 30).re, anchor.re, 1e-12);
+    EXPECT_NEAR(fractal::PointAtPosition(preview->view(), size, 40, 30).im, anchor.im, 1e-12);
+
+    auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = {}) {
+        QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, buttons, mods);
+        QApplication::sendEvent(canvas, &event);
+    };
+    mouse(QEvent::MouseButtonPress, {100, 60}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {110, 50}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {130, 40}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {130, 40}, Qt::NoButton);
+    const View panned = fractal::Panned(fractal::Panned(zoomed, size, 10, -10), size, 20, -10);
+    EXPECT_EQ(preview->view(), panned);
+    EXPECT_DOUBLE_EQ(preview->view().center.re, zoomed.center.re - 30 * zoomed.width / 160);
+    EXPECT_DOUBLE_EQ(preview->view().center.im, zoomed.center.im - 20 * zoomed.width / 160);
+
+    mouse(QEvent::MouseButtonDblClick, {20, 100}, Qt::LeftButton);
+    EXPECT_EQ(preview->view().center, fractal::PointAtPosition(panned, size, 20, 100));
+    EXPECT_EQ(preview->view().width, panned.width);
+
+    preview->ResetView->click();
+    EXPECT_EQ(preview->view(), View{});
+    waitForFullImage(preview);
+}
+
+TEST_F(PreviewTest, CtrlClickPicksTheJuliaConstant)
+{
+    FractalPreview* preview = open();
+    FractalCanvas* canvas = preview->Canvas;
+    const Complex picked = fractal::PointAtPosition(View{}, {160, 120}, 50, 70);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(50, 70), canvas->mapToGlobal(QPointF(50, 70)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(canvas, &click);
+    EXPECT_EQ(preview->FractalChoice->currentIndex(), 1);
+    EXPECT_NEAR(preview->JuliaReal->value(), picked.re, 1e-6);
+    EXPECT_NEAR(preview->JuliaImaginary->value(), picked.im, 1e-6);
+    EXPECT_EQ(preview->request().fractal.kind, fractal::FractalKind::Julia);
+    EXPECT_EQ(preview->view(), (View{{0.0, 0.0}, 3.5}));
+    waitForFullImage(preview);
+}
+
+TEST_F(PreviewTest, ANewerRequestReplacesAnOlderOne)
+{
+    FractalPreview* preview = open();
+    preview->Iterations->setValue(100000); // slow...
+    preview->Iterations->setValue(50);     // ...and at once replaced
+    waitForFullImage(preview);
+    EXPECT_EQ(preview->request().fractal.iterations, 50u);
+    generate({kBlack, kWhite});
+    // What is shown is the 50-iteration image: c = -0.75 + 0.1i escapes at 33.
+    EXPECT_EQ(shownAt(preview, 0, 0), EntryRgb(state, static_cast<int>(countAt(preview, 0, 0)) % 256 + 1));
+}
+
+TEST_F(PreviewTest, SavesAPngOfTheAskedSize)
+{
+    FractalPreview* preview = open();
+    generate({kRed, kWhite});
+    preview->ExportWidth->setValue(50);
+    preview->ExportHeight->setValue(30);
+    const QString path = pathInFolder(QStringLiteral("frattale.png"));
+    platform.saveNames.push_back(path);
+    preview->SaveImage->click();
+    ASSERT_TRUE(platform.fileDialogFilters.size() >= 1);
+    EXPECT_EQ(platform.fileDialogFilters.back().first().pattern, QStringLiteral("*.png"));
+    const QImage saved(path, "PNG");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(50, 30));
+    // The same view, at the asked size.
+    fractal::IterationRequest r = preview->request();
+    r.size = {50, 30};
+    for (int y = 0; y < 30; y += 3)
+        for (int x = 0; x < 50; x += 3) {
+            const auto count = fractal::EscapeOf(r.fractal, fractal::PointAtPixel(r.view, r.size, x, y)).count;
+            ASSERT_EQ(saved.pixel(x, y) & 0xFFFFFF, EntryRgb(state, static_cast<int>(count % 256) + 1));
+        }
+    EXPECT_TRUE(takeMessages().empty());
+
+    // A folder that does not exist: the reason is said, nothing is written.
+    platform.saveNames.push_back(pathInFolder(QStringLiteral("manca/frattale.png")));
+    preview->SaveImage->click();
+    const std::vector<MessageBoxRequest> messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Non è possibile salvare l'immagine "))) << messages[0].text.toStdString();
+}
+
+TEST_F(PreviewTest, EveryControlHasAnAccessibleName)
+{
+    FractalPreview* preview = open();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             preview->Canvas, preview->FractalChoice, preview->JuliaReal, preview->JuliaImaginary, preview->Iterations,
+             preview->Smooth, preview->Offset, preview->ResetView, preview->ExportWidth, preview->ExportHeight,
+             preview->SaveImage})
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+}
+
+TEST_F(PreviewTest, RemembersWhereItStood)
+{
+    FractalPreview* preview = open();
+    preview->setGeometry(30, 40, 700, 500);
+    preview->close();
+    window.reset(); // a new run of the program
+    window = std::make_unique<Form1>(state, platform);
+    window->Form_Load();
+    window->show();
+    window->Anteprima_frattale->trigger();
+    EXPECT_EQ(window->previewWindow()->size(), QSize(700, 500));
+}
+
+} // namespace
+} // namespace sfumatrix
