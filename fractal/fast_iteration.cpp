@@ -45,8 +45,13 @@ private:
 class PixelStream {
 public:
     PixelStream(const IterationRequest& request, RowDealer& dealer, EscapeImage& image)
-        : request_(request), dealer_(dealer), image_(image)
+        : request_(request), dealer_(dealer), image_(image), columnRe_(static_cast<std::size_t>(request.size.width))
     {
+        // A pixel's real part depends on its column only, its imaginary part
+        // on its row only: both taken once from PointAtPixel, so the numbers
+        // are the plain loop's.
+        for (int px = 0; px < request.size.width; ++px)
+            columnRe_[static_cast<std::size_t>(px)] = PointAtPixel(request.view, request.size, px, 0).re;
     }
 
     // The next pixel's index and point; false when the stream has run dry.
@@ -58,9 +63,10 @@ public:
                 if (row_ < 0)
                     return false;
                 column_ = 0;
+                rowIm_ = PointAtPixel(request_.view, request_.size, 0, row_).im;
             }
             const int px = column_++;
-            point = PointAtPixel(request_.view, request_.size, px, row_);
+            point = {columnRe_[static_cast<std::size_t>(px)], rowIm_};
             index = image_.index(px, row_);
             if (request_.fractal.kind == FractalKind::Mandelbrot && (InMainCardioid(point) || InPeriod2Bulb(point))) {
                 image_.counts[index] = 0;
@@ -75,6 +81,8 @@ private:
     const IterationRequest& request_;
     RowDealer& dealer_;
     EscapeImage& image_;
+    std::vector<double> columnRe_;
+    double rowIm_ = 0.0;
     int row_ = -1;
     int column_ = std::numeric_limits<int>::max();
 };
