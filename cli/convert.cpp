@@ -89,17 +89,10 @@ std::vector<PositionedKey> GradientKeys(const ImportedPalette& palette)
 
 std::string OutputBytes(const ConvertCommand& command, const ImportedPalette& palette)
 {
-    switch (command.to) {
-    case Format::Map:
-        return MapFileText(palette.resultingMap());
-    case Format::Png:
-        return formats::PngStrip(palette.resultingMap(), command.height);
-    case Format::Gpl:
-        return formats::GimpPaletteText(palette.resultingMap(), PaletteName(command));
-    case Format::Ggr:
-        return formats::GimpGradientText(GradientKeys(palette), PaletteName(command));
-    }
-    return {};
+    // Only a gradient needs keys, and fitting them is the costly part.
+    const std::vector<PositionedKey> keys
+        = command.to == Format::Ggr ? GradientKeys(palette) : std::vector<PositionedKey>{};
+    return formats::ExportedBytes(command.to, palette.resultingMap(), keys, PaletteName(command), command.height);
 }
 
 } // namespace

@@ -93,3 +93,28 @@ ImportResult ImportPalette(Format format, std::string_view bytes)
 }
 
 } // namespace sfumatrix::formats
+
+#include "gimp_gradient_writer.h"
+#include "gimp_palette.h"
+#include "map_file_format.h"
+#include "png_strip.h"
+
+namespace sfumatrix::formats {
+
+std::string ExportedBytes(Format format, const MapTableType& map, std::span<const PositionedKey> gradientKeys,
+                          std::string_view name, int height)
+{
+    switch (format) {
+    case Format::Map:
+        return MapFileText(map);
+    case Format::Png:
+        return PngStrip(map, height);
+    case Format::Gpl:
+        return GimpPaletteText(map, name);
+    case Format::Ggr:
+        return GimpGradientText(gradientKeys, name);
+    }
+    return {};
+}
+
+} // namespace sfumatrix::formats

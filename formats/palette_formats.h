@@ -33,3 +33,18 @@ ImportFailure TooLargeToImport();
 ImportResult ImportPalette(Format format, std::string_view bytes);
 
 } // namespace sfumatrix::formats
+
+#include "positioned_keys.h"
+
+#include <span>
+#include <string>
+
+namespace sfumatrix::formats {
+
+// The bytes of a map written in a format. A GIMP gradient is drawn through
+// gradientKeys (a valid positioned list); the GIMP files carry `name`; a PNG
+// strip is `height` rows high.
+std::string ExportedBytes(Format format, const MapTableType& map, std::span<const PositionedKey> gradientKeys,
+                          std::string_view name, int height);
+
+} // namespace sfumatrix::formats

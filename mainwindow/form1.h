@@ -1,11 +1,13 @@
 #pragma once
 
+#include "edit_history.h"
 #include "key_list_editing.h"
 #include "palette_state.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -67,6 +69,12 @@ public:
     void Posizioni_uniformi_Click();
     void Posizioni_chiave_Click();
     void Sintesi_al_caricamento_Click();
+    void Annulla_Click();
+    void Ripeti_Click();
+    void Inverti_Click();
+    void Ruota_Click();
+    void Importa_Click();
+    void Esporta_Click();
 
     // Moves a key of a positioned list to the entry nearest to the one asked
     // within its neighbours, and regenerates: what dragging a marker does.
@@ -108,8 +116,15 @@ public:
     QAction* Uscita = nullptr;
     QAction* Info_programma = nullptr;
     QAction* Versione = nullptr;
-    // Menus beyond the form's own two: tools that work on the palette.
+    // Menus beyond the form's own two: editing, and tools that work on the palette.
+    QMenu* Modifica = nullptr;
+    QAction* Annulla = nullptr;
+    QAction* Ripeti = nullptr;
+    QAction* Inverti = nullptr;
+    QAction* Ruota = nullptr;
     QMenu* Strumenti = nullptr;
+    QAction* Importa = nullptr;
+    QAction* Esporta = nullptr;
     QAction* Sintesi_esatta = nullptr;
     QAction* Posizioni_uniformi = nullptr;
     QAction* Posizioni_chiave = nullptr;
@@ -138,9 +153,14 @@ protected:
 
 private:
     void buildControls();
-    void runCommand(const std::function<void()>& handler);
+    // Runs a command to its end; one that changes the palette or what the
+    // window shows of it becomes a step of the history, named by stepName_.
+    void runCommand(const std::function<void()>& handler, bool recorded = true);
     void buildMenus();
     void buildKeyPositionTools();
+    void buildEditMenu();
+    void buildExchangeTools();
+    void updateUndoActions();
     void updateToolActions();
     void buildPreviewActions();
 
@@ -179,7 +199,35 @@ private:
     std::array<PictureBox*, kCells> cells_{};
     QPointer<Form2> form2_;
     QPointer<FractalPreview> preview_;
+    // What List1 shows below the key list.
+    enum class Listing { KeysOnly, GeneratedMap, LoadedMap };
+    // Everything an undo puts back: the palette and what the window shows of it.
+    struct Snapshot {
+        PaletteState state;
+        Listing listing = Listing::KeysOnly;
+        std::string loadedPath;
+        std::optional<MapTableType> bar; // the map the colour bar shows, if any
+        QString panel; // the count panel: empty until the first count is written
+        QString caption;
+        bool loadEnabled = true;
+        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    };
+    Snapshot snapshot() const;
+    void restore(Snapshot snapshot);
+    void drawMap(const MapTableType& map);
+    void paintMapInto(PictureBox* box, const MapTableType& map);
+    // Names the step the running command performs, unless a command it runs
+    // within has already named it (an edit regenerating the map stays an edit).
+    void nameStep(const QString& name);
+
     bool commandRunning_ = false;
+    EditHistory<Snapshot> history_;
+    QString stepName_;          // the step the running command performs, if it is one
+    bool continuesStep_ = false; // the step goes on from the last one (a drag)
+    bool dragStarting_ = false;
+    Listing listing_ = Listing::KeysOnly;
+    std::string loadedPath_;
+    std::optional<MapTableType> barMap_;
     int fitTolerance_ = 2; // the last tolerance asked for, for the session
 };
 

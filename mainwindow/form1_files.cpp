@@ -57,6 +57,7 @@ void Form1::Salva_Click() { Command3_Click(); }
 
 void Form1::Command6_Click()
 {
+    nameStep(QStringLiteral("caricamento della mappa"));
     const std::optional<QString> path = platform_.openFileName(MapFileFilters());
     if (!path)
         return;
@@ -67,6 +68,7 @@ void Form1::Command6_Click()
 // dialog, the command line, or a file dropped on the window.
 void Form1::loadMapFile(const QString& path)
 {
+    nameStep(QStringLiteral("caricamento della mappa"));
     // The fallible work comes first, so that a load either completes or
     // changes nothing: read the whole file, synthesize, write FILE.TXT.
     MapReader reader(state_.MapTable, [this](const MapLineNotice& notice) {
@@ -130,6 +132,8 @@ void Form1::loadMapFile(const QString& path)
     }
 
     showKeyListWith(LoadedMapListing(state_.MapTable, path.toStdString()));
+    listing_ = Listing::LoadedMap;
+    loadedPath_ = path.toStdString();
     DrawColorBar(Picture2);
     writeCountPanel(state_.keyCount());
 

@@ -23,12 +23,14 @@ void Form1::Command2_Click()
             "Non è possibile generare il file *.map se non vengono selezionati almeno 2 colori.")));
         return;
     }
+    nameStep(QStringLiteral("generazione della mappa"));
     setLoadEnabled(false);
     platform_.processPendingEvents();
     state_.MapGenerated = kTrue;
     GenerateMapInto(state_);
 
     showKeyListWith(GeneratedMapListing(state_.MapTable));
+    listing_ = Listing::GeneratedMap;
 }
 
 void Form1::Genera_Click() { Command2_Click(); }

@@ -68,6 +68,7 @@ void Form1::showEditedKeyList()
 
 void Form1::Command1_Click()
 {
+    nameStep(QStringLiteral("aggiunta di un colore"));
     if (refuseInsertBefore(state_.keyCount() + 1))
         return;
     const std::optional<Rgb> picked = PickKeyColor();
@@ -81,6 +82,7 @@ void Form1::Command5_Click()
 {
     if (state_.keyCount() == 0)
         return;
+    nameStep(QStringLiteral("eliminazione dell'ultimo colore"));
     if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente eliminare l'ultimo colore introdotto?")))
         != MsgButton::Yes)
         return;
@@ -112,6 +114,7 @@ void Form1::editCellModify(int cell)
         Command1_Click();
         return;
     }
+    nameStep(QStringLiteral("modifica della cella %1").arg(cell));
     const std::optional<Rgb> picked = PickKeyColor();
     if (!picked)
         return;
@@ -123,6 +126,7 @@ void Form1::editCellModify(int cell)
 
 void Form1::editCellInsert(int cell)
 {
+    nameStep(QStringLiteral("inserimento nella cella %1").arg(cell));
     if (refuseInsertBefore(cell))
         return;
     // While the dialog is open the cells show the gap the new colour will
@@ -145,6 +149,7 @@ void Form1::editCellDelete(int cell)
     const int count = state_.keyCount();
     if (count < 1 || cell > count)
         return;
+    nameStep(QStringLiteral("eliminazione della cella %1").arg(cell));
     if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente eliminare la cella selezionata?")))
         != MsgButton::Yes)
         return;

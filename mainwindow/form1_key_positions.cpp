@@ -52,6 +52,7 @@ void Form1::Sintesi_esatta_Click()
          QStringLiteral("Scarto massimo ammesso per canale (0 = mappa identica):"), fitTolerance_, 0, 16});
     if (!tolerance)
         return;
+    nameStep(QStringLiteral("sintesi esatta dei colori chiave"));
     fitTolerance_ = *tolerance;
     applyExactSynthesis(*tolerance);
     const QString how = *tolerance == 0
@@ -85,6 +86,7 @@ void Form1::Posizioni_uniformi_Click()
             "Si desidera veramente distribuire i colori chiave a distanze uniformi? La mappa verrà rigenerata.")))
         != MsgButton::Yes)
         return;
+    nameStep(QStringLiteral("posizioni uniformi"));
     MakeEvenlySpaced(state_);
     RefreshKeyList();
     if (state_.canGenerate())
@@ -108,6 +110,7 @@ void Form1::Posizioni_chiave_Click()
         keys[i].position = (*entries)[i];
     if (!ArePositionsValid(keys) || keys == PositionedKeysOf(state_))
         return;
+    nameStep(QStringLiteral("spostamento dei colori chiave"));
     SetPositionedKeys(state_, keys);
     RefreshKeyList();
     regenerateAndDraw();
@@ -126,6 +129,7 @@ void Form1::moveKeyToward(int key, int entry)
     const int target = std::clamp(entry, range->lowest, range->highest);
     if (target == state_.KeyPositions.at(key))
         return;
+    nameStep(QStringLiteral("spostamento del colore %1").arg(key));
     MoveKey(state_, key, target);
     RefreshKeyList();
     regenerateAndDraw();

@@ -145,10 +145,13 @@ void Form1::buildControls()
     // In the frame's margin left of the bar, so the bar itself does not move.
     Marcatori = Place(new KeyMarkers(Frame1), 0, 48, 8, 337);
     Marcatori->hide();
+    connect(Marcatori, &KeyMarkers::markerPressed, this, [this] { dragStarting_ = true; });
     connect(Marcatori, &KeyMarkers::markerDragged, this, [this](int key, double y) {
         const float inBar = static_cast<float>(y) - PictureBox::kBorder;
         runCommand([this, key, inBar] {
             moveKeyToward(key, EntryAtHeight(inBar, static_cast<float>(Picture2->height())));
+            continuesStep_ = !dragStarting_;
+            dragStarting_ = false;
         });
     });
 
@@ -198,18 +201,24 @@ void Form1::buildMenus()
     Info_programma = info->addAction(QStringLiteral("&Informazioni sul programma"), this, [this] { runCommand([this] { Info_programma_Click(); }); });
     Versione = info->addAction(QStringLiteral("&Versione"), this, [this] { runCommand([this] { Versione_Click(); }); });
 
+    Modifica = new QMenu(QStringLiteral("&Modifica"), this);
+    Modifica->setObjectName(QStringLiteral("Modifica"));
+    menuBar()->insertMenu(info->menuAction(), Modifica);
+    buildEditMenu();
+
     Strumenti = menuBar()->addMenu(QStringLiteral("S&trumenti"));
     Strumenti->setObjectName(QStringLiteral("Strumenti"));
     buildKeyPositionTools();
+    buildExchangeTools();
 }
 
-void Form1::runCommand(const std::function<void()>& handler)
+void Form1::runCommand(const std::function<void()>& handler, bool recorded)
 {
     // Each command runs to its end before the next one starts: a click that
     // reaches a control while another command is at work (during its pass of
     // pending events) waits for it.
     if (commandRunning_) {
-        QTimer::singleShot(0, this, [this, handler] { runCommand(handler); });
+        QTimer::singleShot(0, this, [this, handler, recorded] { runCommand(handler, recorded); });
         return;
     }
     commandRunning_ = true;
@@ -217,7 +226,14 @@ void Form1::runCommand(const std::function<void()>& handler)
         bool& flag;
         ~Done() { flag = false; }
     } done{commandRunning_};
+    const Snapshot before = snapshot();
+    stepName_.clear();
     handler();
+    if (recorded && !stepName_.isEmpty() && snapshot() != before) {
+        history_.record(stepName_.toStdString(), before, continuesStep_);
+        updateUndoActions();
+    }
+    continuesStep_ = false;
     emit paletteChanged();
 }
 

@@ -17,6 +17,7 @@ namespace sfumatrix {
 
 void Form1::Command4_Click()
 {
+    nameStep(QStringLiteral("reset"));
     if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente resettare i dati?"))) != MsgButton::Yes)
         return;
     for (int k = 1; k <= kCells; ++k)

@@ -48,6 +48,7 @@ void Form1::Form_Load()
 
 void Form1::RefreshKeyList()
 {
+    listing_ = Listing::KeysOnly;
     showLines(KeyListLines(state_));
     showKeyMarkers();
 }
@@ -91,10 +92,16 @@ void Form1::writeCountPanel(int count)
     SSPanel1->setCaption(QStringLiteral("Numero di colori inseriti: %1").arg(count));
 }
 
-void Form1::DrawColorBar(PictureBox* box)
+void Form1::DrawColorBar(PictureBox* box) { paintMapInto(box, state_.MapTable); }
+
+void Form1::drawMap(const MapTableType& map) { paintMapInto(Picture2, map); }
+
+void Form1::paintMapInto(PictureBox* box, const MapTableType& map)
 {
+    if (box == Picture2)
+        barMap_ = map;
     const float width = static_cast<float>(box->width());
-    const auto bands = ColorBarBands(state_.MapTable, static_cast<float>(box->height()));
+    const auto bands = ColorBarBands(map, static_cast<float>(box->height()));
     std::vector<std::pair<QRectF, std::uint32_t>> rects;
     rects.reserve(bands.size());
     for (const ColorBarBand& band : bands)
@@ -107,6 +114,7 @@ void Form1::DrawColorBar(PictureBox* box)
 
 void Form1::blankColorBar()
 {
+    barMap_.reset();
     Picture2->setBackColor(kLightGrey);
     Picture2->setAccessibleDescription(QStringLiteral("Vuota"));
     showKeyMarkers();

@@ -20,9 +20,15 @@ public:
 
     explicit EditHistory(std::size_t limit = kDefaultLimit) : limit_(limit) {}
 
-    // A step was done: `before` is what it changed.
-    void record(std::string name, Snapshot before)
+    // A step was done: `before` is what it changed. A step that continues the
+    // last one (a key dragged along the map, move after move) merges into it
+    // when it carries the same name: one undo takes the whole of it back.
+    void record(std::string name, Snapshot before, bool continuesLast = false)
     {
+        if (continuesLast && canUndo() && undoName() == name) {
+            redo_.clear();
+            return;
+        }
         undo_.push_back(Step{std::move(name), std::move(before)});
         if (undo_.size() > limit_)
             undo_.pop_front();

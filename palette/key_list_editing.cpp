@@ -1,6 +1,7 @@
 #include "key_list_editing.h"
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 namespace sfumatrix {
@@ -158,6 +159,20 @@ void SetPositionedKeys(PaletteState& state, std::span<const PositionedKey> keys)
     }
     state.NextKeyIndex = static_cast<std::int16_t>(k);
     state.KeysPositioned = kTrue;
+}
+
+void ReverseKeys(PaletteState& state)
+{
+    const int count = state.keyCount();
+    for (int i = 1, j = count; i < j; ++i, --j) {
+        const KeyColor first = state.KeyColors.at(i);
+        CopyRgb(state.KeyColors.at(j), state.KeyColors.at(i));
+        CopyRgb(first, state.KeyColors.at(j));
+        std::swap(PositionOf(state, i), PositionOf(state, j));
+    }
+    if (state.positioned())
+        for (int i = 1; i <= count; ++i)
+            PositionOf(state, i) = static_cast<std::int16_t>(kMapEntries + 1 - PositionOf(state, i));
 }
 
 void MakeEvenlySpaced(PaletteState& state) { state.KeysPositioned = kFalse; }

@@ -73,6 +73,9 @@ bool MoveKey(PaletteState& state, int key, int entry);
 // Replaces the key list with these positioned keys (valid positions, 2..256).
 void SetPositionedKeys(PaletteState& state, std::span<const PositionedKey> keys);
 
+// Reverses the order of the keys; in a positioned list entry p becomes 257 - p.
+void ReverseKeys(PaletteState& state);
+
 // Forgets the positions: the keys stay, the generation spaces them evenly.
 void MakeEvenlySpaced(PaletteState& state);
 

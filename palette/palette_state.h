@@ -51,6 +51,8 @@ struct PaletteState {
     bool hasRoomForKey() const { return keyCount() < kMaxKeyColors; }
     bool canGenerate() const { return NextKeyIndex > 2; }
     bool positioned() const { return KeysPositioned == kTrue; }
+
+    friend bool operator==(const PaletteState&, const PaletteState&) = default;
 };
 
 } // namespace sfumatrix

@@ -64,6 +64,8 @@ void KeyMarkers::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     dragged_ = movableMarkerNear(event->position().y());
+    if (dragged_ != 0)
+        emit markerPressed(dragged_);
     update();
 }
 

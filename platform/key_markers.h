@@ -23,6 +23,8 @@ public:
     const std::vector<Marker>& markers() const { return markers_; }
 
 signals:
+    // A movable marker was taken: a drag starts.
+    void markerPressed(int key);
     // key: 1..n, the marker being dragged; y: the pointer's height.
     void markerDragged(int key, double y);
 

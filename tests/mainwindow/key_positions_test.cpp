@@ -193,6 +193,7 @@ TEST_F(KeyPositionsTest, DraggingAMarkerMovesItsKeyBetweenItsNeighbours)
 
     const int lower = state.KeyPositions.at(1);
     const int upper = state.KeyPositions.at(3);
+    const int original = state.KeyPositions.at(2);
     const double from = markers[1].y;
     mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
     mouse(QEvent::MouseMove, 0, Qt::LeftButton); // far above: stops past its neighbour
@@ -205,6 +206,10 @@ TEST_F(KeyPositionsTest, DraggingAMarkerMovesItsKeyBetweenItsNeighbours)
     EXPECT_EQ(state.MapTable, GeneratePositionedMap(PositionedKeysOf(state)).map);
     EXPECT_EQ(state.MapTable.at(upper - 1), (MapEntry{state.KeyColors.at(2).R, state.KeyColors.at(2).G,
                                                       state.KeyColors.at(2).B}));
+    // The whole drag is one step.
+    EXPECT_EQ(window->Annulla->text(), "&Annulla spostamento del colore 2");
+    window->Annulla->trigger();
+    EXPECT_EQ(state.KeyPositions.at(2), original);
 }
 
 TEST_F(KeyPositionsTest, ThePositionsDialogPlacesKeysExactly)

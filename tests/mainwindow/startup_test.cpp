@@ -107,11 +107,26 @@ TEST_F(StartupTest, CellsFormASevenByEightGrid)
 
 TEST_F(StartupTest, MenusInOrder)
 {
-    // The form's own menus come first, in their order; the tools follow them.
+    // The form's own menus keep their order; Modifica sits between them and
+    // the tools follow. Each new menu's access keys are its own.
     QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[2]->text(), "S&trumenti");
-    menus.removeLast();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[1]->text(), "&Modifica");
+    EXPECT_EQ(menus[3]->text(), "S&trumenti");
+    for (QAction* added : {menus[1], menus[3]}) {
+        QStringList keys;
+        for (QAction* a : added->menu()->actions()) {
+            if (a->isSeparator())
+                continue;
+            const qsizetype amp = a->text().indexOf('&');
+            ASSERT_GE(amp, 0) << a->text().toStdString();
+            const QString key = a->text().mid(amp + 1, 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << a->text().toStdString();
+            keys << key;
+        }
+    }
+    menus.removeAt(3);
+    menus.removeAt(1);
     EXPECT_EQ(menus[0]->text(), "&Funzioni");
     EXPECT_EQ(menus[1]->text(), "&Informazioni");
     QStringList file;

@@ -53,6 +53,19 @@ TEST(EditHistory, ANewStepClearsRedo)
     EXPECT_EQ(history.undoCount(), 2u);
 }
 
+TEST(EditHistory, AContinuedStepMergesIntoTheLastOneOfTheSameName)
+{
+    EditHistory<int> history;
+    history.record("spostamento del colore 2", 1);
+    history.record("spostamento del colore 2", 2, true);
+    history.record("spostamento del colore 2", 3, true);
+    EXPECT_EQ(history.undoCount(), 1u);
+    EXPECT_EQ(*history.undo(4), 1); // back to before the first move
+    history.record("a", 1);
+    history.record("b", 2, true); // another name: a step of its own
+    EXPECT_EQ(history.undoCount(), 2u);
+}
+
 TEST(EditHistory, KeepsTheNewestStepsUpToItsLimit)
 {
     EditHistory<int> history;

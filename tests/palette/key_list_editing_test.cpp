@@ -198,3 +198,27 @@ TEST(KeyListEditing, SetPositionedKeysAndBack)
 
 } // namespace
 } // namespace sfumatrix
+
+namespace sfumatrix {
+namespace {
+
+TEST(KeyListEditing, ReversingTwiceIsTheIdentity)
+{
+    for (const std::vector<int>& positions : {std::vector<int>{}, std::vector<int>{1, 20, 21, 256}}) {
+        PaletteState state = WithKeys({1, 2, 3, 4}, positions);
+        const PaletteState before = state;
+        ReverseKeys(state);
+        EXPECT_EQ(Reds(state), (std::vector<std::int16_t>{4, 3, 2, 1}));
+        if (!positions.empty()) {
+            EXPECT_EQ(Positions(state), (std::vector<int>{1, 236, 237, 256}));
+            EXPECT_TRUE(ArePositionsValid(PositionedKeysOf(state)));
+        }
+        ReverseKeys(state);
+        EXPECT_EQ(Reds(state), Reds(before));
+        EXPECT_EQ(state.KeyColors, before.KeyColors); // Rising words stayed in their slots
+        EXPECT_EQ(Positions(state), Positions(before));
+    }
+}
+
+} // namespace
+} // namespace sfumatrix

@@ -206,3 +206,22 @@ TEST(FitKeyColors, FindsTheFewestKeysOnShortMaps)
 
 } // namespace
 } // namespace sfumatrix
+
+#include "map_rotation.h"
+
+namespace sfumatrix {
+namespace {
+
+TEST(MapRotation, ShiftsCyclicallyAndComesBack)
+{
+    const MapTableType map = MapsToFit()[2].second; // noise
+    const MapTableType rotated = RotateMap(map, 10);
+    EXPECT_EQ(rotated.at(11), map.at(1));
+    EXPECT_EQ(rotated.at(1), map.at(247));
+    for (int k : {0, 1, 10, 128, 255, 256, -3})
+        EXPECT_EQ(RotateMap(RotateMap(map, k), 256 - k), map) << k;
+    EXPECT_EQ(RotateMap(map, 256), map);
+}
+
+} // namespace
+} // namespace sfumatrix
