@@ -29,5 +29,12 @@ rm -rf "$build/artifacts"
 (cd "$build" && ctest --output-on-failure -L desktop)
 
 echo "== The Debian package"
-package=$(bash scripts/package.sh | tail -n1)
+mkdir -p "$build/artifacts"
+# Its whole output is kept, and shown when it fails.
+if ! bash scripts/package.sh >"$build/artifacts/package.log" 2>&1; then
+    cat "$build/artifacts/package.log"
+    echo "The Debian package could not be built." >&2
+    exit 1
+fi
+package=$(tail -n1 "$build/artifacts/package.log")
 bash tests/desktop/package_check.sh "$package" "$build/artifacts" build/package-check
