@@ -186,6 +186,8 @@ private:
     // The exact synthesis of the current map, then its generation.
     void applyExactSynthesis(int tolerance);
     void regenerateAndDraw();
+    // After the whole key list was replaced: its views, and the map generated from it.
+    void showReplacedKeyList();
     void editCellModify(int cell);
     void editCellInsert(int cell);
     void editCellDelete(int cell);

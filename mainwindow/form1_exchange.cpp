@@ -66,15 +66,8 @@ void Form1::Importa_Click()
     nameStep(QStringLiteral("importazione di %1").arg(QFileInfo(*path).fileName()));
     const formats::ImportedPalette& palette = *imported.palette;
     if (palette.kind == formats::ImportedPalette::Kind::EvenKeys) {
-        for (std::size_t i = 0; i < palette.keys.size(); ++i) {
-            const KeyColor& key = palette.keys[i];
-            state_.KeyColors.at(static_cast<int>(i) + 1) = KeyColor{key.R, key.G, key.B, state_.KeyColors.at(static_cast<int>(i) + 1).Rising};
-        }
-        state_.NextKeyIndex = static_cast<std::int16_t>(palette.keys.size() + 1);
-        MakeEvenlySpaced(state_);
-        showKeyCells();
-        writeCountPanel(state_.keyCount());
-        regenerateAndDraw();
+        SetEvenKeys(state_, palette.keys);
+        showReplacedKeyList();
         return;
     }
     state_.MapTable = palette.map;

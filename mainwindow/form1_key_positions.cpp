@@ -67,6 +67,11 @@ void Form1::applyExactSynthesis(int tolerance)
 {
     const std::vector<PositionedKey> keys = FitKeyColors(state_.MapTable, tolerance);
     SetPositionedKeys(state_, keys);
+    showReplacedKeyList();
+}
+
+void Form1::showReplacedKeyList()
+{
     showKeyCells();
     writeCountPanel(state_.keyCount());
     regenerateAndDraw();

@@ -175,6 +175,17 @@ void ReverseKeys(PaletteState& state)
             PositionOf(state, i) = static_cast<std::int16_t>(kMapEntries + 1 - PositionOf(state, i));
 }
 
+void SetEvenKeys(PaletteState& state, std::span<const KeyColor> keys)
+{
+    if (keys.size() < 2 || keys.size() > static_cast<std::size_t>(kMaxKeyColors))
+        throw std::invalid_argument("an evenly spaced list needs 2..256 key colours");
+    int k = 1;
+    for (const KeyColor& key : keys)
+        StoreRgb(state.KeyColors.at(k++), Rgb{key.R, key.G, key.B});
+    state.NextKeyIndex = static_cast<std::int16_t>(k);
+    state.KeysPositioned = kFalse;
+}
+
 void MakeEvenlySpaced(PaletteState& state) { state.KeysPositioned = kFalse; }
 
 } // namespace sfumatrix

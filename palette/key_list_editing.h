@@ -70,6 +70,9 @@ std::optional<EntryRange> MovableRange(const PaletteState& state, int key);
 // returns false, changing nothing, when the entry is outside it.
 bool MoveKey(PaletteState& state, int key, int entry);
 
+// Replaces the key list with 2..256 evenly spaced keys (their R, G and B).
+void SetEvenKeys(PaletteState& state, std::span<const KeyColor> keys);
+
 // Replaces the key list with these positioned keys (valid positions, 2..256).
 void SetPositionedKeys(PaletteState& state, std::span<const PositionedKey> keys);
 

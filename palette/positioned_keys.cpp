@@ -64,7 +64,8 @@ bool ArePositionsValid(std::span<const PositionedKey> keys, int length)
     return true;
 }
 
-std::vector<MapEntry> GeneratePositionedEntries(std::span<const PositionedKey> keys, int length)
+std::vector<MapEntry> GeneratePositionedEntries(std::span<const PositionedKey> keys, int length,
+                                                std::vector<std::int16_t>* rising)
 {
     if (!ArePositionsValid(keys, length))
         throw std::invalid_argument("positioned keys need 1 first, the last entry last, strictly increasing");
@@ -74,12 +75,15 @@ std::vector<MapEntry> GeneratePositionedEntries(std::span<const PositionedKey> k
         const PositionedKey& to = keys[i + 1];
         const int segmentLength = to.position - from.position;
         MapEntry* segment = entries.data() + (from.position - 1);
+        std::int16_t direction = kFalse;
         for (int channel = 0; channel < 3; ++channel)
-            WalkSegmentChannel(1, segmentLength, 1.0f, static_cast<float>(segmentLength), Channel(from, channel),
+            direction = WalkSegmentChannel(1, segmentLength, 1.0f, static_cast<float>(segmentLength), Channel(from, channel),
                                Channel(to, channel), [&](int j, std::int16_t value) {
                                    Channel(segment[j - 1], channel) = value;
                                    return true;
                                });
+        if (rising)
+            rising->push_back(direction); // blue goes last
     }
     const PositionedKey& last = keys.back();
     entries.back() = MapEntry{last.R, last.G, last.B};
@@ -88,12 +92,9 @@ std::vector<MapEntry> GeneratePositionedEntries(std::span<const PositionedKey> k
 
 PositionedMap GeneratePositionedMap(std::span<const PositionedKey> keys)
 {
-    const std::vector<MapEntry> entries = GeneratePositionedEntries(keys, kMapEntries);
     PositionedMap result;
+    const std::vector<MapEntry> entries = GeneratePositionedEntries(keys, kMapEntries, &result.rising);
     std::copy(entries.begin(), entries.end(), result.map.data());
-    // The Rising word of a key is the direction of its segment's blue channel.
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
-        result.rising.push_back(keys[i].B > keys[i + 1].B ? kFalse : kTrue);
     return result;
 }
 

@@ -37,7 +37,9 @@ PositionedMap GeneratePositionedMap(std::span<const PositionedKey> keys);
 
 // The same generation over any number of entries (2 or more), the last key
 // at entry `length`: entries[j - 1] is entry j.
-std::vector<MapEntry> GeneratePositionedEntries(std::span<const PositionedKey> keys, int length);
+// rising, when given, receives the Rising word of each segment (its blue's direction).
+std::vector<MapEntry> GeneratePositionedEntries(std::span<const PositionedKey> keys, int length,
+                                                std::vector<std::int16_t>* rising = nullptr);
 
 // The entries at which the evenly spaced generation of these 2..256 key
 // colours puts each of them: the first entry of its segment, 256 for the last.
