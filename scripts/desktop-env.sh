@@ -23,6 +23,8 @@ _desktop_run_cleanup() {
 }
 trap _desktop_run_cleanup EXIT
 trap 'exit 130' INT TERM HUP
+# A command that stops the script outside a check of its own names itself.
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}, line $LINENO: \"$BASH_COMMAND\" exited with $?" >&2' ERR
 
 # Stops a process this script started, and waits for it.
 desktop_stop() {

@@ -59,11 +59,21 @@ for needed in libc6 libqt6widgets6 libqt6printsupport6 libpng16-16 qt6-translati
     grep -q "\b$needed\b" <<<"$depends" || desktop_fail "the package does not depend on $needed: $depends"
 done
 
+# The machine's own Debian mirror, from either style of apt sources; either
+# file may be missing, and a missing one is no error.
+apt_mirror() {
+    local file
+    for file in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list; do
+        [ ! -r "$file" ] || cat "$file"
+    done | awk '$1 == "URIs:" { print $2 }
+                $1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[|\]$/) { print $i; break } }' \
+         | grep -v security | head -n1 || true
+}
+
 # A minimal Debian 12, made once and kept.
 base="$cache/bookworm-minbase.tar"
 if [ ! -s "$base" ]; then
-    mirror=$({ sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null
-               awk '$1 == "deb" { print $2 }' /etc/apt/sources.list 2>/dev/null; } | grep -v security | head -n1)
+    mirror=$(apt_mirror)
     [ -n "$mirror" ] || desktop_fail "no Debian mirror in the apt sources"
     staging="$cache/staging"
     rm -rf --one-file-system "$staging"
