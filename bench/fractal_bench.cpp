@@ -1,6 +1,8 @@
 // The fractal preview's speed: the plain loop (one thread, one point at a
 // time, no shortcut) against the fast path on the same views, and the
-// recolouring that follows a change of the map.
+// recolouring that follows a change of the map. Both loops write into an
+// image kept from one render to the next, as the preview does; the fresh
+// image variant shows what taking new pages for every render costs.
 // Targets: the fast path at least 6x the plain loop on a 2-core machine;
 // recolouring 640 x 480 within 1 ms.
 
@@ -35,18 +37,32 @@ void Label(benchmark::State& state)
 void BM_PlainLoop(benchmark::State& state)
 {
     const IterationRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(IteratePlain(request));
+    EscapeImage image;
+    for (auto _ : state) {
+        IteratePlainInto(request, image);
+        benchmark::DoNotOptimize(image.counts.data());
+    }
     Label(state);
 }
 
 void BM_FastPath(benchmark::State& state)
 {
     const IterationRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    EscapeImage image;
+    for (auto _ : state) {
+        IterateFastInto(request, image);
+        benchmark::DoNotOptimize(image.counts.data());
+    }
+    Label(state);
+    state.counters["kernel"] = static_cast<double>(BestKernel());
+}
+
+void BM_FastPathFreshImage(benchmark::State& state)
+{
+    const IterationRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(IterateFast(request));
     Label(state);
-    state.counters["kernel"] = static_cast<double>(BestKernel());
 }
 
 // Each kernel on one thread: what the vectors give before the threads.
@@ -58,8 +74,11 @@ void BM_KernelOneThread(benchmark::State& state)
         return;
     }
     const IterationRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(IterateFast(request, {kernel, 1, nullptr}));
+    EscapeImage image;
+    for (auto _ : state) {
+        IterateFastInto(request, image, {kernel, 1, nullptr});
+        benchmark::DoNotOptimize(image.counts.data());
+    }
     state.SetLabel(std::string(KernelName(kernel)) + (state.range(0) == 0 ? ", default view" : ", deep zoom") + ", "
                    + std::to_string(state.range(1)) + " iterations");
 }
@@ -82,6 +101,7 @@ void KernelViews(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_PlainLoop)->Apply(Views);
 BENCHMARK(BM_FastPath)->Apply(Views);
+BENCHMARK(BM_FastPathFreshImage)->Apply(Views);
 BENCHMARK(BM_KernelOneThread)->Apply(KernelViews);
 
 // A new map over the counts of the last render: a lookup per pixel.

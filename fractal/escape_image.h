@@ -3,21 +3,59 @@
 #include "view.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace sfumatrix::fractal {
+
+// An allocator whose vectors leave new elements uninitialised, for buffers
+// that are written in full right after: zeroing them first would touch every
+// page once more, on one thread, before the threads that fill them start.
+template <class T>
+struct WriteFirstAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = WriteFirstAllocator<U>;
+    };
+    WriteFirstAllocator() = default;
+    template <class U>
+    WriteFirstAllocator(const WriteFirstAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 // The escape counts of one image, row by row from the top: the iteration at
 // which each point escaped, 0 for a point that stayed inside; and, for the
 // smooth colouring, how far past that iteration it went (0..1, 0 inside).
 struct EscapeImage {
     ImageSize size{0, 0};
-    std::vector<std::uint32_t> counts;
-    std::vector<float> fractions;
+    std::vector<std::uint32_t, WriteFirstAllocator<std::uint32_t>> counts;
+    std::vector<float, WriteFirstAllocator<float>> fractions;
 
+    // Every point inside.
     explicit EscapeImage(ImageSize s = {0, 0})
-        : size(s), counts(static_cast<std::size_t>(s.pixels())), fractions(static_cast<std::size_t>(s.pixels()))
+        : size(s), counts(static_cast<std::size_t>(s.pixels()), 0u), fractions(static_cast<std::size_t>(s.pixels()), 0.0f)
     {
+    }
+    // Made ready for an iteration that writes every pixel: resized, its
+    // storage kept where it is large enough and nothing zeroed, so that an
+    // image used again costs no new pages.
+    void prepareToWrite(ImageSize s)
+    {
+        size = s;
+        counts.resize(static_cast<std::size_t>(s.pixels()));
+        fractions.resize(static_cast<std::size_t>(s.pixels()));
     }
     std::size_t index(int px, int py) const { return static_cast<std::size_t>(py) * size.width + px; }
 };

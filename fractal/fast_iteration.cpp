@@ -310,7 +310,15 @@ const char* KernelName(Kernel kernel)
 
 std::optional<EscapeImage> IterateFast(const IterationRequest& request, const FastOptions& options)
 {
-    EscapeImage image(request.size);
+    EscapeImage image;
+    if (!IterateFastInto(request, image, options))
+        return std::nullopt;
+    return image;
+}
+
+bool IterateFastInto(const IterationRequest& request, EscapeImage& image, const FastOptions& options)
+{
+    image.prepareToWrite(request.size);
     const Kernel kernel = KernelSupported(options.kernel) ? options.kernel : Kernel::Scalar;
     const Runner run = RunnerFor(kernel);
     RowDealer dealer(request, options.cancel);
@@ -326,9 +334,7 @@ std::optional<EscapeImage> IterateFast(const IterationRequest& request, const Fa
         PixelStream stream(request, dealer, image);
         run(request, stream, image);
     }
-    if (dealer.cancelled())
-        return std::nullopt;
-    return image;
+    return !dealer.cancelled();
 }
 
 } // namespace sfumatrix::fractal

@@ -29,4 +29,9 @@ struct FastOptions {
 // early (a repeating orbit never escapes). Nothing when cancelled.
 std::optional<EscapeImage> IterateFast(const IterationRequest& request, const FastOptions& options = {});
 
+// The same into an image whose storage is used again (a fresh image's pages
+// cost more than the iteration of most views). False when cancelled, the
+// image then holding nothing of use.
+bool IterateFastInto(const IterationRequest& request, EscapeImage& image, const FastOptions& options = {});
+
 } // namespace sfumatrix::fractal

@@ -6,14 +6,20 @@ namespace sfumatrix::fractal {
 
 EscapeImage IteratePlain(const IterationRequest& request)
 {
-    EscapeImage image(request.size);
+    EscapeImage image;
+    IteratePlainInto(request, image);
+    return image;
+}
+
+void IteratePlainInto(const IterationRequest& request, EscapeImage& image)
+{
+    image.prepareToWrite(request.size);
     for (int py = 0; py < request.size.height; ++py)
         for (int px = 0; px < request.size.width; ++px) {
             const Escape e = EscapeOf(request.fractal, PointAtPixel(request.view, request.size, px, py));
             image.counts[image.index(px, py)] = e.count;
             image.fractions[image.index(px, py)] = e.fraction;
         }
-    return image;
 }
 
 } // namespace sfumatrix::fractal

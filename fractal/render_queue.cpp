@@ -3,6 +3,7 @@
 #include "fast_iteration.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sfumatrix::fractal {
 
@@ -35,6 +36,13 @@ std::uint64_t RenderQueue::submit(const IterationRequest& request)
     return ticket;
 }
 
+void RenderQueue::recycle(EscapeImage spent)
+{
+    std::lock_guard lock(mutex_);
+    if (spent.counts.capacity() > spare_.counts.capacity())
+        spare_ = std::move(spent);
+}
+
 ImageSize RenderQueue::CoarseSize(ImageSize size)
 {
     return {std::max(1, size.width / 4), std::max(1, size.height / 4)};
@@ -59,10 +67,16 @@ void RenderQueue::work()
         coarse.size = CoarseSize(request.size);
         for (const IterationRequest* pass : {&coarse, &request}) {
             ++passesStarted_;
-            std::optional<EscapeImage> image = IterateFast(*pass, {BestKernel(), 0, &cancel_});
-            if (!image)
+            EscapeImage image;
+            if (pass != &coarse) {
+                std::lock_guard lock(mutex_);
+                image = std::exchange(spare_, EscapeImage{});
+            }
+            if (!IterateFastInto(*pass, image, {BestKernel(), 0, &cancel_})) {
+                recycle(std::move(image));
                 break; // a newer request is waiting
-            deliver_(Pass{ticket, pass == &coarse, std::move(*image)});
+            }
+            deliver_(Pass{ticket, pass == &coarse, std::move(image)});
         }
     }
 }

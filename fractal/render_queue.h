@@ -33,6 +33,10 @@ public:
     // Hands in a request; the returned ticket marks its passes.
     std::uint64_t submit(const IterationRequest& request);
 
+    // Gives back an image the receiver has done with, for a later pass to
+    // write into: its pages are then not taken anew for every pass.
+    void recycle(EscapeImage spent);
+
     // How many passes have started iterating so far.
     int passesStarted() const { return passesStarted_.load(); }
 
@@ -46,6 +50,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<IterationRequest> pending_;
+    EscapeImage spare_; // the largest image given back
     std::uint64_t ticket_ = 0;
     bool stopping_ = false;
     std::atomic<bool> cancel_{false};

@@ -262,6 +262,8 @@ void FractalPreview::receive(fractal::RenderQueue::Pass pass)
 {
     if (pass.ticket != ticket_)
         return; // an answer to a request since replaced
+    if (counts_)
+        queue_->recycle(std::move(*counts_));
     counts_ = std::move(pass.image);
     shownFull_ = !pass.coarse;
     recolor();

@@ -21,9 +21,9 @@ Rgb32 EntryColor(int j) { return Pixel(j - 1, 255 - (j - 1), (j * 7) % 256); }
 EscapeImage Counts(std::vector<std::uint32_t> counts, std::vector<float> fractions = {})
 {
     EscapeImage image({static_cast<int>(counts.size()), 1});
-    image.counts = std::move(counts);
+    image.counts.assign(counts.begin(), counts.end());
     if (!fractions.empty())
-        image.fractions = std::move(fractions);
+        image.fractions.assign(fractions.begin(), fractions.end());
     return image;
 }
 

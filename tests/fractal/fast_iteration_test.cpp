@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace sfumatrix::fractal {
@@ -49,6 +50,28 @@ TEST(FastIteration, EveryKernelAndThreadCountGivesThePlainLoopsImage)
                 EXPECT_EQ(fast->size, plain.size);
                 EXPECT_EQ(DifferingPixels(*fast, plain), 0);
             }
+        }
+    }
+}
+
+// An image used again keeps its old numbers until they are overwritten: a
+// pixel the iteration forgot would show one.
+TEST(FastIteration, AnImageUsedAgainHoldsOnlyTheNewRender)
+{
+    EscapeImage reused;
+    reused.prepareToWrite({200, 150});
+    for (const ImageCase& image : kImages) {
+        SCOPED_TRACE(image.what);
+        std::fill(reused.counts.begin(), reused.counts.end(), 0xDEADu);
+        std::fill(reused.fractions.begin(), reused.fractions.end(), -1.0f);
+        EscapeImage plainReused = reused;
+        const EscapeImage plain = IteratePlain(image.request);
+        ASSERT_TRUE(IterateFastInto(image.request, reused));
+        IteratePlainInto(image.request, plainReused);
+        for (const EscapeImage* written : {&reused, &plainReused}) {
+            EXPECT_EQ(written->size, plain.size);
+            ASSERT_EQ(written->counts.size(), plain.counts.size());
+            EXPECT_EQ(DifferingPixels(*written, plain), 0);
         }
     }
 }
