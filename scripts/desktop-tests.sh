@@ -9,9 +9,9 @@
 #     program started from the entry;
 #   - the Debian package (scripts/package.sh): its files, and an install with
 #     its dependencies into a minimal Debian 12 where a user without root runs
-#     both programs (the minimal root is made once and kept in
-#     build/package-check).
-# The print check runs its own cupsd and needs root. Screenshots, the printed
+#     both programs and prints FILE.TXT (the minimal root is made once and
+#     kept in build/package-check).
+# The print checks run their own cupsd and need root. Screenshots, the printed
 # job and every log stay in the build folder's artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

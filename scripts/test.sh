@@ -6,7 +6,7 @@
 #   4. the window in real X servers with a window manager (Xvfb, openbox);
 #   5. printing through a real print queue (a private CUPS with a PDF printer);
 #   6. the installed copy and the Debian package, installed into a minimal
-#      Debian 12 where a user without root runs both programs.
+#      Debian 12 where a user without root runs both programs and prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

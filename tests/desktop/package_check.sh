@@ -9,14 +9,17 @@
 #   minbase, kept in CACHE with the packages downloaded, so reruns are quick);
 # - in that root user nobody runs sfumatrix-map from the PATH, and starts the
 #   window on a map under Xvfb: it loads the map, and FILE.TXT goes to
-#   nobody's data folder, the program's folder being root's.
-# Needs root (debootstrap, chroot). Logs stay in ARTIFACTS/package.
+#   nobody's data folder, the program's folder being root's; then nobody
+#   prints FILE.TXT from the menu, as a user would, to a print queue of our
+#   own (a CUPS server with a PDF printer, reached through a socket inside
+#   the root), and the job arrives as nobody's, several pages long.
+# Needs root (debootstrap, chroot, cupsd). Logs stay in ARTIFACTS/package.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/desktop-env.sh"
 
 package=$(realpath "$1") artifacts=$(realpath -m "$2")/package cache=$(realpath -m "$3")
 [ "$(id -u)" -eq 0 ] || desktop_fail "installing into a minimal root needs root (debootstrap, chroot)"
-desktop_require debootstrap dpkg-deb chroot man xdotool
+desktop_require debootstrap dpkg-deb chroot man xdotool pdfinfo pdftotext import
 
 # Nothing may stay mounted inside the folder that is about to be removed.
 unmount_under() { findmnt -rn -o TARGET | grep "^$1/" | sort -r | xargs -r umount -l || true; }
@@ -112,9 +115,13 @@ as_nobody sh -c "printf '0 0 0\n255 128 0\n255 255 255\n' | sfumatrix-map genera
 keys=$(as_nobody sfumatrix-map keys "$home/tramonto.map")
 [ "$keys" = $'0 0 0\n255 128 0\n255 255 255' ] || desktop_fail "sfumatrix-map keys gives:$(echo; echo "$keys")"
 
-# The window, started by nobody on the map, on an X server of our own.
+# The window, started by nobody on the map, on an X server of our own, with
+# a print queue of our own whose socket sits inside the root.
+cups_in_root=/tmp/cups
+desktop_start_cupsd "$root$cups_in_root"
 desktop_start_xvfb 800x600 "$artifacts"
-as_nobody env DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=$home sfumatrix "$home/tramonto.map" >"$artifacts/window.log" 2>&1 &
+as_nobody env DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=$home CUPS_SERVER=$cups_in_root/run/cups.sock \
+    sfumatrix "$home/tramonto.map" >"$artifacts/window.log" 2>&1 &
 desktop_on_exit "kill $! 2>/dev/null || true"
 find_loaded_window() {
     window=$(xdotool search --onlyvisible --name '^Sfumatrix - ' 2>/dev/null) || return 1
@@ -129,7 +136,31 @@ trace="$root$home/.local/share/Sfumatrix/FILE.TXT"
 desktop_poll 10 test -s "$trace" || desktop_fail "no FILE.TXT in nobody's data folder"
 [ "$(grep -c $'\r$' "$trace")" = 256 ] || desktop_fail "nobody's FILE.TXT does not hold 256 lines"
 [ ! -e "$root/usr/lib/sfumatrix/FILE.TXT" ] || desktop_fail "a FILE.TXT appeared in the program's folder"
+
+# Funzioni, up past its first item to the last but one (Stampa file carica
+# mappa), and Yes ("Sì") to the question; with no window manager, the
+# window is given the focus.
+xdotool windowfocus --sync "$window"
+xdotool key --delay 200 alt+f Up Up Return
+find_print_question() { xdotool search --onlyvisible --name '^Stampa FILE.TXT$' >/dev/null 2>&1; }
+desktop_poll 10 find_print_question || { import -window root "$artifacts/no-question.png" || true
+    desktop_fail "Funzioni > Stampa file carica mappa asked nothing (screen in no-question.png):$(echo; cat "$artifacts/window.log")"; }
+xdotool key --delay 200 s
+printed() { compgen -G "$root$cups_in_root/spool/d*-001" >/dev/null; }
+desktop_poll 30 printed || desktop_fail "no print job reached the queue within 30 s:$(echo; cat "$artifacts/window.log";
+    lpstat -W all -o; tail -20 "$root$cups_in_root/log/error_log")"
+owner=$(lpstat -W all -o PDF | awk 'NR == 1 { print $2 }')
+[ "$owner" = nobody ] || desktop_fail "the print job belongs to '$owner', not nobody: $(lpstat -W all -o)"
+job=("$root$cups_in_root"/spool/d*-001)
+cp "${job[0]}" "$artifacts/job.pdf"
+pages=$(pdfinfo "$artifacts/job.pdf" | awk '/^Pages:/ { print $2 }')
+[ "${pages:-0}" -gt 1 ] || desktop_fail "nobody's printout of FILE.TXT has ${pages:-no} page(s), not several"
+# Its lines, word for word (the text layout's spacing is the extractor's).
+words() { tr -d '\r\f' | tr -s ' ' | sed 's/^ //; s/ $//' | grep -v '^$'; }
+pdftotext -layout "$artifacts/job.pdf" - | words >"$artifacts/job.txt"
+diff <(words <"$trace") "$artifacts/job.txt" >"$artifacts/job.diff" \
+    || desktop_fail "nobody's printout differs from FILE.TXT (< FILE.TXT, > printout):$(echo; head -10 "$artifacts/job.diff")"
 pid=$(xdotool getwindowpid "$window")
 kill "$pid"
 desktop_poll 10 bash -c "! kill -0 $pid 2>/dev/null" || desktop_fail "the window did not end on SIGTERM"
-echo "PASS: $(basename "$package") installs into a minimal Debian 12 with its dependencies; nobody runs both programs"
+echo "PASS: $(basename "$package") installs into a minimal Debian 12 with its dependencies; nobody runs both programs and prints FILE.TXT ($pages pages)"
