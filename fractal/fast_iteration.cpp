@@ -18,8 +18,8 @@ namespace {
 // thread's lanes run on from one of its rows into the next.
 class RowDealer {
 public:
-    RowDealer(const IterationRequest& request, const std::atomic<bool>* cancel)
-        : request_(request), cancel_(cancel)
+    RowDealer(const IterationRequest& request, const FastOptions& options)
+        : request_(request), cancel_(options.cancel), rowsTaken_(options.rowsTaken)
     {
     }
 
@@ -31,12 +31,17 @@ public:
         if (cancelled())
             return -1;
         const int row = next_.fetch_add(1, std::memory_order_relaxed);
-        return row < request_.size.height ? row : -1;
+        if (row >= request_.size.height)
+            return -1;
+        if (rowsTaken_ != nullptr)
+            rowsTaken_->fetch_add(1, std::memory_order_relaxed);
+        return row;
     }
 
 private:
     const IterationRequest& request_;
     const std::atomic<bool>* cancel_;
+    std::atomic<int>* rowsTaken_;
     std::atomic<int> next_{0};
 };
 
@@ -321,7 +326,7 @@ bool IterateFastInto(const IterationRequest& request, EscapeImage& image, const 
     image.prepareToWrite(request.size);
     const Kernel kernel = KernelSupported(options.kernel) ? options.kernel : Kernel::Scalar;
     const Runner run = RunnerFor(kernel);
-    RowDealer dealer(request, options.cancel);
+    RowDealer dealer(request, options);
     int threads = options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
     threads = std::clamp(threads, 1, std::max(1, request.size.height));
     {

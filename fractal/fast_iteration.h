@@ -21,6 +21,9 @@ struct FastOptions {
     int threads = 0; // 0: one per core
     // Set from elsewhere to abandon the work; checked before every row.
     const std::atomic<bool>* cancel = nullptr;
+    // When given, how many rows the threads have taken so far, for a display
+    // of the progress.
+    std::atomic<int>* rowsTaken = nullptr;
 };
 
 // The same escape counts as IteratePlain, fast: rows shared out between

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "message_box.h"
+#include "progress_run.h"
 
 #include <QList>
 #include <QRect>
@@ -99,6 +100,10 @@ public:
 
     // Shows that a long command is at work (a busy cursor), or that it is done.
     virtual void showBusy(bool busy) = 0;
+
+    // Long work that the user can follow and stop (see RunWithProgress):
+    // what `work` returns, false when it stopped on "Annulla".
+    virtual bool runWithProgress(const QString& label, int total, const ProgressWork& work) = 0;
 
     // Ends the program once the caller returns to the event loop.
     virtual void endProgram() = 0;

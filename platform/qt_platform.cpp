@@ -140,6 +140,12 @@ void QtPlatform::showBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
+bool QtPlatform::runWithProgress(const QString& label, int total, const ProgressWork& work)
+{
+    QWidget* over = QApplication::activeWindow();
+    return RunWithProgress(over != nullptr ? over : parent_.data(), label, total, work);
+}
+
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }
 
 std::optional<int> QtPlatform::askNumber(const NumberRequest& request)

@@ -26,6 +26,7 @@ public:
     QString userDataFolder() const override;
     bool canWriteIn(const QString& folder) const override;
     void showBusy(bool busy) override;
+    bool runWithProgress(const QString& label, int total, const ProgressWork& work) override;
     void endProgram() override;
     std::optional<int> askNumber(const NumberRequest& request) override;
     std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;

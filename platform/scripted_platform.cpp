@@ -11,6 +11,14 @@ ScriptedPlatform::ScriptedPlatform(QString programFolder)
 {
 }
 
+bool ScriptedPlatform::runWithProgress(const QString& label, int /*total*/, const ProgressWork& work)
+{
+    progressLabels.push_back(label);
+    std::atomic<bool> cancel{cancelLongWork};
+    std::atomic<int> done{0};
+    return work(cancel, done);
+}
+
 MsgButton ScriptedPlatform::messageBox(const MessageBoxRequest& request)
 {
     shownMessages.push_back(request);

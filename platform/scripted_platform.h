@@ -45,6 +45,8 @@ public:
     int eventPasses = 0;
     bool programEnded = false;
     int busyShown = 0;
+    std::vector<QString> progressLabels; // of every long work, in order
+    bool cancelLongWork = false;         // set: "Annulla" is pressed before the work starts
 
     // Runs while the colour dialog is "open", before it answers.
     std::function<void()> whileColorDialogOpen;
@@ -65,6 +67,7 @@ public:
     QString userDataFolder() const override { return dataFolder; }
     bool canWriteIn(const QString& folder) const override;
     void showBusy(bool busy) override { busyShown += busy ? 1 : 0; }
+    bool runWithProgress(const QString& label, int total, const ProgressWork& work) override;
     void endProgram() override { programEnded = true; }
     std::optional<int> askNumber(const NumberRequest& request) override;
     std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;

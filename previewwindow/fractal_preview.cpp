@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -330,9 +331,20 @@ void FractalPreview::saveImage()
         return;
     fractal::IterationRequest wanted = request();
     wanted.size = {ExportWidth->value(), ExportHeight->value()};
+    // A large image at many iterations can take minutes: the user sees how
+    // far it has gone and can stop it, and then nothing is written.
+    fractal::EscapeImage counts;
+    const QString label = QStringLiteral("Calcolo dell'immagine di %1 × %2 pixel in corso...")
+                              .arg(wanted.size.width)
+                              .arg(wanted.size.height);
+    const bool iterated = platform_.runWithProgress(
+        label, wanted.size.height, [&](const std::atomic<bool>& cancel, std::atomic<int>& rowsTaken) {
+            return fractal::IterateFastInto(wanted, counts, {fractal::BestKernel(), 0, &cancel, &rowsTaken});
+        });
+    if (!iterated)
+        return;
     platform_.showBusy(true);
-    const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(wanted);
-    const QImage image = ToImage(*counts, map_, {Smooth->isChecked(), Offset->value()});
+    const QImage image = ToImage(counts, map_, {Smooth->isChecked(), Offset->value()});
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

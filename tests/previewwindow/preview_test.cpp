@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -227,6 +228,17 @@ TEST_F(PreviewTest, SavesAPngOfTheAskedSize)
     const std::vector<MessageBoxRequest> messages = takeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Non è possibile salvare l'immagine "))) << messages[0].text.toStdString();
+
+    // The image is computed as long work the user can follow and stop;
+    // stopped, it writes nothing and says nothing.
+    ASSERT_FALSE(platform.progressLabels.empty());
+    EXPECT_EQ(platform.progressLabels.back(), QStringLiteral("Calcolo dell'immagine di 50 × 30 pixel in corso..."));
+    const QString stopped = pathInFolder(QStringLiteral("fermato.png"));
+    platform.saveNames.push_back(stopped);
+    platform.cancelLongWork = true;
+    preview->SaveImage->click();
+    EXPECT_FALSE(QFileInfo::exists(stopped));
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(PreviewTest, EveryControlHasAnAccessibleName)
