@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
 #include <future>
 
 namespace sfumatrix {
