@@ -88,15 +88,9 @@ void Form1::Esporta_Click()
         cannotExport(kUnknownFormat);
         return;
     }
-    // A gradient is drawn through the keys: where they sit, or where the even
-    // spacing puts them; a list too short for that gets the map's own fit.
-    std::vector<PositionedKey> keys;
-    if (state_.positioned())
-        keys = PositionedKeysOf(state_);
-    else if (state_.canGenerate())
-        keys = KeyEntriesOfEvenList(std::span<const KeyColor>(state_.KeyColors.data(), state_.keyCount()));
-    else
-        keys = FitKeyColors(state_.MapTable, 0);
+    // Only a gradient is drawn through keys.
+    const std::vector<PositionedKey> keys
+        = *format == formats::Format::Ggr ? GradientKeysOf(state_) : std::vector<PositionedKey>{};
     const std::string name = QFileInfo(*path).completeBaseName().toStdString();
     const FileOutcome written = FileSystem::writeAtomically(
         *path, formats::ExportedBytes(*format, state_.MapTable, keys, name.empty() ? "Sfumatrix" : name, 32));

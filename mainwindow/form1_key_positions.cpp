@@ -108,15 +108,9 @@ void Form1::Posizioni_chiave_Click()
     const std::optional<std::vector<int>> entries = platform_.askKeyPositions(rows);
     if (!entries)
         return;
-    std::vector<PositionedKey> keys = PositionedKeysOf(state_);
-    if (entries->size() != keys.size())
-        return;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        keys[i].position = (*entries)[i];
-    if (!ArePositionsValid(keys) || keys == PositionedKeysOf(state_))
+    if (!SetKeyPositions(state_, *entries))
         return;
     nameStep(QStringLiteral("spostamento dei colori chiave"));
-    SetPositionedKeys(state_, keys);
     RefreshKeyList();
     regenerateAndDraw();
 }

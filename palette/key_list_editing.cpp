@@ -147,6 +147,20 @@ bool MoveKey(PaletteState& state, int key, int entry)
     return true;
 }
 
+bool SetKeyPositions(PaletteState& state, std::span<const int> entries)
+{
+    if (!state.positioned() || entries.size() != static_cast<std::size_t>(state.keyCount()))
+        return false;
+    const std::vector<PositionedKey> current = PositionedKeysOf(state);
+    std::vector<PositionedKey> moved = current;
+    for (std::size_t i = 0; i < moved.size(); ++i)
+        moved[i].position = entries[i];
+    if (!ArePositionsValid(moved) || moved == current)
+        return false;
+    SetPositionedKeys(state, moved);
+    return true;
+}
+
 void SetPositionedKeys(PaletteState& state, std::span<const PositionedKey> keys)
 {
     if (!ArePositionsValid(keys))

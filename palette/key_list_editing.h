@@ -70,6 +70,12 @@ std::optional<EntryRange> MovableRange(const PaletteState& state, int key);
 // returns false, changing nothing, when the entry is outside it.
 bool MoveKey(PaletteState& state, int key, int entry);
 
+// Puts every key of a positioned list at the given entry (one per key, in
+// order); returns false, changing nothing, when the list is evenly spaced,
+// the count differs, the entries are not valid positions or are the ones
+// the keys already have.
+bool SetKeyPositions(PaletteState& state, std::span<const int> entries);
+
 // Replaces the key list with 2..256 evenly spaced keys (their R, G and B).
 void SetEvenKeys(PaletteState& state, std::span<const KeyColor> keys);
 

@@ -168,4 +168,13 @@ std::vector<PositionedKey> PositionedKeysOf(const PaletteState& state)
     return keys;
 }
 
+std::vector<PositionedKey> GradientKeysOf(const PaletteState& state)
+{
+    if (state.positioned())
+        return PositionedKeysOf(state);
+    if (state.canGenerate())
+        return KeyEntriesOfEvenList(std::span<const KeyColor>(state.KeyColors.data(), state.keyCount()));
+    return FitKeyColors(state.MapTable, 0);
+}
+
 } // namespace sfumatrix

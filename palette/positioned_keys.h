@@ -56,4 +56,9 @@ std::vector<PositionedKey> FitKeyColors(std::span<const MapEntry> entries, int t
 // The key list of the state as positioned keys (keys 1..n with their positions).
 std::vector<PositionedKey> PositionedKeysOf(const PaletteState& state);
 
+// The keys a gradient drawn through the state's key list passes: a positioned
+// list's own, where the even spacing puts an evenly spaced list's, or, for a
+// list too short to generate, the fewest keys that give the map back exactly.
+std::vector<PositionedKey> GradientKeysOf(const PaletteState& state);
+
 } // namespace sfumatrix

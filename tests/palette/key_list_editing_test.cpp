@@ -182,6 +182,29 @@ TEST(KeyListEditing, RandomEditsNeverBreakAPositionedList)
     }
 }
 
+TEST(KeyListEditing, SettingAllPositionsTakesOnlyANewValidSet)
+{
+    PaletteState state = WithKeys({1, 2, 3, 4}, {1, 10, 12, 256});
+    const std::vector<std::vector<int>> refused{
+        {1, 10, 12, 256},      // the same entries
+        {1, 12, 10, 256},      // out of order
+        {2, 10, 12, 256},      // first not at 1
+        {1, 10, 256},          // one short
+        {1, 10, 12, 200, 256}, // one too many
+    };
+    for (const std::vector<int>& entries : refused) {
+        EXPECT_FALSE(SetKeyPositions(state, entries)) << ::testing::PrintToString(entries);
+        EXPECT_EQ(Positions(state), (std::vector<int>{1, 10, 12, 256}));
+    }
+    EXPECT_TRUE(SetKeyPositions(state, std::vector<int>{1, 5, 100, 256}));
+    EXPECT_EQ(Positions(state), (std::vector<int>{1, 5, 100, 256}));
+    EXPECT_EQ(Reds(state), (std::vector<std::int16_t>{1, 2, 3, 4}));
+
+    PaletteState even = WithKeys({1, 2, 3});
+    EXPECT_FALSE(SetKeyPositions(even, std::vector<int>{1, 100, 256}));
+    EXPECT_FALSE(even.positioned());
+}
+
 TEST(KeyListEditing, SetPositionedKeysAndBack)
 {
     PaletteState state = WithKeys({9, 9, 9, 9, 9});

@@ -144,6 +144,28 @@ TEST(FitKeyColors, StraightRampsAndFlatMapsNeedTwoKeys)
     EXPECT_EQ(FitKeyColors(maps[2].second, 0).size(), 256u); // noise: every entry
 }
 
+TEST(FitKeyColors, AGradientPassesThroughTheKeysWhereverTheListHasThem)
+{
+    const std::vector<PositionedKey> positioned{At(kBlack, 1), At(kOrange, 40), At(kWhite, 256)};
+    PaletteState state;
+    state.NextKeyIndex = 4;
+    for (int k = 1; k <= 3; ++k) {
+        const PositionedKey& key = positioned[static_cast<std::size_t>(k - 1)];
+        state.KeyColors.at(k) = KeyColor{key.R, key.G, key.B};
+        state.KeyPositions.at(k) = static_cast<std::int16_t>(key.position);
+    }
+    state.KeysPositioned = kTrue;
+    EXPECT_EQ(GradientKeysOf(state), positioned);
+
+    state.KeysPositioned = kFalse; // the same keys, evenly spaced
+    EXPECT_EQ(GradientKeysOf(state), KeyEntriesOfEvenList(std::span<const KeyColor>(&state.KeyColors.at(1), 3)));
+
+    state.NextKeyIndex = 2; // one key: nothing to draw through but the map
+    state.MapTable = MapsToFit()[0].second;
+    EXPECT_EQ(GradientKeysOf(state), FitKeyColors(state.MapTable, 0));
+    EXPECT_EQ(GradientKeysOf(state).size(), 2u);
+}
+
 TEST(FitKeyColors, ATolerance2FitIsWithin2WithNoMoreKeys)
 {
     for (const auto& [name, map] : MapsToFit()) {
