@@ -19,7 +19,7 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb x11-utils xdotool imagemagick openbox \
     cups cups-client printer-driver-cups-pdf poppler-utils \
     desktop-file-utils shared-mime-info libglib2.0-bin \
-    dpkg-dev debootstrap man-db
+    dpkg-dev file debootstrap man-db
 
 build=${1:-build/desktop}
 echo "== Desktop checks: build in $build"

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev
+ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev file
 
 build=build/package
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSFUMATRIX_SYSTEM_LAYOUT=ON \

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "imported_palette.h"
+#include "palette_state.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sfumatrix::formats {
+
+// One gradient of a file, sampled into the 256 entries of a map.
+struct NamedGradient {
+    std::string name;
+    MapTableType map;
+    // The tolerance its exact synthesis uses on import: 0 when the file's
+    // stops sit on map entries, 1 when they fall between entries and the
+    // sampling may have rounded a channel either way.
+    int synthesisTolerance = 0;
+};
+
+// What a reader finds in a file: one or more gradients, in file order, or
+// the refusal of the whole file. Warnings (a skipped noise gradient, say)
+// are Italian sentences the caller shows beside the result.
+struct GradientsResult {
+    std::vector<NamedGradient> gradients; // non-empty exactly when failure is not set
+    std::vector<std::string> warnings;
+    std::optional<ImportFailure> failure;
+
+    static GradientsResult Refusal(std::int64_t lineNumber, std::string reason)
+    {
+        GradientsResult result;
+        result.failure = ImportFailure{lineNumber, std::move(reason)};
+        return result;
+    }
+};
+
+} // namespace sfumatrix::formats
