@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "form1.h"
 #include "palette_state.h"
 #include "qt_platform.h"
@@ -9,30 +10,63 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace {
+
+std::vector<std::string> ArgumentsOf(int argc, char* argv[])
+{
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
 
 // The map files named after the program (the file manager passes one for a
 // .map file), as full paths: start-up makes the program's folder current, so
 // a name relative to the folder the program was started from must be
 // resolved first.
-QStringList MapFilesFromCommandLine(int argc, char* argv[])
+QStringList FullPaths(const std::vector<std::string>& files)
 {
     QStringList paths;
-    for (int i = 1; i < argc; ++i)
-        paths << QDir::cleanPath(QFileInfo(QFile::decodeName(argv[i])).absoluteFilePath());
+    for (const std::string& file : files)
+        paths << QDir::cleanPath(QFileInfo(QFile::decodeName(file.c_str())).absoluteFilePath());
     return paths;
+}
+
+int PrintText(std::FILE* stream, const std::string& text, int status)
+{
+    std::fputs(text.c_str(), stream);
+    return std::fflush(stream) == 0 ? status : 1;
+}
+
+// Help and version need no window, so no display either.
+int AnswerTextRequest(const sfumatrix::ProgramRequest& request)
+{
+    using Action = sfumatrix::ProgramRequest::Action;
+    switch (request.action) {
+    case Action::Help: return PrintText(stdout, sfumatrix::ProgramHelpText(), 0);
+    case Action::Version: return PrintText(stdout, sfumatrix::ProgramVersionText(), 0);
+    case Action::WrongUsage: return PrintText(stderr, sfumatrix::WrongUsageText(request.wrongOption), 2);
+    case Action::Run: break;
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (sfumatrix::AsksOnlyForText(ArgumentsOf(argc, argv)))
+        return AnswerTextRequest(sfumatrix::ReadProgramArguments(ArgumentsOf(argc, argv)));
     QApplication app(argc, argv); // takes Qt's own options out of argv
+    const sfumatrix::ProgramRequest request = sfumatrix::ReadProgramArguments(ArgumentsOf(argc, argv));
+    if (request.action != sfumatrix::ProgramRequest::Action::Run)
+        return AnswerTextRequest(request);
     QApplication::setApplicationName(QStringLiteral("Sfumatrix"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setDesktopFileName(QStringLiteral("sfumatrix"));
     sfumatrix::InstallItalianTranslations(app);
-    const QStringList mapFiles = MapFilesFromCommandLine(argc, argv);
+    const QStringList mapFiles = FullPaths(request.mapFiles);
 
     sfumatrix::PaletteState state;
     sfumatrix::QtPlatform platform;

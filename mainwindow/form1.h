@@ -183,6 +183,12 @@ private:
     void RunAutoRefreshStep();
     bool refuseInsertBefore(int key);
     void showEditedKeyList();
+    // Tools that reshape the map need one: refuses with a message naming
+    // what could not be done (true) when there is neither a map made from
+    // the key list nor keys enough to make one.
+    bool refuseWithoutMap(const QString& doing);
+    // The map of the key list as it is now, generated when the list changed since.
+    void bringMapUpToDate();
     // The exact synthesis of the current map, then its generation.
     void applyExactSynthesis(int tolerance);
     void regenerateAndDraw();

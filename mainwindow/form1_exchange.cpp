@@ -77,6 +77,13 @@ void Form1::Importa_Click()
 
 void Form1::Esporta_Click()
 {
+    // As saving: a map exists once generated or loaded.
+    if (state_.MapGenerated != kTrue && listing_ != Listing::LoadedMap) {
+        platform_.messageBox(Refusal(QStringLiteral(
+            "Non è possibile esportare la mappa se non vengono selezionati almeno 2 colori e generato il file "
+            "*.map, o caricato un file *.map.")));
+        return;
+    }
     const std::optional<QString> path = platform_.saveFileName(ExchangeFilters());
     if (!path)
         return;

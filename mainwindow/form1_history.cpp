@@ -52,7 +52,11 @@ void Form1::updateUndoActions()
 
 Form1::Snapshot Form1::snapshot() const
 {
-    return Snapshot{state_, listing_, loadedPath_, barMap_, SSPanel1->caption(), windowTitle(), Carica->isEnabled()};
+    Snapshot taken{state_, listing_, loadedPath_, barMap_, SSPanel1->caption(), windowTitle(), Carica->isEnabled()};
+    // Auto-refresh is the user's setting, which undo leaves as it is: it is
+    // no part of what a step changes.
+    taken.state.AutoRefresh = kFalse;
+    return taken;
 }
 
 void Form1::restore(Snapshot snapshot)
@@ -107,6 +111,8 @@ void Form1::Inverti_Click()
 
 void Form1::Ruota_Click()
 {
+    if (refuseWithoutMap(QStringLiteral("ruotare la mappa")))
+        return;
     const std::optional<int> shift = platform_.askNumber(
         {QStringLiteral("Ruota la mappa"),
          QStringLiteral("Di quante voci spostare in avanti i colori della mappa (da 1 a 255)?\n"
@@ -115,6 +121,7 @@ void Form1::Ruota_Click()
     if (!shift)
         return;
     nameStep(QStringLiteral("rotazione della mappa"));
+    bringMapUpToDate();
     state_.MapTable = RotateMap(state_.MapTable, *shift);
     applyExactSynthesis(0);
 }

@@ -45,8 +45,28 @@ void Form1::updateToolActions()
     Posizioni_chiave->setEnabled(state_.positioned());
 }
 
+bool Form1::refuseWithoutMap(const QString& doing)
+{
+    if (listing_ != Listing::KeysOnly || state_.canGenerate())
+        return false;
+    platform_.messageBox(Refusal(
+        QStringLiteral("Non è possibile %1 se non vengono selezionati almeno 2 colori o caricato un file *.map.")
+            .arg(doing)));
+    return true;
+}
+
+void Form1::bringMapUpToDate()
+{
+    // A key list edited since its map was made would lose its new keys to a
+    // tool that works on the old map: the map those keys generate comes first.
+    if (listing_ == Listing::KeysOnly && state_.canGenerate())
+        regenerateAndDraw();
+}
+
 void Form1::Sintesi_esatta_Click()
 {
+    if (refuseWithoutMap(QStringLiteral("eseguire la sintesi esatta dei colori chiave")))
+        return;
     const std::optional<int> tolerance = platform_.askNumber(
         {QStringLiteral("Sintesi esatta dei colori chiave"),
          QStringLiteral("Scarto massimo ammesso per canale (0 = mappa identica):"), fitTolerance_, 0, 16});
@@ -54,6 +74,7 @@ void Form1::Sintesi_esatta_Click()
         return;
     nameStep(QStringLiteral("sintesi esatta dei colori chiave"));
     fitTolerance_ = *tolerance;
+    bringMapUpToDate();
     applyExactSynthesis(*tolerance);
     const QString how = *tolerance == 0
         ? QStringLiteral("identica voce per voce")

@@ -180,7 +180,9 @@ void Form1::buildControls()
     connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Command7_Click(); }); });
     // Every change of the box switches auto-refresh: mouse, keyboard, or the
     // toggle action of assistive technology, which emits no click.
-    connect(Check1, &QCheckBox::toggled, this, [this] { runCommand([this] { Check1_Click(); }); });
+    // Auto-refresh is a setting, not a step: what it shows is undone with
+    // the steps around it.
+    connect(Check1, &QCheckBox::toggled, this, [this] { runCommand([this] { Check1_Click(); }, false); });
 }
 
 void Form1::buildMenus()
@@ -201,7 +203,7 @@ void Form1::buildMenus()
     Info_programma = info->addAction(QStringLiteral("&Informazioni sul programma"), this, [this] { runCommand([this] { Info_programma_Click(); }); });
     Versione = info->addAction(QStringLiteral("&Versione"), this, [this] { runCommand([this] { Versione_Click(); }); });
 
-    Modifica = new QMenu(QStringLiteral("&Modifica"), this);
+    Modifica = new QMenu(QStringLiteral("M&odifica"), this);
     Modifica->setObjectName(QStringLiteral("Modifica"));
     menuBar()->insertMenu(info->menuAction(), Modifica);
     buildEditMenu();
@@ -229,10 +231,8 @@ void Form1::runCommand(const std::function<void()>& handler, bool recorded)
     const Snapshot before = snapshot();
     stepName_.clear();
     handler();
-    if (recorded && !stepName_.isEmpty() && snapshot() != before) {
-        history_.record(stepName_.toStdString(), before, continuesStep_);
+    if (recorded && !stepName_.isEmpty() && history_.record(stepName_.toStdString(), before, snapshot(), continuesStep_))
         updateUndoActions();
-    }
     continuesStep_ = false;
     emit paletteChanged();
 }

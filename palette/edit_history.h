@@ -20,19 +20,25 @@ public:
 
     explicit EditHistory(std::size_t limit = kDefaultLimit) : limit_(limit) {}
 
-    // A step was done: `before` is what it changed. A step that continues the
-    // last one (a key dragged along the map, move after move) merges into it
-    // when it carries the same name: one undo takes the whole of it back.
-    void record(std::string name, Snapshot before, bool continuesLast = false)
+    // A command ran: `before` and `after` are what undo and redo would put
+    // back. A command that changed nothing of that is no step, so an undo
+    // never takes back nothing; it returns false and leaves the redo steps.
+    // A step that continues the last one (a key dragged along the map, move
+    // after move) merges into it when it carries the same name: one undo
+    // takes the whole of it back.
+    bool record(std::string name, Snapshot before, const Snapshot& after, bool continuesLast = false)
     {
+        if (before == after)
+            return false;
         if (continuesLast && canUndo() && undoName() == name) {
             redo_.clear();
-            return;
+            return true;
         }
         undo_.push_back(Step{std::move(name), std::move(before)});
         if (undo_.size() > limit_)
             undo_.pop_front();
         redo_.clear();
+        return true;
     }
 
     bool canUndo() const { return !undo_.empty(); }

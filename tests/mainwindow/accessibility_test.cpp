@@ -12,7 +12,10 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalBlocker>
+#include <QTest>
 
 #include <functional>
 
@@ -129,6 +132,34 @@ TEST_F(AccessibilityTest, TheCountPanelReadsAsTheCountItShows)
     window->Command5_Click();
     EXPECT_EQ(panel->text(QAccessible::Name), "Numero di colori inseriti: 2");
     EXPECT_EQ(panel->text(QAccessible::Name), panelText());
+}
+
+// The access key of a text ("&Modifica" gives 'm'), or none.
+QChar AccessKeyOf(const QString& text)
+{
+    const QString mnemonic = QKeySequence::mnemonic(text).toString();
+    return mnemonic.isEmpty() ? QChar() : mnemonic.back().toLower();
+}
+
+TEST_F(AccessibilityTest, EachAddedMenuOpensWithTheFirstPressOfItsAccessKey)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QList<QChar> controlKeys;
+    for (QAbstractButton* control : window->findChildren<QAbstractButton*>())
+        controlKeys << AccessKeyOf(control->text());
+    // The menus added to the form; its own two keep the keys it gave them.
+    for (QAction* menu : {window->Modifica->menuAction(), window->Strumenti->menuAction()}) {
+        const QChar key = AccessKeyOf(menu->text());
+        ASSERT_FALSE(key.isNull()) << menu->text().toStdString();
+        EXPECT_FALSE(controlKeys.contains(key)) << menu->text().toStdString();
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(key.toUpper().unicode()), Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu->menu()) << menu->text().toStdString();
+        if (QWidget* open = QApplication::activePopupWidget())
+            open->close();
+    }
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 #include "png_strip.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace sfumatrix {
@@ -178,6 +180,64 @@ TEST_F(HistoryTest, ImportAndExportThroughOtherProgramsFiles)
     EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("Non è possibile importare il file %1.\n").arg(pathInFolder("rotto.gpl"))));
     EXPECT_NE(messages.back().text.indexOf('2'), -1) << messages.back().text.toStdString(); // names the line
     EXPECT_EQ(window->Annulla->text(), "&Annulla importazione di m.png");
+}
+
+TEST_F(HistoryTest, SwitchingAutoRefreshOnAndOffIsNoStep)
+{
+    appendKeys({kBlack, kWhite});
+    const Seen keysOnly = seen();
+    click(window->Genera);
+    window->Check1->click();
+    window->Check1->click();
+    EXPECT_EQ(window->Annulla->text(), "&Annulla generazione della mappa");
+    click(window->Annulla); // the first undo takes back the generation
+    EXPECT_EQ(seen(), keysOnly);
+}
+
+TEST_F(HistoryTest, ToolsThatNeedAMapRefuseWhenThereIsNone)
+{
+    const std::vector<std::pair<QAction*, QString>> tools{
+        {window->Esporta, "Non è possibile esportare la mappa se non vengono selezionati almeno 2 colori e generato il "
+                          "file *.map, o caricato un file *.map."},
+        {window->Sintesi_esatta, "Non è possibile eseguire la sintesi esatta dei colori chiave se non vengono "
+                                 "selezionati almeno 2 colori o caricato un file *.map."},
+        {window->Ruota, "Non è possibile ruotare la mappa se non vengono selezionati almeno 2 colori o caricato un "
+                        "file *.map."}};
+    for (const int keys : {0, 1}) {
+        if (keys == 1)
+            appendKeys({kOrange});
+        const Seen before = seen();
+        for (const auto& [tool, refusal] : tools) {
+            click(tool); // no dialog is answered: one that opened would throw
+            EXPECT_EQ(takeMessages(), std::vector<MessageBoxRequest>{Refusal(refusal)}) << keys;
+            EXPECT_EQ(seen(), before) << tool->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(platform.fileDialogFilters.empty());
+    EXPECT_TRUE(platform.numberRequests.empty());
+    EXPECT_FALSE(window->Annulla->isEnabled() && window->Annulla->text().contains("sintesi"));
+}
+
+TEST_F(HistoryTest, ToolsWorkOnTheMapOfTheKeysAsTheyAreNow)
+{
+    appendKeys({kBlack, kWhite});
+    click(window->Genera);
+    appendKeys({kRed}); // not generated yet
+    const std::vector<std::uint32_t> keys = keyColorValues();
+
+    platform.numbers.push_back(0);
+    click(window->Sintesi_esatta);
+    EXPECT_EQ(state.MapTable, GenerateMapOf({kBlack, kWhite, kRed}));
+    const std::vector<std::uint32_t> synthesized = keyColorValues();
+    EXPECT_EQ(synthesized.back(), kRed); // the new key is kept
+    for (std::uint32_t key : keys)
+        EXPECT_NE(std::find(synthesized.begin(), synthesized.end(), key), synthesized.end());
+
+    click(window->Annulla);
+    ASSERT_EQ(keyColorValues(), keys);
+    platform.numbers.push_back(128);
+    click(window->Ruota);
+    EXPECT_EQ(state.MapTable, RotateMap(GenerateMapOf({kBlack, kWhite, kRed}), 128));
 }
 
 } // namespace

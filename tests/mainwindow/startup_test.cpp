@@ -111,7 +111,7 @@ TEST_F(StartupTest, MenusInOrder)
     // the tools follow. Each new menu's access keys are its own.
     QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
-    EXPECT_EQ(menus[1]->text(), "&Modifica");
+    EXPECT_EQ(menus[1]->text(), "M&odifica");
     EXPECT_EQ(menus[3]->text(), "S&trumenti");
     for (QAction* added : {menus[1], menus[3]}) {
         QStringList keys;

@@ -16,12 +16,14 @@ TEST(EditHistory, UndoAndRedoWalkBackAndForthThroughWholeStates)
 
     std::vector<PaletteState> seen{state};
     for (std::int16_t red : {10, 20, 30}) {
-        history.record("aggiunta del colore", state);
+        const PaletteState before = state;
         AppendKey(state, Rgb{red, 0, 0});
+        history.record("aggiunta del colore", before, state);
         seen.push_back(state);
     }
-    history.record("eliminazione della cella 2", state);
+    const PaletteState before = state;
     DeleteKey(state, 2);
+    history.record("eliminazione della cella 2", before, state);
     seen.push_back(state);
     EXPECT_EQ(history.undoName(), "eliminazione della cella 2");
 
@@ -43,11 +45,11 @@ TEST(EditHistory, UndoAndRedoWalkBackAndForthThroughWholeStates)
 TEST(EditHistory, ANewStepClearsRedo)
 {
     EditHistory<int> history;
-    history.record("a", 1);
-    history.record("b", 2);
+    history.record("a", 1, 2);
+    history.record("b", 2, 3);
     EXPECT_EQ(*history.undo(3), 2);
     EXPECT_TRUE(history.canRedo());
-    history.record("c", 2);
+    history.record("c", 2, 4);
     EXPECT_FALSE(history.canRedo());
     EXPECT_EQ(history.undoName(), "c");
     EXPECT_EQ(history.undoCount(), 2u);
@@ -56,21 +58,35 @@ TEST(EditHistory, ANewStepClearsRedo)
 TEST(EditHistory, AContinuedStepMergesIntoTheLastOneOfTheSameName)
 {
     EditHistory<int> history;
-    history.record("spostamento del colore 2", 1);
-    history.record("spostamento del colore 2", 2, true);
-    history.record("spostamento del colore 2", 3, true);
+    history.record("spostamento del colore 2", 1, 2);
+    history.record("spostamento del colore 2", 2, 3, true);
+    history.record("spostamento del colore 2", 3, 4, true);
     EXPECT_EQ(history.undoCount(), 1u);
     EXPECT_EQ(*history.undo(4), 1); // back to before the first move
-    history.record("a", 1);
-    history.record("b", 2, true); // another name: a step of its own
+    history.record("a", 1, 2);
+    history.record("b", 2, 3, true); // another name: a step of its own
     EXPECT_EQ(history.undoCount(), 2u);
+}
+
+TEST(EditHistory, ACommandThatChangedNothingIsNoStep)
+{
+    EditHistory<int> history;
+    history.record("a", 1, 2);
+    history.record("b", 2, 3);
+    EXPECT_EQ(*history.undo(3), 2);
+    EXPECT_FALSE(history.record("c", 2, 2));
+    EXPECT_FALSE(history.record("a", 2, 2, true)); // not even as a continuation
+    EXPECT_EQ(history.undoCount(), 1u);
+    EXPECT_EQ(history.undoName(), "a");
+    ASSERT_TRUE(history.canRedo()); // what was undone can still be redone
+    EXPECT_EQ(*history.redo(2), 3);
 }
 
 TEST(EditHistory, KeepsTheNewestStepsUpToItsLimit)
 {
     EditHistory<int> history;
     for (int i = 0; i < 1005; ++i)
-        history.record("passo " + std::to_string(i), i);
+        history.record("passo " + std::to_string(i), i, i + 1);
     EXPECT_EQ(history.undoCount(), 1000u);
     int current = 1005;
     int undone = 0;

@@ -1,0 +1,64 @@
+#include "command_line.h"
+
+namespace sfumatrix {
+
+namespace {
+
+const char* const kUsageLine = "Uso: sfumatrix [OPZIONE]... [FILE.map]...\n";
+
+} // namespace
+
+ProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments)
+{
+    ProgramRequest request;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (optionsEnded || argument.empty() || argument.front() != '-') {
+            request.mapFiles.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            return ProgramRequest{ProgramRequest::Action::Help, {}, {}};
+        } else if (argument == "--version") {
+            return ProgramRequest{ProgramRequest::Action::Version, {}, {}};
+        } else {
+            return ProgramRequest{ProgramRequest::Action::WrongUsage, {}, argument};
+        }
+    }
+    return request;
+}
+
+bool AsksOnlyForText(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments) {
+        if (argument == "--")
+            return false;
+        if (argument == "--help" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+std::string ProgramHelpText()
+{
+    return std::string(kUsageLine)
+        + "Avvia Sfumatrix e carica FILE.map, come farebbe \"Carica file *.map\".\n"
+          "\n"
+          "  --help      mostra questo aiuto ed esce\n"
+          "  --version   mostra la versione ed esce\n"
+          "  --          gli argomenti che seguono sono nomi di file, anche se\n"
+          "              iniziano con un trattino\n"
+          "\n"
+          "Sono accettate anche le opzioni di Qt, per esempio -platform o -style.\n"
+          "Per lavorare sulle mappe senza finestra: sfumatrix-map --help\n";
+}
+
+std::string ProgramVersionText() { return "sfumatrix 1.2\n"; }
+
+std::string WrongUsageText(const std::string& option)
+{
+    return "sfumatrix: opzione non riconosciuta: " + option + "\n" + kUsageLine
+        + "Per maggiori informazioni: sfumatrix --help\n";
+}
+
+} // namespace sfumatrix
