@@ -2,12 +2,23 @@
 
 namespace sfumatrix {
 
+QVariant LineModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
+        role = Qt::DisplayRole;
+    return QStringListModel::data(index, role);
+}
+
 ListBox::ListBox(QWidget* parent)
     : QListView(parent)
 {
     setModel(&model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setUniformItemSizes(true);
+    // Lines differ in width: the sideways extent must be the widest one's.
+    setUniformItemSizes(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <algorithm>
+
 #include "file_system.h"
 
 #include <cmath>
@@ -16,6 +18,25 @@ QPoint ScreenMetrics::centredTopLeft(QSize outer) const
     return {geometry.left() + (geometry.width() - outer.width()) / 2,
             geometry.top() + (geometry.height() - outer.height()) / 2};
 }
+
+QRect ScreenMetrics::fitted(QRect outer, QSize smallest) const
+{
+    const QSize size = outer.size().boundedTo(available.size()).expandedTo(smallest);
+    const auto within = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {QPoint(within(outer.left(), size.width(), available.left(), available.width()),
+                   within(outer.top(), size.height(), available.top(), available.height())),
+            size};
+}
+
+Platform::DialogOwner::DialogOwner(Platform& platform, QWidget* window)
+    : platform_(platform), previous_(platform.dialogOwner_)
+{
+    platform_.dialogOwner_ = window;
+}
+
+Platform::DialogOwner::~DialogOwner() { platform_.dialogOwner_ = previous_; }
 
 QString Platform::traceFolder() const
 {

@@ -4,8 +4,11 @@
 #include "progress_run.h"
 
 #include <QList>
+#include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +31,12 @@ struct ScreenMetrics {
     int widthInPixels() const;
     // Where a window of this outer size stands centred on the screen.
     QPoint centredTopLeft(QSize outer) const;
+    // A window's outer rectangle moved, and made smaller where it must, to
+    // lie within the available area; never smaller than `smallest`, which
+    // then keeps its top left corner on the screen.
+    QRect fitted(QRect outer, QSize smallest) const;
+    // The window manager's frame around the main window (none where unknown).
+    QMargins frame;
 };
 
 // What the printer was asked to print, and how it went.
@@ -81,6 +90,23 @@ public:
     virtual PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) = 0;
 
     virtual ScreenMetrics screen() const = 0;
+    // The screen the main window stands on, where the program's other
+    // windows open too.
+    virtual ScreenMetrics mainWindowScreen() const { return screen(); }
+
+    // While one lives, dialogs and progress windows open over `window`, the
+    // one the user works in, instead of over the main window.
+    class DialogOwner {
+    public:
+        DialogOwner(Platform& platform, QWidget* window);
+        ~DialogOwner();
+        DialogOwner(const DialogOwner&) = delete;
+        DialogOwner& operator=(const DialogOwner&) = delete;
+
+    private:
+        Platform& platform_;
+        QPointer<QWidget> previous_;
+    };
 
     // The folder that holds the running program (help.txt lives there).
     virtual QString programFolder() const = 0;
@@ -119,6 +145,13 @@ public:
     // Yes-or-no choices the user expects to find again in the next run.
     virtual bool readFlag(const QString& key, bool fallback) const = 0;
     virtual void writeFlag(const QString& key, bool value) = 0;
+
+protected:
+    // The window a DialogOwner names, if any.
+    QWidget* dialogOwner() const { return dialogOwner_; }
+
+private:
+    QPointer<QWidget> dialogOwner_;
 };
 
 // The Italian filter list of the .map dialogs.

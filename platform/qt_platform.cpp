@@ -48,7 +48,7 @@ MsgButton QtPlatform::messageBox(const MessageBoxRequest& request)
     QMessageBox box(ToQt(request.icon), request.title, request.text,
                     request.buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                          : QMessageBox::Ok,
-                    parent_);
+                    dialogParent());
     box.setDefaultButton(ToQt(request.defaultButton));
     const int answer = box.exec();
     if (request.buttons == MsgButtons::Ok)
@@ -58,7 +58,7 @@ MsgButton QtPlatform::messageBox(const MessageBoxRequest& request)
 
 std::optional<std::uint32_t> QtPlatform::pickColor()
 {
-    const QColor chosen = QColorDialog::getColor(lastColor_, parent_, QString(),
+    const QColor chosen = QColorDialog::getColor(lastColor_, dialogParent(), QString(),
                                                  QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
@@ -73,7 +73,7 @@ std::optional<QString> QtPlatform::runFileDialog(bool save, const QList<FileFilt
     for (const FileFilter& f : filters)
         nameFilters << f.description;
     // Qt's own dialog: its name filters ignore case, so "*.MAP" lists x.map too.
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(dialogParent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -123,6 +123,23 @@ ScreenMetrics QtPlatform::screen() const
     return {screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()};
 }
 
+ScreenMetrics QtPlatform::mainWindowScreen() const
+{
+    const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    ScreenMetrics metrics{screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()};
+    if (parent_ && parent_->isVisible()) {
+        const QRect outer = parent_->frameGeometry();
+        const QRect inner = parent_->geometry();
+        metrics.frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    return metrics;
+}
+
+QWidget* QtPlatform::dialogParent() const { return dialogOwner() ? dialogOwner() : parent_.data(); }
+
 QString QtPlatform::programFolder() const { return QCoreApplication::applicationDirPath(); }
 
 QString QtPlatform::userDataFolder() const
@@ -142,8 +159,7 @@ void QtPlatform::showBusy(bool busy)
 
 bool QtPlatform::runWithProgress(const QString& label, int total, const ProgressWork& work)
 {
-    QWidget* over = QApplication::activeWindow();
-    return RunWithProgress(over != nullptr ? over : parent_.data(), label, total, work);
+    return RunWithProgress(dialogParent(), label, total, work);
 }
 
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }
@@ -151,7 +167,7 @@ void QtPlatform::endProgram() { QCoreApplication::exit(0); }
 std::optional<int> QtPlatform::askNumber(const NumberRequest& request)
 {
     bool ok = false;
-    const int chosen = QInputDialog::getInt(parent_, request.title, request.label, request.value, request.minimum,
+    const int chosen = QInputDialog::getInt(dialogParent(), request.title, request.label, request.value, request.minimum,
                                             request.maximum, 1, &ok);
     if (!ok)
         return std::nullopt;
@@ -160,7 +176,7 @@ std::optional<int> QtPlatform::askNumber(const NumberRequest& request)
 
 std::optional<std::vector<int>> QtPlatform::askKeyPositions(const std::vector<KeyPositionRow>& rows)
 {
-    KeyPositionsDialog dialog(rows, parent_);
+    KeyPositionsDialog dialog(rows, dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.entries();

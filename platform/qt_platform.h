@@ -22,6 +22,7 @@ public:
     void processPendingEvents() override;
     PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
     ScreenMetrics screen() const override;
+    ScreenMetrics mainWindowScreen() const override;
     QString programFolder() const override;
     QString userDataFolder() const override;
     bool canWriteIn(const QString& folder) const override;
@@ -35,6 +36,8 @@ public:
 
 private:
     std::optional<QString> runFileDialog(bool save, const QList<FileFilter>& filters);
+    // The window dialogs open over: a DialogOwner's, else the main window.
+    QWidget* dialogParent() const;
 
     QPointer<QWidget> parent_;
     QColor lastColor_ = Qt::black; // the colour dialog's own default before any choice

@@ -14,6 +14,7 @@ ScriptedPlatform::ScriptedPlatform(QString programFolder)
 bool ScriptedPlatform::runWithProgress(const QString& label, int /*total*/, const ProgressWork& work)
 {
     progressLabels.push_back(label);
+    dialogOwners.push_back(dialogOwner());
     std::atomic<bool> cancel{cancelLongWork};
     std::atomic<int> done{0};
     return work(cancel, done);
@@ -46,6 +47,7 @@ std::optional<std::uint32_t> ScriptedPlatform::pickColor()
 std::optional<QString> ScriptedPlatform::openFileName(const QList<FileFilter>& filters)
 {
     fileDialogFilters.push_back(filters);
+    dialogOwners.push_back(dialogOwner());
     if (openNames.empty())
         throw std::logic_error("open dialog shown with no scripted answer");
     const auto answer = openNames.front();
@@ -56,6 +58,7 @@ std::optional<QString> ScriptedPlatform::openFileName(const QList<FileFilter>& f
 std::optional<QString> ScriptedPlatform::saveFileName(const QList<FileFilter>& filters)
 {
     fileDialogFilters.push_back(filters);
+    dialogOwners.push_back(dialogOwner());
     if (saveNames.empty())
         throw std::logic_error("save dialog shown with no scripted answer");
     const auto answer = saveNames.front();

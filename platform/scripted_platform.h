@@ -46,6 +46,8 @@ public:
     bool programEnded = false;
     int busyShown = 0;
     std::vector<QString> progressLabels; // of every long work, in order
+    // The window each file dialog and progress window opened over (null: the main window).
+    std::vector<const QWidget*> dialogOwners;
     bool cancelLongWork = false;         // set: "Annulla" is pressed before the work starts
 
     // Runs while the colour dialog is "open", before it answers.

@@ -74,7 +74,7 @@ QLabel* LabelFor(QWidget* buddy, const QString& caption, const QString& accessib
 } // namespace
 
 FractalPreview::FractalPreview(const PaletteState& state, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), platform_(platform), map_(state.MapTable)
+    : QMainWindow(parent), state_(state), platform_(platform), map_(state.MapTable)
 {
     setWindowTitle(QStringLiteral("Anteprima frattale"));
     setAccessibleName(QStringLiteral("Anteprima frattale"));
@@ -175,9 +175,11 @@ void FractalPreview::buildControls()
     side->addWidget(exportGroup);
     side->addWidget(Status);
     side->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QHBoxLayout(content);
     layout->addWidget(Canvas, 1);
     layout->addLayout(side);
+    setCentralWidget(content);
 
     connect(Canvas, &FractalCanvas::zoomRequested, this, &FractalPreview::zoomAt);
     connect(Canvas, &FractalCanvas::panRequested, this, &FractalPreview::panBy);
@@ -205,15 +207,29 @@ void FractalPreview::showPreview()
 {
     if (!geometryRestored_) {
         geometryRestored_ = true;
+        const ScreenMetrics screen = platform_.mainWindowScreen();
         const QByteArray geometry = ProgramSettings().value(kGeometryKey).toByteArray();
-        if (geometry.isEmpty() || !restoreGeometry(geometry))
-            resize(900, 560);
+        if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+            QRect first(QPoint(), QSize(900, 560).grownBy(screen.frame));
+            first.moveCenter(screen.available.center());
+            setGeometry(first.marginsRemoved(screen.frame));
+        }
+        fitInto(screen);
     }
     show();
     raise();
     activateWindow();
     followPalette();
     requestRender();
+}
+
+void FractalPreview::fitInto(const ScreenMetrics& screen)
+{
+    // A remembered place may be on a screen since removed, or larger than
+    // this one; the first size is larger than the smallest screens.
+    const QRect outer = geometry().marginsAdded(screen.frame);
+    const QRect fitted = screen.fitted(outer, minimumSizeHint().grownBy(screen.frame));
+    setGeometry(fitted.marginsRemoved(screen.frame));
 }
 
 void FractalPreview::closeEvent(QCloseEvent* event)
@@ -325,6 +341,7 @@ void FractalPreview::pickJuliaConstant(QPointF position)
 
 void FractalPreview::saveImage()
 {
+    const Platform::DialogOwner over(platform_, this);
     const std::optional<QString> path
         = platform_.saveFileName({{QStringLiteral("Immagini PNG (*.png)"), QStringLiteral("*.png")}});
     if (!path)

@@ -5,7 +5,7 @@
 #include "render_queue.h"
 #include "view.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <memory>
 #include <optional>
@@ -21,19 +21,22 @@ namespace sfumatrix {
 
 class FractalCanvas;
 class Platform;
+struct ScreenMetrics;
 
 // "Anteprima frattale": the current map on the Mandelbrot or a Julia set.
 // Modeless and resizable; remembers where it stood. A change of the map only
 // recolours the escape counts it already has; a change of view, size,
 // fractal or iteration limit iterates again on a thread of its own, a coarse
-// pass first, a newer request cancelling an older one.
-class FractalPreview : public QWidget {
+// pass first, a newer request cancelling an older one. A main window of its
+// own, so that a screen reader announces it as a window with its title.
+class FractalPreview : public QMainWindow {
     Q_OBJECT
 public:
     FractalPreview(const PaletteState& state, Platform& platform, QWidget* parent = nullptr);
     ~FractalPreview() override;
 
-    // Shows the window and brings it to the front.
+    // Shows the window on the main window's screen, within its available
+    // area, and brings it to the front.
     void showPreview();
 
     // Controls.
@@ -69,6 +72,7 @@ protected:
 
 private:
     void buildControls();
+    void fitInto(const ScreenMetrics& screen);
     void requestRender();
     void receive(fractal::RenderQueue::Pass pass);
     void recolor();

@@ -2,14 +2,17 @@
 
 #include "key_markers.h"
 #include "key_positions_dialog.h"
+#include "list_box.h"
 #include "map_file_format.h"
 #include "map_generation.h"
 #include "positioned_keys.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include <cmath>
@@ -85,6 +88,29 @@ TEST_F(KeyPositionsTest, LoadExactSynthesisGenerateSaveGivesTheLoadedFileBack)
     platform.saveNames.push_back(pathInFolder("copia.map"));
     window->Command3_Click();
     EXPECT_EQ(ReadFile(pathInFolder("copia.map")), MapFileText(waves));
+}
+
+TEST_F(KeyPositionsTest, EveryKeyLineCanBeReadWhole)
+{
+    loadAndFit(Waves(), 0);
+    window->show();
+    QApplication::processEvents();
+    ListBox* list = window->List1;
+    const QModelIndex row = list->model()->index(3, 0);
+    const QString line = row.data().toString();
+    ASSERT_TRUE(line.contains(QStringLiteral(" - Voce=1"))) << line.toStdString();
+    EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), line);
+    // Wider than the list: it scrolls sideways to the line's end.
+    ASSERT_GT(list->fontMetrics().horizontalAdvance(line), list->viewport()->width());
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(list->visualRect(row).width(), list->fontMetrics().horizontalAdvance(line));
+    // A screen reader hears the whole line.
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(rows, nullptr);
+    bool heard = false;
+    for (int child = 0; child < std::min(rows->childCount(), 16); ++child)
+        heard = heard || rows->child(child)->text(QAccessible::Name) == line;
+    EXPECT_TRUE(heard);
 }
 
 TEST_F(KeyPositionsTest, AToleranceOfTwoTakesFewerKeysAndIsRememberedForTheSession)

@@ -4,6 +4,7 @@
 #include "fractal_canvas.h"
 #include "fractal_preview.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,8 +15,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QWheelEvent>
+
+#include <optional>
 
 namespace sfumatrix {
 namespace {
@@ -239,6 +243,11 @@ TEST_F(PreviewTest, SavesAPngOfTheAskedSize)
     preview->SaveImage->click();
     EXPECT_FALSE(QFileInfo::exists(stopped));
     EXPECT_TRUE(takeMessages().empty());
+
+    // Every dialog and progress window of the export stood over the preview.
+    ASSERT_EQ(platform.dialogOwners.size(), 6u);
+    for (const QWidget* owner : platform.dialogOwners)
+        EXPECT_EQ(owner, preview);
 }
 
 TEST_F(PreviewTest, EveryControlHasAnAccessibleName)
@@ -254,14 +263,73 @@ TEST_F(PreviewTest, EveryControlHasAnAccessibleName)
 TEST_F(PreviewTest, RemembersWhereItStood)
 {
     FractalPreview* preview = open();
-    preview->setGeometry(30, 40, 700, 500);
+    // Well within the screen, and never below what the fonts of the machine allow.
+    const QSize asked = QSize(700, 500).expandedTo(preview->minimumSizeHint());
+    preview->setGeometry(30, 40, asked.width(), asked.height());
     preview->close();
     window.reset(); // a new run of the program
     window = std::make_unique<Form1>(state, platform);
     window->Form_Load();
     window->show();
     window->Anteprima_frattale->trigger();
-    EXPECT_EQ(window->previewWindow()->size(), QSize(700, 500));
+    EXPECT_EQ(window->previewWindow()->geometry(), QRect(QPoint(30, 40), asked));
+}
+
+TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
+{
+    struct ScreenCase {
+        QRect geometry;
+        QRect available;
+        std::optional<QRect> remembered; // where the preview stood last time
+    };
+    const std::vector<ScreenCase> cases{
+        {QRect(0, 0, 800, 600), QRect(0, 0, 800, 570), std::nullopt},
+        {QRect(0, 0, 800, 600), QRect(0, 24, 800, 576), std::nullopt}, // a panel at the top
+        {QRect(0, 0, 640, 480), QRect(0, 0, 640, 450), std::nullopt},
+        {QRect(0, 0, 800, 600), QRect(0, 0, 800, 570), QRect(2000, 1500, 1600, 1200)},
+        {QRect(0, 0, 800, 600), QRect(0, 0, 800, 570), QRect(-300, -200, 600, 500)},
+    };
+    for (const ScreenCase& c : cases) {
+        QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix")).remove(QStringLiteral("AnteprimaFrattale"));
+        if (c.remembered) {
+            window->Anteprima_frattale->trigger();
+            window->previewWindow()->setGeometry(*c.remembered);
+            window->previewWindow()->close();
+        }
+        window.reset(); // a new run of the program, on this screen
+        platform.screenMetrics = {c.geometry, c.available, 1.0};
+        window = std::make_unique<Form1>(state, platform);
+        window->Form_Load();
+        window->show();
+        // The frame the platform draws around windows, as the real platform measures it.
+        platform.screenMetrics.frame = QMargins(window->geometry().left() - window->frameGeometry().left(),
+                                                window->geometry().top() - window->frameGeometry().top(),
+                                                window->frameGeometry().right() - window->geometry().right(),
+                                                window->frameGeometry().bottom() - window->geometry().bottom());
+        window->Anteprima_frattale->trigger();
+        FractalPreview* preview = window->previewWindow();
+        const QRect outer = preview->frameGeometry();
+        const auto shown = [&] {
+            return std::to_string(outer.x()) + "," + std::to_string(outer.y()) + " " + std::to_string(outer.width())
+                + "x" + std::to_string(outer.height());
+        };
+        if (preview->minimumSizeHint().grownBy(platform.screenMetrics.frame).height() <= c.available.height())
+            EXPECT_TRUE(c.available.contains(outer)) << shown();
+        else // a screen too small for the window: its top left corner stays on it
+            EXPECT_EQ(outer.topLeft(), c.available.topLeft()) << shown();
+        if (!c.remembered) // the first time, centred
+            EXPECT_LE(std::abs(outer.center().x() - c.available.center().x()), 1) << shown();
+        preview->close();
+    }
+}
+
+TEST_F(PreviewTest, AScreenReaderMeetsItAsAWindowWithItsTitle)
+{
+    FractalPreview* preview = open();
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(preview);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->role(), QAccessible::Window);
+    EXPECT_EQ(announced->text(QAccessible::Name), "Anteprima frattale");
 }
 
 } // namespace
