@@ -12,7 +12,10 @@
 #include "positioned_keys.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace sfumatrix {
 
@@ -158,16 +161,24 @@ void Form1::moveKeyToward(int key, int entry)
 void Form1::showKeyMarkers()
 {
     updateToolActions();
-    Marcatori->setGeometry(0, Picture2->y(), Picture2->x(), Picture2->height());
+    // Inside the frame's border, and reaching beyond the bar's ends enough
+    // for the first and the last arrow to be whole.
+    const int left = Frame1->contentsRect().left() + 1;
+    Marcatori->setGeometry(left, Picture2->y() - KeyMarkers::kReach, Picture2->x() - left - 1,
+                           Picture2->height() + 2 * KeyMarkers::kReach);
     Marcatori->setVisible(state_.positioned());
     if (!state_.positioned())
         return;
-    // Heights in the bar's own drawing units, inside its border.
+    // Heights in the bar's own drawing units, inside its border. The bar
+    // clips its last few bands: their arrows point at the last row shown.
     const float outer = static_cast<float>(Picture2->height());
+    const float lowest = outer - 2 * PictureBox::kBorder - 0.5f;
     std::vector<KeyMarkers::Marker> markers;
-    for (int key = 1; key <= state_.keyCount(); ++key)
-        markers.push_back({PictureBox::kBorder + EntryMiddle(state_.KeyPositions.at(key), outer),
-                           MovableRange(state_, key).has_value()});
+    for (int key = 1; key <= state_.keyCount(); ++key) {
+        const float inBar = std::min(EntryMiddle(state_.KeyPositions.at(key), outer), lowest);
+        markers.push_back({KeyMarkers::kReach + PictureBox::kBorder + inBar, MovableRange(state_, key).has_value(),
+                           state_.KeyPositions.at(key)});
+    }
     Marcatori->setMarkers(std::move(markers));
 }
 

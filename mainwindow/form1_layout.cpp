@@ -147,7 +147,7 @@ void Form1::buildControls()
     Marcatori->hide();
     connect(Marcatori, &KeyMarkers::markerPressed, this, [this] { dragStarting_ = true; });
     connect(Marcatori, &KeyMarkers::markerDragged, this, [this](int key, double y) {
-        const float inBar = static_cast<float>(y) - PictureBox::kBorder;
+        const float inBar = static_cast<float>(y) - KeyMarkers::kReach - PictureBox::kBorder;
         runCommand([this, key, inBar] {
             moveKeyToward(key, EntryAtHeight(inBar, static_cast<float>(Picture2->height())));
             continuesStep_ = !dragStarting_;

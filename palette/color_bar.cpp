@@ -32,4 +32,16 @@ int EntryAtHeight(float y, float outerHeight)
     return std::clamp(entry, 1, kMapEntries);
 }
 
+std::vector<MarkRun> OverlappingMarkRuns(std::span<const double> heights, double gap)
+{
+    std::vector<MarkRun> runs;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        if (!runs.empty() && heights[i] - heights[i - 1] < gap)
+            runs.back().last = i;
+        else
+            runs.push_back({i, i});
+    }
+    return runs;
+}
+
 } // namespace sfumatrix

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace sfumatrix {
 
@@ -27,5 +29,15 @@ float EntryMiddle(int entry, float outerHeight);
 
 // The entry whose band holds height y; above the bar 1, below it 256.
 int EntryAtHeight(float y, float outerHeight);
+
+// Marks beside the bar (one per key, at increasing heights) that would
+// overlap are drawn as one: each run holds the marks, numbered from 0, that
+// follow each other closer than `gap`.
+struct MarkRun {
+    std::size_t first = 0;
+    std::size_t last = 0; // inclusive
+    std::size_t count() const { return last - first + 1; }
+};
+std::vector<MarkRun> OverlappingMarkRuns(std::span<const double> heights, double gap);
 
 } // namespace sfumatrix

@@ -1,8 +1,10 @@
 #include "key_markers.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -11,6 +13,8 @@ namespace sfumatrix {
 namespace {
 
 constexpr double kGrip = 5.0; // how far from an arrow a press still takes it
+constexpr double kHalfHeight = 3.5;
+static_assert(kHalfHeight < KeyMarkers::kReach);
 
 } // namespace
 
@@ -28,21 +32,58 @@ void KeyMarkers::setMarkers(std::vector<Marker> markers)
     update();
 }
 
+std::vector<MarkRun> KeyMarkers::runs() const
+{
+    std::vector<double> heights;
+    heights.reserve(markers_.size());
+    for (const Marker& m : markers_)
+        heights.push_back(m.y);
+    return OverlappingMarkRuns(heights, 2 * kHalfHeight + 1);
+}
+
 void KeyMarkers::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double w = width();
-    for (std::size_t i = 0; i < markers_.size(); ++i) {
-        const Marker& m = markers_[i];
+    for (const MarkRun& run : runs()) {
+        // Arrows that would overlap become one, its point as tall as the run.
+        const double top = markers_[run.first].y;
+        const double bottom = markers_[run.last].y;
         QPainterPath arrow;
-        arrow.moveTo(1, m.y - 3.5);
-        arrow.lineTo(w - 1, m.y);
-        arrow.lineTo(1, m.y + 3.5);
+        arrow.moveTo(0, top - kHalfHeight);
+        arrow.lineTo(w, top);
+        arrow.lineTo(w, bottom);
+        arrow.lineTo(0, bottom + kHalfHeight);
         arrow.closeSubpath();
-        const bool dragged = static_cast<int>(i) + 1 == dragged_;
-        painter.fillPath(arrow, dragged ? palette().highlight() : m.movable ? palette().text() : palette().mid());
+        bool dragged = false;
+        bool movable = false;
+        for (std::size_t i = run.first; i <= run.last; ++i) {
+            dragged = dragged || static_cast<int>(i) + 1 == dragged_;
+            movable = movable || markers_[i].movable;
+        }
+        painter.fillPath(arrow, dragged ? palette().highlight() : movable ? palette().text() : palette().mid());
     }
+}
+
+bool KeyMarkers::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const double y = static_cast<QHelpEvent*>(event)->pos().y();
+    for (const MarkRun& run : runs()) {
+        if (run.count() < 2 || y < markers_[run.first].y - kHalfHeight || y > markers_[run.last].y + kHalfHeight)
+            continue;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           QStringLiteral("%1 colori chiave vicini, voci da %2 a %3")
+                               .arg(run.count())
+                               .arg(markers_[run.first].entry)
+                               .arg(markers_[run.last].entry),
+                           this);
+        return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTip(), this);
+    return true;
 }
 
 int KeyMarkers::movableMarkerNear(double y) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "color_bar.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -15,7 +17,13 @@ public:
     struct Marker {
         double y = 0; // in the widget's own coordinates
         bool movable = false;
+        int entry = 1; // the map entry it stands for
     };
+
+    // How far an arrow reaches above and below its height: the widget
+    // stands this much beyond the bar at each end, so the first and the
+    // last arrow are whole.
+    static constexpr int kReach = 4;
 
     explicit KeyMarkers(QWidget* parent = nullptr);
 
@@ -29,6 +37,7 @@ signals:
     void markerDragged(int key, double y);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -36,6 +45,7 @@ protected:
 
 private:
     int movableMarkerNear(double y) const;
+    std::vector<MarkRun> runs() const;
 
     std::vector<Marker> markers_;
     int dragged_ = 0; // the key being dragged, 0 for none

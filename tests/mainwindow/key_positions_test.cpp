@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QGroupBox>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -215,7 +216,14 @@ TEST_F(KeyPositionsTest, DraggingAMarkerMovesItsKeyBetweenItsNeighbours)
     ASSERT_GE(state.keyCount(), 3);
     EXPECT_FALSE(markers.front().movable);
     EXPECT_FALSE(markers.back().movable);
-    EXPECT_EQ(window->Marcatori->geometry().bottom(), window->Picture2->geometry().bottom());
+    // Whole arrows, inside the frame's border, level with the bar's entries.
+    const QRect beside = window->Marcatori->geometry();
+    EXPECT_TRUE(window->Frame1->contentsRect().contains(beside));
+    EXPECT_GT(beside.left(), window->Frame1->contentsRect().left());
+    EXPECT_LE(beside.right(), window->Picture2->geometry().left() - 1);
+    EXPECT_GE(markers.front().y - 3.5, 0.0);
+    EXPECT_LE(markers.back().y + 3.5, static_cast<double>(beside.height()));
+    EXPECT_NEAR(beside.y() + markers.back().y, window->Picture2->geometry().bottom() - PictureBox::kBorder, 1.0);
 
     const int lower = state.KeyPositions.at(1);
     const int upper = state.KeyPositions.at(3);

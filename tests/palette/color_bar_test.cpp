@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace sfumatrix {
 namespace {
 
@@ -29,6 +32,27 @@ TEST(ColorBar, BandsTileTheOuterHeightEntryOneOnTop)
         for (std::size_t k = 1; k < 256; ++k)
             EXPECT_EQ(bands[k].top, bands[k - 1].bottom) << height << " band " << k;
         EXPECT_NEAR(bands[255].bottom, height, 0.01f);
+    }
+}
+
+TEST(ColorBar, MarksCloserThanTheGapMergeIntoRuns)
+{
+    struct Case {
+        std::vector<double> heights;
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+    };
+    const std::vector<Case> cases{
+        {{}, {}},
+        {{10}, {{0, 0}}},
+        {{2, 3.3, 4.6, 50, 56.9, 64, 335}, {{0, 2}, {3, 4}, {5, 5}, {6, 6}}},
+        {{0, 7, 14}, {{0, 0}, {1, 1}, {2, 2}}}, // exactly the gap apart: separate
+        {{0, 6, 12, 18}, {{0, 3}}},             // a chain merges whole
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::size_t, std::size_t>> found;
+        for (const MarkRun& run : OverlappingMarkRuns(c.heights, 7.0))
+            found.emplace_back(run.first, run.last);
+        EXPECT_EQ(found, c.runs) << c.heights.size();
     }
 }
 
