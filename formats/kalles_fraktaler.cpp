@@ -3,6 +3,7 @@
 #include "eight_bit.h"
 #include "text_line_cursor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -22,11 +23,14 @@ std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(l
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A `Key: value` line: a word without blanks ending in ':' first.
+// A `Key: value` line: a word of letters and digits, then ':'.
 bool IsKeyLine(std::string_view line)
 {
     const std::string_view key = TakeWord(line);
-    return key.size() >= 2 && key.back() == ':';
+    return key.size() >= 2 && key.back() == ':'
+        && std::all_of(key.begin(), key.end() - 1, [](char c) {
+               return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+           });
 }
 
 // The components of the Colors: list, or the refusal's reason.
@@ -41,12 +45,10 @@ std::optional<std::string> ParseComponents(std::string_view list, std::int64_t l
             break; // the trailing comma
         if (components.size() == 3 * kMaxKeys)
             return Line(lineNumber) + " dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.";
+        const bool number = !item.empty() && item.size() <= 3 && std::all_of(item.begin(), item.end(), IsDigit);
         int value = 0;
-        bool number = !item.empty() && item.size() <= 3;
-        for (char c : item) {
-            number = number && IsDigit(c);
-            value = value * 10 + (c - '0');
-        }
+        for (char c : item)
+            value = number ? value * 10 + (c - '0') : 0;
         if (!number)
             return Line(lineNumber) + ": \"" + std::string(item.substr(0, 40))
                 + "\" non è un numero intero da 0 a 255.";

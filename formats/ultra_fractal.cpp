@@ -228,16 +228,22 @@ std::optional<ImportFailure> FinishEntry(Entry& entry, std::int64_t closeLine, G
 
 bool LooksLikeUltraFractal(std::string_view bytes)
 {
-    // The first line that is neither blank nor a comment opens an entry: `name {`.
+    // The first line that is neither blank nor a comment opens an entry,
+    // `name {`. A name starting with '#' or '[' or a first word ending in ':'
+    // is how the other fractal formats start.
     TextLineCursor lines(bytes.substr(0, 4096));
     std::string_view line;
     while (lines.next(line)) {
         const std::string_view text = TrimText(line.substr(0, line.find(';')));
         if (text.empty())
             continue;
-        const std::size_t open = text.find('{');
-        return open != std::string_view::npos && open > 0 && text.find('}') == std::string_view::npos
-            && text.find('"') == std::string_view::npos;
+        if (text.back() != '{')
+            return false;
+        std::string_view name = TrimText(text.substr(0, text.size() - 1));
+        if (name.empty() || name.front() == '#' || name.front() == '['
+            || name.find_first_of("{}\"") != std::string_view::npos)
+            return false;
+        return !TakeWord(name).ends_with(':');
     }
     return false;
 }

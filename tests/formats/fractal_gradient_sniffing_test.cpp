@@ -35,6 +35,11 @@ const std::vector<SniffCase> kCases = {
     {"Kalles Fraktaler keys without colours", "Re: 0\r\nIm: 0\r\n", Kind::None},
     {"a comment alone", "; nulla\n# nulla\n", Kind::None},
     {"empty", "", Kind::None},
+    // What each format's head allows, crossed with the others'.
+    {"a Kalles Fraktaler key opening a brace", "Colors: 0 e{\n", Kind::KallesFraktaler},
+    {"a Mandelbulber comment ending in a brace", "# Mandelbulber {\n[main_parameters]\n", Kind::Mandelbulber},
+    {"a stop list ending in a brace", "0 ff0000 {\n", Kind::UltraFractal},
+    {"a brace in a key's name", "x{;:\nColors: 1,2,3\n", Kind::UltraFractal},
 };
 
 TEST(FractalGradientSniffing, EachFileLooksLikeOneFormatAtMost)
