@@ -20,9 +20,9 @@ namespace sfumatrix::formats {
 // each named after its parameter (a lone list has no name: the caller names
 // it after the file). Other lines of a .fract file are ignored.
 //
-// The first stop's colour is also placed at 10000, so the gradient closes on
-// itself; stops are sorted by position, that closing copy before any other
-// stop at 10000. Entry k samples x = (k - 1) / 255 in single precision, the
+// The colour of the file's first stop is also placed at 10000, so the
+// gradient closes on itself; stops are sorted by position, that closing copy
+// before any other stop at 10000. Entry k samples x = (k - 1) / 255 in single precision, the
 // positions being divided by 10000 in single precision too: before the first
 // stop it takes the first stop's colour; otherwise the first segment
 // p1 <= x <= p2 gives each channel as the whole part of
