@@ -13,14 +13,16 @@ std::vector<LinearRun> SplitIntoLinearRuns(std::span<const PositionedKey> keys, 
         const int end = keys[i + 1].position;
         int first = keys[i].position;
         while (first < end) {
-            if (!reproduces(first, first + 1)) {
+            // Rounding makes a shorter run fail where a longer one holds,
+            // so the search comes down from the farthest end.
+            int last = end;
+            while (last > first && !reproduces(first, last))
+                --last;
+            if (last == first) {
                 runs.push_back({first, first + 1, true});
                 ++first;
                 continue;
             }
-            int last = first + 1;
-            while (last < end && reproduces(first, last + 1))
-                ++last;
             runs.push_back({first, last, false});
             first = last;
         }

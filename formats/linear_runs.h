@@ -24,8 +24,8 @@ using RunReproduces = std::function<bool(int first, int last)>;
 
 // The map's entries 1..256 split into runs, breaking at every key position
 // and, between keys, as seldom as the reader allows: each run is the
-// longest from its start that `reproduces` accepts, growing one entry at a
-// time; where not even a one-entry run is accepted it is flat. Needs a valid
+// longest from its start, up to the next key, that `reproduces` accepts;
+// where not even a one-entry run is accepted it is flat. Needs a valid
 // positioned list; throws std::invalid_argument otherwise.
 std::vector<LinearRun> SplitIntoLinearRuns(std::span<const PositionedKey> keys, const RunReproduces& reproduces);
 
