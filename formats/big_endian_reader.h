@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sfumatrix::formats {
 
@@ -13,14 +14,17 @@ namespace sfumatrix::formats {
 // sentence that names it.
 class ByteFormatError : public std::runtime_error {
 public:
-    ByteFormatError(std::size_t offset, const std::string& reason)
-        : std::runtime_error(reason), offset_(offset)
+    ByteFormatError(std::size_t offset, std::string reason)
+        : std::runtime_error(reason), offset_(offset), reason_(std::move(reason))
     {
     }
     std::size_t offset() const { return offset_; }
+    // The whole reason: what() stops at a NUL a quoted name may hold.
+    const std::string& reason() const { return reason_; }
 
 private:
     std::size_t offset_;
+    std::string reason_;
 };
 
 inline std::string AtByte(std::size_t offset) { return "al byte " + std::to_string(offset); }

@@ -315,7 +315,7 @@ GradientsResult ReadPhotoshopGradient(std::string_view bytes)
             throw ByteFormatError(versionOffset, "Il gradiente è della versione " + std::to_string(version) + " ("
                                                      + AtByte(versionOffset) + "): si leggono solo la 3 e la 5.");
     } catch (const ByteFormatError& error) {
-        GradientsResult refusal = GradientsResult::Refusal(0, error.what());
+        GradientsResult refusal = GradientsResult::Refusal(0, error.reason());
         return refusal;
     }
     if (result.gradients.empty()) {
