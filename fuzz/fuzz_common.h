@@ -3,6 +3,7 @@
 // Checks the import fuzz targets share.
 
 #include "imported_palette.h"
+#include "named_gradient.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,23 @@ inline void CheckImportShape(const char* target, const formats::ImportResult& re
     for (int k = 1; k <= kMapEntries; ++k)
         if (!IsByte(palette.map(k).R) || !IsByte(palette.map(k).G) || !IsByte(palette.map(k).B))
             Fail(target, "a map entry outside 0..255");
+}
+
+// Gradients or a refusal, never both or neither; every map of 0..255; a
+// tolerance of 0 or 1; a refusal says why.
+inline void CheckGradientsShape(const char* target, const formats::GradientsResult& result)
+{
+    if (result.gradients.empty() == !result.failure.has_value())
+        Fail(target, "a reading gives both gradients and a refusal, or neither");
+    if (result.failure && (result.failure->reason.empty() || result.failure->lineNumber < 0))
+        Fail(target, "a refusal without a reason or with a negative line");
+    for (const formats::NamedGradient& g : result.gradients) {
+        if (g.synthesisTolerance != 0 && g.synthesisTolerance != 1)
+            Fail(target, "a tolerance other than 0 or 1");
+        for (int k = 1; k <= kMapEntries; ++k)
+            if (!IsByte(g.map(k).R) || !IsByte(g.map(k).G) || !IsByte(g.map(k).B))
+                Fail(target, "a map entry outside 0..255");
+    }
 }
 
 } // namespace sfumatrix::fuzzing
