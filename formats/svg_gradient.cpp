@@ -162,6 +162,45 @@ void CollectGradients(const XmlElement& element, Ancestry& ancestry, std::vector
     }
 }
 
+// For each gradient, the one whose stops it takes: itself when it has stops,
+// else the one its href leads to, following chains; itself, without stops,
+// when the chain breaks or comes round a cycle. Each gradient is walked once.
+std::vector<std::size_t> StopSources(const std::vector<GradientElement>& gradients,
+                                     const std::map<std::string, std::size_t, std::less<>>& byId)
+{
+    constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> sources(gradients.size(), kUnknown);
+    std::vector<bool> onPath(gradients.size(), false);
+    for (std::size_t start = 0; start < gradients.size(); ++start) {
+        std::vector<std::size_t> path;
+        std::size_t at = start;
+        std::size_t found = kUnknown;
+        while (sources[at] == kUnknown && !onPath[at]) {
+            if (!gradients[at].stops.empty()) {
+                found = at;
+                break;
+            }
+            path.push_back(at);
+            onPath[at] = true;
+            const std::string* href = HrefOf(*gradients[at].element);
+            const std::string_view target = href ? Trimmed(*href) : std::string_view();
+            const auto next = target.starts_with('#') ? byId.find(target.substr(1)) : byId.end();
+            if (next == byId.end())
+                break;
+            at = next->second;
+        }
+        if (found == kUnknown && sources[at] != kUnknown && !onPath[at])
+            found = sources[at];
+        for (std::size_t i : path) {
+            onPath[i] = false;
+            sources[i] = found == kUnknown ? i : found;
+        }
+        if (sources[start] == kUnknown)
+            sources[start] = found == kUnknown ? start : found;
+    }
+    return sources;
+}
+
 // A valid XML id made of the name's ASCII letters, digits, '-', '_' and '.';
 // anything else becomes '_'.
 std::string IdOf(std::string_view name)
@@ -283,6 +322,7 @@ GradientsResult ReadSvgGradient(std::string_view bytes)
         if (const std::string* id = gradients[i].element->attribute("id"))
             byId.emplace(*id, i);
 
+    const std::vector<std::size_t> sources = StopSources(gradients, byId);
     GradientsResult result;
     int linearCount = 0;
     for (const GradientElement& gradient : gradients) {
@@ -291,19 +331,7 @@ GradientsResult ReadSvgGradient(std::string_view bytes)
         ++linearCount;
         const std::string* id = gradient.element->attribute("id");
         std::string name = id && !id->empty() ? *id : "Gradiente " + std::to_string(linearCount);
-        // Without stops of its own, those of the gradient it refers to; a
-        // chain longer than the gradients there are has come round a cycle.
-        const GradientElement* source = &gradient;
-        for (std::size_t steps = 0; source->stops.empty() && steps < gradients.size(); ++steps) {
-            const std::string* href = HrefOf(*source->element);
-            const std::string_view target = href ? Trimmed(*href) : std::string_view();
-            if (!target.starts_with('#'))
-                break;
-            const auto found = byId.find(target.substr(1));
-            if (found == byId.end())
-                break;
-            source = &gradients[found->second];
-        }
+        const GradientElement* source = &gradients[sources[&gradient - gradients.data()]];
         if (source->stops.empty()) {
             result.warnings.push_back("Il gradiente \"" + name + "\" alla riga "
                                       + std::to_string(gradient.element->line)

@@ -124,9 +124,13 @@ TEST(SvgGradient, StopsAreInheritedThroughHrefChains)
             "<stop offset=\"1\" stop-color=\"blue\"/></radialGradient>\n"
             "<linearGradient id=\"propri\" xlink:href=\"#base\"><stop stop-color=\"lime\"/></linearGradient>\n"
             "<linearGradient id=\"a\" href=\"#b\"/>\n<linearGradient id=\"b\" href=\"#a\"/>\n"
-            "<linearGradient id=\"perso\" href=\"#nessuno\"/>"));
+            "<linearGradient id=\"perso\" href=\"#nessuno\"/>\n"
+            "<linearGradient id=\"giro\" href=\"#a\"/>\n"
+            "<linearGradient id=\"ultimo\" href=\" #cima \"/>"));
     ASSERT_FALSE(result.failure) << result.failure->reason;
-    ASSERT_EQ(result.gradients.size(), 3u);
+    ASSERT_EQ(result.gradients.size(), 4u);
+    EXPECT_EQ(result.gradients[3].name, "ultimo");
+    EXPECT_EQ(result.gradients[3].map, result.gradients[0].map);
     EXPECT_EQ(result.gradients[0].name, "cima");
     EXPECT_EQ(result.gradients[1].name, "mezzo");
     EXPECT_EQ(result.gradients[2].name, "propri");
@@ -136,7 +140,8 @@ TEST(SvgGradient, StopsAreInheritedThroughHrefChains)
     }
     EXPECT_EQ(result.gradients[2].map(256), (MapEntry{0, 255, 0}));
     // The cycle and the broken link are skipped, each with its line.
-    ASSERT_EQ(result.warnings.size(), 3u);
+    ASSERT_EQ(result.warnings.size(), 4u);
+    EXPECT_NE(result.warnings[3].find("\"giro\" alla riga 10"), std::string::npos) << result.warnings[3];
     EXPECT_NE(result.warnings[0].find("\"a\" alla riga 7"), std::string::npos) << result.warnings[0];
     EXPECT_NE(result.warnings[2].find("\"perso\" alla riga 9"), std::string::npos) << result.warnings[2];
 }
