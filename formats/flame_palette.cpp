@@ -20,6 +20,9 @@ constexpr int kLibraryGroupDigits = 8; // 00RRGGBB
 // file and say nothing of its colours.
 bool IsColourElement(std::string_view name) { return name == "flame" || name == "palette" || name == "color"; }
 
+// Flames may stand side by side without a root element.
+XmlParseOptions FlameOptions() { return XmlParseOptions{.severalTopLevelElements = true, .keep = IsColourElement}; }
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string_view Trimmed(std::string_view s)
@@ -101,7 +104,10 @@ std::string Quoted(std::string_view s)
 struct Outcome {
     std::optional<MapTableType> map;
     std::optional<ImportFailure> failure;
-    static Outcome Refusal(std::int64_t line, std::string reason) { return {std::nullopt, ImportFailure{line, std::move(reason)}}; }
+    static Outcome Refusal(std::int64_t line, std::string reason)
+    {
+        return {std::nullopt, ImportFailure{line, std::move(reason)}};
+    }
 };
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
@@ -227,7 +233,8 @@ MapEntry TurnedHue(const MapEntry& e, double turn)
     const double p = v * (1.0 - s);
     const double q = v * (1.0 - s * f);
     const double t = v * (1.0 - s * (1.0 - f));
-    const std::array<std::array<double, 3>, 6> sectors = {{{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}}};
+    const std::array<std::array<double, 3>, 6> sectors
+        = {{{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}}};
     const std::array<double, 3>& c = sectors[static_cast<std::size_t>(sector)];
     return MapEntry{MapComponent(c[0]), MapComponent(c[1]), MapComponent(c[2])};
 }
@@ -294,7 +301,7 @@ private:
         if (!bytes)
             return;
         found_ = true;
-        XmlParseResult parsed = ParseXml(*bytes, XmlParseOptions{.severalTopLevelElements = true, .keep = IsColourElement});
+        XmlParseResult parsed = ParseXml(*bytes, FlameOptions());
         if (parsed.failure) {
             unreadable_ = std::move(parsed.failure);
             return;
@@ -408,7 +415,7 @@ std::vector<std::filesystem::path> FlamePaletteLibraryPlaces(const std::filesyst
 
 GradientsResult ReadFlame(std::string_view bytes, const FlamePaletteLibrary& library)
 {
-    XmlParseResult parsed = ParseXml(bytes, XmlParseOptions{.severalTopLevelElements = true, .keep = IsColourElement});
+    XmlParseResult parsed = ParseXml(bytes, FlameOptions());
     if (parsed.failure)
         return GradientsResult::Refusal(parsed.failure->lineNumber, std::move(parsed.failure->reason));
     Reading reading{GradientsResult{}, Library(library)};

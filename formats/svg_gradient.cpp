@@ -243,7 +243,7 @@ bool LineFits(const MapTableType& map, const ColourStop& from, const ColourStop&
 
 // The keys, and between two keys the fewest stops at map entries that make a
 // reading give every entry in between exactly: the generation steps where a
-// straight line rounds, so a stretch between keys may need one more stop.
+// straight line rounds, so a stretch between keys may need stops of its own.
 std::vector<ColourStop> ExactStops(const MapTableType& map, std::span<const PositionedKey> keys)
 {
     std::vector<ColourStop> stops;
@@ -252,7 +252,8 @@ std::vector<ColourStop> ExactStops(const MapTableType& map, std::span<const Posi
         const int last = keys[i + 1].position;
         auto stopAt = [&](int entry) {
             const PositionedKey& key = entry == first ? keys[i] : keys[i + 1];
-            return entry == first || entry == last ? StopOf(MapEntry{key.R, key.G, key.B}, entry) : StopOf(map(entry), entry);
+            return entry == first || entry == last ? StopOf(MapEntry{key.R, key.G, key.B}, entry)
+                                                   : StopOf(map(entry), entry);
         };
         // fewest[e - first]: stops after `first` up to one at e; previous: the one before it.
         const auto length = static_cast<std::size_t>(last - first);

@@ -72,7 +72,8 @@ struct TreeBuilder {
         spent += bytes;
         if (spent <= budget)
             return true;
-        stop("il file contiene più testo di quanto si possa leggere (entità che si espandono troppo).");
+        stop("il file contiene più elementi e testo di quanti ne possa tenere un file di questa grandezza"
+             " (entità che si moltiplicano, o elementi fatti per riempire la memoria).");
         return false;
     }
 };
