@@ -162,10 +162,9 @@ TEST(XmlTree, ExternalEntitiesAreNeverRead)
     const std::string text = "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + secret.string() + "\">]>\n<r>&x;</r>";
     const XmlParseResult parsed = ParseXml(text);
     std::filesystem::remove(secret);
-    if (!parsed.failure) {
-        ASSERT_EQ(parsed.document.children.size(), 1u);
-        EXPECT_EQ(parsed.document.children[0].text.find("segreto"), std::string::npos);
-    }
+    ASSERT_FALSE(parsed.failure) << parsed.failure->reason; // skipped, as a reader that loads nothing may
+    ASSERT_EQ(parsed.document.children.size(), 1u);
+    EXPECT_EQ(parsed.document.children[0].text, "");
     // In an attribute an external entity is a fault of the file.
     EXPECT_TRUE(ParseXml("<!DOCTYPE r [<!ENTITY x SYSTEM \"" + secret.string() + "\">]>\n<r a=\"&x;\"/>").failure);
 }
