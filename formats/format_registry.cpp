@@ -1,0 +1,200 @@
+#include "format_registry.h"
+
+#include "gimp_gradient.h"
+#include "gimp_palette.h"
+#include "map_format.h"
+#include "png_strip.h"
+
+#include <algorithm>
+
+namespace sfumatrix::formats {
+
+namespace {
+
+std::string PngStripBytes(const MapTableType& map, std::span<const PositionedKey>, std::string_view,
+                          const WriteOptions& options)
+{
+    return PngStrip(map, options.stripHeight);
+}
+
+// Recognition order: content marks first, most specific first; .map last.
+const std::vector<FileFormat>& Rows()
+{
+    static const std::vector<FileFormat> rows = {
+        {.name = "gpl",
+         .description = "Tavolozze di GIMP",
+         .extensions = {"gpl"},
+         .looksLike = LooksLikeGimpPalette,
+         .read = ReadGimpPalette,
+         .write = WriterOf<GimpPaletteFileText>,
+         .writerUsesKeys = false},
+        {.name = "ggr",
+         .description = "Gradienti di GIMP",
+         .extensions = {"ggr"},
+         .looksLike = LooksLikeGimpGradient,
+         .read = ReadGimpGradient,
+         .write = WriterOf<GimpGradientFileText>},
+        {.name = "png",
+         .description = "Immagini PNG",
+         .extensions = {"png"},
+         .looksLike = LooksLikePngStrip,
+         .read = ReadPngStrip,
+         .write = PngStripBytes,
+         .writerUsesKeys = false},
+        {.name = "map",
+         .description = "File mappe",
+         .extensions = {"map"},
+         .read = ReadMapFormat,
+         .write = WriterOf<MapFormatText>,
+         .writerUsesKeys = false},
+    };
+    return rows;
+}
+
+char Lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lowered(x) == Lowered(y); });
+}
+
+std::string_view FileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The name a file gives gradients it leaves unnamed.
+std::string StemOf(std::string_view path)
+{
+    std::string_view name = FileNameOf(path);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    return name.empty() || path == "-" ? std::string("Senza nome") : std::string(name);
+}
+
+} // namespace
+
+ImportFailure TooLargeToImport()
+{
+    return ImportFailure{0, "Il file è troppo grande: si importano file fino a "
+                                + std::to_string(kMaxImportBytes >> 20) + " MB.", {}};
+}
+
+ImportFailure UnrecognisedFormat()
+{
+    return ImportFailure{0, "Il formato del file non si riconosce: né il contenuto né l'estensione ("
+                                + KnownExtensionsText() + ") indicano un formato noto.", {}};
+}
+
+std::span<const FileFormat> FileFormats() { return Rows(); }
+
+const FileFormat* FormatNamed(std::string_view name)
+{
+    for (const FileFormat& format : Rows())
+        if (SameIgnoringCase(format.name, name))
+            return &format;
+    return nullptr;
+}
+
+const FileFormat* FormatOfPath(std::string_view path)
+{
+    const std::string_view fileName = FileNameOf(path);
+    const std::size_t dot = fileName.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return nullptr;
+    const std::string_view extension = fileName.substr(dot + 1);
+    for (const FileFormat& format : Rows())
+        for (std::string_view candidate : format.extensions)
+            if (SameIgnoringCase(candidate, extension))
+                return &format;
+    return nullptr;
+}
+
+const FileFormat* FormatOfContent(std::string_view bytes)
+{
+    for (const FileFormat& format : Rows())
+        if (format.looksLike && format.looksLike(bytes))
+            return &format;
+    return nullptr;
+}
+
+const FileFormat* RecognisedFormat(std::string_view bytes, std::string_view path)
+{
+    if (const FileFormat* format = FormatOfContent(bytes))
+        return format;
+    return FormatOfPath(path);
+}
+
+GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::string_view path)
+{
+    GradientsResult result;
+    if (bytes.size() > kMaxImportBytes)
+        result.failure = TooLargeToImport();
+    else
+        result = format.read(bytes);
+    if (result.failure) {
+        result.gradients.clear();
+        result.failure->fileName = path;
+        return result;
+    }
+    const bool several = result.gradients.size() > 1;
+    for (std::size_t i = 0; i < result.gradients.size(); ++i) {
+        std::string& name = result.gradients[i].name;
+        if (!name.empty())
+            continue;
+        name = StemOf(path);
+        if (several && i > 0)
+            name.append(" ").append(std::to_string(i + 1));
+    }
+    return result;
+}
+
+GradientsResult ReadAnyFormat(std::string_view bytes, std::string_view path)
+{
+    if (const FileFormat* format = RecognisedFormat(bytes, path))
+        return ReadAs(*format, bytes, path);
+    GradientsResult result;
+    result.failure = UnrecognisedFormat();
+    result.failure->fileName = path;
+    return result;
+}
+
+std::string WrittenBytes(const FileFormat& format, const MapTableType& map, std::span<const PositionedKey> keys,
+                         std::string_view name, const WriteOptions& options)
+{
+    return format.write(map, keys, name, options);
+}
+
+std::string ItalianList(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " o " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+std::string KnownExtensionsText()
+{
+    std::vector<std::string> extensions;
+    for (const FileFormat& format : Rows())
+        for (std::string_view extension : format.extensions)
+            extensions.push_back(std::string(".").append(extension));
+    return ItalianList(extensions);
+}
+
+std::string WritableFormatsText()
+{
+    std::vector<std::string> names;
+    for (const FileFormat& format : Rows())
+        if (format.write)
+            names.emplace_back(format.name);
+    return ItalianList(names);
+}
+
+} // namespace sfumatrix::formats
