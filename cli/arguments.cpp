@@ -177,8 +177,8 @@ ParsedArguments ParseRender(std::span<const std::string_view> args)
 std::string AllFormatIds()
 {
     std::vector<std::string> ids;
-    for (const formats::FileFormat& format : formats::FileFormats())
-        ids.emplace_back(format.name);
+    for (const formats::FileFormat* format : formats::FileFormats())
+        ids.emplace_back(format->name);
     return formats::ItalianList(ids);
 }
 
@@ -337,7 +337,8 @@ namespace {
 std::string FormatsHelp()
 {
     std::string text = "Formati (FORMATO per --from e --to):\n";
-    for (const formats::FileFormat& format : formats::FileFormats()) {
+    for (const formats::FileFormat* row : formats::FileFormats()) {
+        const formats::FileFormat& format = *row;
         std::string line = "  " + std::string(format.name);
         line.resize(std::max<std::size_t>(line.size() + 1, 10), ' ');
         line += format.description;

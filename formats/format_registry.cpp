@@ -6,6 +6,7 @@
 #include "png_strip.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace sfumatrix::formats {
 
@@ -18,9 +19,10 @@ std::string PngStripBytes(const MapTableType& map, std::span<const PositionedKey
 }
 
 // Recognition order: content marks first, most specific first; .map last.
-const std::vector<FileFormat>& Rows()
+// A list, so that a row added at run time moves none.
+std::list<FileFormat>& Table()
 {
-    static const std::vector<FileFormat> rows = {
+    static std::list<FileFormat> rows = {
         {.name = "gpl",
          .description = "Tavolozze di GIMP",
          .extensions = {"gpl"},
@@ -50,6 +52,22 @@ const std::vector<FileFormat>& Rows()
     };
     return rows;
 }
+
+std::vector<const FileFormat*> IndexOf(const std::list<FileFormat>& table)
+{
+    std::vector<const FileFormat*> rows;
+    for (const FileFormat& format : table)
+        rows.push_back(&format);
+    return rows;
+}
+
+std::vector<const FileFormat*>& Index()
+{
+    static std::vector<const FileFormat*> rows = IndexOf(Table());
+    return rows;
+}
+
+const std::vector<const FileFormat*>& Rows() { return Index(); }
 
 char Lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -89,13 +107,20 @@ ImportFailure UnrecognisedFormat()
                                 + KnownExtensionsText() + ") indicano un formato noto.", {}};
 }
 
-std::span<const FileFormat> FileFormats() { return Rows(); }
+const std::vector<const FileFormat*>& FileFormats() { return Rows(); }
+
+void AddFileFormat(FileFormat format)
+{
+    std::list<FileFormat>& table = Table();
+    table.insert(std::prev(table.end()), std::move(format));
+    Index() = IndexOf(table);
+}
 
 const FileFormat* FormatNamed(std::string_view name)
 {
-    for (const FileFormat& format : Rows())
-        if (SameIgnoringCase(format.name, name))
-            return &format;
+    for (const FileFormat* format : Rows())
+        if (SameIgnoringCase(format->name, name))
+            return format;
     return nullptr;
 }
 
@@ -106,18 +131,18 @@ const FileFormat* FormatOfPath(std::string_view path)
     if (dot == std::string_view::npos || dot == 0)
         return nullptr;
     const std::string_view extension = fileName.substr(dot + 1);
-    for (const FileFormat& format : Rows())
-        for (std::string_view candidate : format.extensions)
+    for (const FileFormat* format : Rows())
+        for (std::string_view candidate : format->extensions)
             if (SameIgnoringCase(candidate, extension))
-                return &format;
+                return format;
     return nullptr;
 }
 
 const FileFormat* FormatOfContent(std::string_view bytes)
 {
-    for (const FileFormat& format : Rows())
-        if (format.looksLike && format.looksLike(bytes))
-            return &format;
+    for (const FileFormat* format : Rows())
+        if (format->looksLike && format->looksLike(bytes))
+            return format;
     return nullptr;
 }
 
@@ -182,8 +207,8 @@ std::string ItalianList(const std::vector<std::string>& items)
 std::string KnownExtensionsText()
 {
     std::vector<std::string> extensions;
-    for (const FileFormat& format : Rows())
-        for (std::string_view extension : format.extensions)
+    for (const FileFormat* format : Rows())
+        for (std::string_view extension : format->extensions)
             extensions.push_back(std::string(".").append(extension));
     return ItalianList(extensions);
 }
@@ -191,9 +216,9 @@ std::string KnownExtensionsText()
 std::string WritableFormatsText()
 {
     std::vector<std::string> names;
-    for (const FileFormat& format : Rows())
-        if (format.write)
-            names.emplace_back(format.name);
+    for (const FileFormat* format : Rows())
+        if (format->write)
+            names.emplace_back(format->name);
     return ItalianList(names);
 }
 

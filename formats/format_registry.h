@@ -9,6 +9,7 @@
 #include "positioned_keys.h"
 
 #include <cstddef>
+#include <list>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,8 +63,13 @@ std::string WriterOf(const MapTableType& map, std::span<const PositionedKey> key
 }
 
 // The rows in recognition order: the most specific content first, the .map
-// (no mark of its own) last.
-std::span<const FileFormat> FileFormats();
+// (no mark of its own) last. Rows stay where they are for the whole run.
+const std::vector<const FileFormat*>& FileFormats();
+
+// Adds a row at run time (a format the program does not ship: the tests'),
+// before the .map row, after every other. Not thread-safe: call it before
+// any reading.
+void AddFileFormat(FileFormat format);
 
 // The row with this id, in any case; nullptr for none.
 const FileFormat* FormatNamed(std::string_view name);

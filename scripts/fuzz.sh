@@ -23,7 +23,7 @@ source scripts/packages.sh
 ensure_packages clang libclang-rt-14-dev cmake make libpng-dev
 
 targets=(fuzz_map_line fuzz_map_load fuzz_generation fuzz_render_options
-         fuzz_png_import fuzz_gpl_import fuzz_ggr_import fuzz_positioned_keys)
+         fuzz_png_import fuzz_gpl_import fuzz_ggr_import fuzz_positioned_keys fuzz_any_import)
 build=build/fuzz
 
 echo "== Build of the fuzz targets"

@@ -28,8 +28,8 @@ TEST(FormatRegistry, TheExtensionNamesTheFormatInAnyCase)
     };
     for (const auto& [path, id] : cases)
         EXPECT_EQ(IdOf(FormatOfPath(path)), id) << path;
-    for (const FileFormat& format : FileFormats())
-        EXPECT_EQ(FormatNamed(format.name), &format);
+    for (const FileFormat* format : FileFormats())
+        EXPECT_EQ(FormatNamed(format->name), format);
     EXPECT_EQ(IdOf(FormatNamed("PNG")), "png");
     EXPECT_EQ(FormatNamed("jpg"), nullptr);
 }
@@ -39,7 +39,8 @@ TEST(FormatRegistry, TheExtensionNamesTheFormatInAnyCase)
 TEST(FormatRegistry, EveryRowIsCompleteAndUnique)
 {
     std::set<std::string_view> ids, extensions;
-    for (const FileFormat& format : FileFormats()) {
+    for (const FileFormat* row : FileFormats()) {
+        const FileFormat& format = *row;
         SCOPED_TRACE(format.name);
         EXPECT_TRUE(ids.insert(format.name).second);
         EXPECT_FALSE(format.description.empty());
@@ -51,8 +52,8 @@ TEST(FormatRegistry, EveryRowIsCompleteAndUnique)
         }
         EXPECT_EQ(format.name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ. "), std::string_view::npos);
     }
-    EXPECT_EQ(FileFormats().back().name, "map");
-    EXPECT_EQ(FileFormats().back().looksLike, nullptr);
+    EXPECT_EQ(FileFormats().back()->name, "map");
+    EXPECT_EQ(FileFormats().back()->looksLike, nullptr);
 }
 
 TEST(FormatRegistry, ContentComesBeforeTheExtension)
@@ -154,7 +155,8 @@ TEST(FormatRegistry, EveryWriterReadsBack)
                               static_cast<std::int16_t>(component(random)),
                               static_cast<std::int16_t>(component(random))};
         const std::vector<PositionedKey> keys = FitKeyColors(map, 0);
-        for (const FileFormat& format : FileFormats()) {
+        for (const FileFormat* row : FileFormats()) {
+            const FileFormat& format = *row;
             if (!format.write)
                 continue;
             SCOPED_TRACE(format.name);
