@@ -17,7 +17,7 @@ namespace sfumatrix::fuzzing {
 
 inline bool IsByte(std::int16_t c) { return c >= 0 && c <= 255; }
 
-//// Gradients or a failure, never both or neither; a refusal says why; what
+// Gradients or a failure, never both or neither; a refusal says why; what
 // comes in is what a palette may hold: 256 entries of 0..255 each, and
 // evenly spaced keys, where a file gives them, 2..255 of 0..255.
 inline void CheckImportShape(const char* target, const formats::GradientsResult& result)
@@ -47,4 +47,4 @@ inline void CheckImportShape(const char* target, const formats::GradientsResult&
     }
 }
 
-// namespace sfumatrix::fuzzing
+} // namespace sfumatrix::fuzzing

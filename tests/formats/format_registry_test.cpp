@@ -131,6 +131,27 @@ TEST(FormatRegistry, GradientsAreNamedByTheFileOrItsName)
     EXPECT_EQ(ReadAnyFormat(unnamed, "a.ggr").gradients.front().synthesisTolerance, 1);
 }
 
+// Several gradients without names: the file's name, then numbered from 2.
+// The row is not registered: ReadAs reads through any row.
+TEST(FormatRegistry, UnnamedGradientsOfOneFileAreNumbered)
+{
+    const FileFormat several{.name = "tre",
+                             .description = "Tre gradienti",
+                             .extensions = {"tre"},
+                             .read = [](std::string_view) {
+                                 GradientsResult result;
+                                 result.gradients.resize(3);
+                                 result.gradients[1].name = "Secondo";
+                                 return result;
+                             }};
+    const GradientsResult read = ReadAs(several, "", "/tmp/raccolta.tre");
+    ASSERT_EQ(read.gradients.size(), 3u);
+    EXPECT_EQ(read.gradients[0].name, "raccolta");
+    EXPECT_EQ(read.gradients[1].name, "Secondo");
+    EXPECT_EQ(read.gradients[2].name, "raccolta 3");
+    EXPECT_EQ(FormatNamed("tre"), nullptr);
+}
+
 // 2..255 colours of a palette stay evenly spaced keys, the map their generation.
 TEST(FormatRegistry, AShortPaletteKeepsItsEvenKeys)
 {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFile>
 
+#include <cstdio>
 #include <sstream>
 
 namespace sfumatrix {
