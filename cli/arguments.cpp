@@ -174,55 +174,88 @@ ParsedArguments ParseRender(std::span<const std::string_view> args)
     return command;
 }
 
-// The format an option names, or the one the file's extension names.
-std::optional<formats::Format> FormatFor(const std::optional<std::string>& option, const std::string& path,
-                                         std::string_view optionName, std::optional<UsageError>& error)
+std::string AllFormatIds()
+{
+    std::vector<std::string> ids;
+    for (const formats::FileFormat* format : formats::FileFormats())
+        ids.emplace_back(format->name);
+    return formats::ItalianList(ids);
+}
+
+// The format --from names; nullptr with no --from (the file's content and
+// extension will tell).
+std::optional<UsageError> InputFormat(const std::optional<std::string>& option, const formats::FileFormat*& format)
+{
+    if (!option)
+        return std::nullopt;
+    format = formats::FormatNamed(*option);
+    if (format == nullptr)
+        return Usage("formato sconosciuto '" + *option + "' per --from (" + AllFormatIds() + ")");
+    return std::nullopt;
+}
+
+// The format --to names, else the one the output's extension names, else
+// (for a folder) `otherwise`; it must be one that writes.
+std::optional<UsageError> OutputFormat(const std::optional<std::string>& option, const std::string& path,
+                                       const formats::FileFormat* otherwise, const formats::FileFormat*& format)
 {
     if (option) {
-        if (auto format = formats::FormatNamed(*option))
-            return format;
-        error = Usage("formato sconosciuto '" + *option + "' per " + std::string(optionName)
-                      + " (map, gpl, ggr o png)");
+        format = formats::FormatNamed(*option);
+        if (format == nullptr || !format->write)
+            return Usage("formato sconosciuto '" + *option + "' per --to (" + formats::WritableFormatsText() + ")");
         return std::nullopt;
     }
-    if (path != kStandardInputName) {
-        if (auto format = formats::FormatOfPath(path))
-            return format;
-    }
-    error = Usage("il formato di '" + path + "' non si ricava dall'estensione (.map, .gpl, .ggr o .png): "
-                  "indicalo con " + std::string(optionName));
+    format = otherwise;
+    if (path != kStandardInputName && format == nullptr)
+        format = formats::FormatOfPath(path);
+    if (format == nullptr || !format->write)
+        return Usage("il formato di '" + path + "' non si ricava dall'estensione (" + formats::KnownExtensionsText()
+                     + "): indicalo con --to");
     return std::nullopt;
 }
 
 ParsedArguments ParseConvert(std::span<const std::string_view> args)
 {
-    std::optional<std::string> from, to, height, output;
+    std::optional<std::string> from, to, height, output, index, name;
+    ConvertCommand command;
     const ValueOption options[] = {{"--from", &from, "il formato"},
                                    {"--to", &to, "il formato"},
                                    {"--height", &height, "l'altezza"},
+                                   {"--index", &index, "il numero"},
+                                   {"--name", &name, "il nome"},
                                    {"-o", &output}};
+    const FlagOption flags[] = {{"--all", &command.all}, {"--force", &command.force}};
     std::vector<std::string> operands;
-    if (auto error = SplitArguments("convert", args, options, operands))
+    if (auto error = SplitArguments("convert", args, options, operands, flags))
         return *error;
     if (operands.size() != 1)
         return Usage(operands.empty() ? "convert vuole il file da leggere" : "convert legge un solo file");
     if (!output)
-        return Usage("convert vuole il file da scrivere (-o USCITA)");
+        return Usage(command.all ? "convert --all vuole la cartella in cui scrivere (-o CARTELLA/)"
+                                 : "convert vuole il file da scrivere (-o USCITA)");
+    if (index && name)
+        return Usage("--index e --name scelgono entrambi un gradiente: se ne usa uno solo");
+    if (command.all && (index || name))
+        return Usage("--all scrive tutti i gradienti: non vuole --index né --name");
+    if (command.all && *output == kStandardInputName)
+        return Usage("convert --all scrive in una cartella, non sullo standard output");
 
-    ConvertCommand command;
     command.input = operands.front();
     command.output = *output;
-    std::optional<UsageError> error;
-    const auto fromFormat = FormatFor(from, command.input, "--from", error);
-    if (!fromFormat)
+    command.name = name;
+    if (auto error = InputFormat(from, command.from))
         return *error;
-    const auto toFormat = FormatFor(to, command.output, "--to", error);
-    if (!toFormat)
+    if (auto error = OutputFormat(to, command.output, command.all ? formats::FormatNamed("map") : nullptr,
+                                  command.to))
         return *error;
-    command.from = *fromFormat;
-    command.to = *toFormat;
+    if (index) {
+        if (auto error = ReadOption(index, "--index", "un numero da 1 in su",
+                                    [](std::string_view t) { return fractal::ParseWhole(t, 1, 1'000'000'000); },
+                                    command.index.emplace()))
+            return *error;
+    }
     if (height) {
-        if (command.to != formats::Format::Png)
+        if (command.to != formats::FormatNamed("png"))
             return Usage("--height vale solo per le immagini PNG");
         if (const auto error = ReadOption(height, "--height",
                                           "da 1 a " + std::to_string(formats::kMaxStripHeight),
@@ -230,6 +263,18 @@ ParsedArguments ParseConvert(std::span<const std::string_view> args)
                                           command.height))
             return *error;
     }
+    return command;
+}
+
+ParsedArguments ParseGradients(std::span<const std::string_view> args)
+{
+    GradientsCommand command;
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("gradients", args, {}, operands))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(operands.empty() ? "gradients vuole il file da leggere" : "gradients legge un solo file");
+    command.input = operands.front();
     return command;
 }
 
@@ -259,7 +304,7 @@ ParsedArguments ParseFit(std::span<const std::string_view> args)
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage("manca il comando (generate, keys, list, fit, render o convert)");
+        return Usage("manca il comando (generate, keys, list, fit, render, convert o gradients)");
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -281,8 +326,32 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseConvert(rest);
     if (name == "fit")
         return ParseFit(rest);
+    if (name == "gradients")
+        return ParseGradients(rest);
     return Usage("comando sconosciuto '" + std::string(name) + "'");
 }
+
+namespace {
+
+// One line per format of the table: its id, what it is, its extensions.
+std::string FormatsHelp()
+{
+    std::string text = "Formati (FORMATO per --from e --to):\n";
+    for (const formats::FileFormat* row : formats::FileFormats()) {
+        const formats::FileFormat& format = *row;
+        std::string line = "  " + std::string(format.name);
+        line.resize(std::max<std::size_t>(line.size() + 1, 10), ' ');
+        line += format.description;
+        line += " (";
+        for (std::size_t i = 0; i < format.extensions.size(); ++i)
+            line += (i > 0 ? ", ." : ".") + std::string(format.extensions[i]);
+        line += format.write ? ")" : "; solo lettura)";
+        text += line + '\n';
+    }
+    return text;
+}
+
+} // namespace
 
 std::string HelpText()
 {
@@ -314,12 +383,28 @@ std::string HelpText()
            "      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,\n"
            "      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa\n"
            "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"
-           "  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N] FILE -o USCITA\n"
-           "      Legge FILE in un formato e scrive la stessa mappa in un altro. FORMATO è\n"
-           "      map, gpl (tavolozza di GIMP), ggr (gradiente di GIMP) o png (striscia di\n"
-           "      256 colonne alta N righe, 32 se non indicato); senza --from e --to si\n"
-           "      ricava dall'estensione dei file. FILE \"-\" legge lo standard input, USCITA\n"
-           "      \"-\" scrive sullo standard output, con il formato indicato.\n"
+           "  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N]\n"
+           "                        [--index N | --name NOME] [--force] FILE -o USCITA\n"
+           "      Legge FILE in un formato e scrive la stessa mappa in un altro (i formati\n"
+           "      sono elencati sotto). Il formato di FILE si riconosce dal contenuto, poi\n"
+           "      dall'estensione; quello di USCITA dall'estensione; --from e --to li\n"
+           "      indicano. FILE \"-\" legge lo standard input, USCITA \"-\" scrive sullo\n"
+           "      standard output, con il formato indicato. Una striscia PNG ha 256 colonne\n"
+           "      ed è alta N righe, 32 se non indicato. Di un file con più gradienti si\n"
+           "      prende il primo, o il gradiente numero N (--index, da 1) o quello di nome\n"
+           "      NOME (--name). Un formato che non può tenere la mappa non la scrive e dice\n"
+           "      perché; --force la scrive lo stesso, come il formato la può tenere.\n"
+           "  sfumatrix-map convert --all [--from FORMATO] [--to FORMATO] [--force] FILE\n"
+           "                        -o CARTELLA/\n"
+           "      Scrive ogni gradiente di FILE in un file suo nella CARTELLA, che deve\n"
+           "      esistere, nel formato di --to (map se non indicato). Il file prende il\n"
+           "      nome del gradiente: '/', '\\' e i caratteri di controllo diventano '_', i\n"
+           "      punti e gli spazi iniziali cadono, un nome che resta vuoto diventa\n"
+           "      \"gradiente N\". Nessun file viene sostituito: se il nome è già preso si\n"
+           "      aggiunge \" (2)\", \" (3)\"... prima dell'estensione.\n"
+           "  sfumatrix-map gradients FILE\n"
+           "      Stampa i gradienti di FILE, uno per riga, come \"N<TAB>NOME\", numerati\n"
+           "      da 1 nell'ordine del file.\n"
            "  sfumatrix-map fit [--tolerance T] [-o FILECHIAVI] FILEMAP\n"
            "      Trova il minor numero di colori chiave posizionati che riproducono FILEMAP\n"
            "      con uno scarto di al massimo T per canale (0, il valore predefinito: la\n"
@@ -331,7 +416,9 @@ std::string HelpText()
            "è preceduto da \"==> FILEMAP <==\" e separato dal precedente da una riga vuota;\n"
            "un file non valido o non leggibile non ferma gli altri.\n"
            "Stato di uscita: 0 riuscito, 1 file non valido o non leggibile (anche uno solo),\n"
-           "2 errore d'uso.\n";
+           "2 errore d'uso.\n"
+           "\n"
+        + FormatsHelp();
 }
 
 } // namespace sfumatrix::cli

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "coloring.h"
-#include "palette_formats.h"
+#include "format_registry.h"
 #include "view.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,10 +50,20 @@ struct RenderCommand {
 // Reads a palette in one format and writes it in another.
 struct ConvertCommand {
     std::string input;  // "-": standard input
-    std::string output; // "-": standard output
-    formats::Format from = formats::Format::Map;
-    formats::Format to = formats::Format::Map;
+    std::string output; // "-": standard output; with `all`, the folder
+    const formats::FileFormat* from = nullptr; // nullptr: by content, then by extension
+    const formats::FileFormat* to = nullptr;   // a format that writes
     int height = 32; // rows of a PNG strip
+    // Which gradient of a file of several: by number from 1, or by name; the first without either.
+    std::optional<std::int64_t> index;
+    std::optional<std::string> name;
+    bool all = false;   // every gradient, each into its own file in the output folder
+    bool force = false; // write even where the format cannot hold the map as it is
+};
+
+// Lists the gradients of a file: "N<TAB>NAME" each, numbered from 1.
+struct GradientsCommand {
+    std::string input; // "-": standard input
 };
 
 struct HelpCommand {};
@@ -64,7 +75,7 @@ struct UsageError {
 };
 
 using ParsedArguments = std::variant<GenerateCommand, KeysCommand, ListCommand, FitCommand, RenderCommand,
-                                     ConvertCommand, HelpCommand, VersionCommand, UsageError>;
+                                     ConvertCommand, GradientsCommand, HelpCommand, VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);

@@ -9,16 +9,21 @@
 
 namespace sfumatrix::cli {
 
-std::optional<MapTableType> LoadMap(const std::string& path)
+MapLineNoticeHandler MapNoticeReporter(const std::string& path)
 {
-    MapReader reader(MapTableType{}, [&](const MapLineNotice& notice) {
+    return [path](const MapLineNotice& notice) {
         if (notice.outcome == MapLineOutcome::FewerThanThree)
             ReportWarning(path, notice.lineNumber, kFewerThanThreeWarning);
         else
             ReportWarning(path, notice.lineNumber,
                           std::string(kUnreadableLineMessage)
                               + ": un numero della riga non si legge, la riga viene saltata.");
-    });
+    };
+}
+
+std::optional<MapTableType> LoadMap(const std::string& path)
+{
+    MapReader reader(MapTableType{}, MapNoticeReporter(path));
     if (auto error = ReadInChunks(path, [&](std::string_view chunk) { return reader.feed(chunk); })) {
         ReportError(path, 0, error->message);
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map_reader.h"
 #include "palette_state.h"
 
 #include <optional>
@@ -12,6 +13,9 @@ namespace sfumatrix::cli {
 // 0 0 0. Warns about the lines the reading gets past; nullopt when the file
 // cannot be read or is refused (already reported).
 std::optional<MapTableType> LoadMap(const std::string& path);
+
+// Reports the lines of a .map at `path` that the reading gets past, as warnings.
+MapLineNoticeHandler MapNoticeReporter(const std::string& path);
 
 // Writes to the file, or to standard output when there is none; returns the
 // exit status, having reported any failure.

@@ -17,5 +17,6 @@ int RunList(const ListCommand& command);
 int RunRender(const RenderCommand& command);
 int RunConvert(const ConvertCommand& command);
 int RunFit(const FitCommand& command);
+int RunGradients(const GradientsCommand& command);
 
 } // namespace sfumatrix::cli

@@ -3,37 +3,29 @@
 #include "command_io.h"
 #include "diagnostics.h"
 #include "file_io.h"
+#include "safe_file_name.h"
 
-#include "gimp_gradient_writer.h"
-#include "gimp_palette.h"
-#include "map_file_format.h"
-#include "palette_formats.h"
-#include "png_strip.h"
+#include "format_registry.h"
+#include "map_reader.h"
 #include "positioned_keys.h"
 
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace sfumatrix::cli {
 
 namespace {
 
-using formats::Format;
-using formats::ImportedPalette;
+using formats::FileFormat;
+using formats::GradientsResult;
+using formats::NamedGradient;
 
-// Reads the input in its format; nullopt when it is refused (already reported).
-std::optional<ImportedPalette> ReadInput(const ConvertCommand& command)
+// The bytes of a file ("-": standard input), at most kMaxImportBytes;
+// nullopt when they cannot be had (already reported).
+std::optional<std::string> InputBytes(const std::string& path)
 {
-    const std::string& path = command.input;
-    if (command.from == Format::Map) {
-        // Read as the load reads it, with its warnings.
-        const std::optional<MapTableType> map = LoadMap(path);
-        if (!map)
-            return std::nullopt;
-        ImportedPalette palette;
-        palette.map = *map;
-        return palette;
-    }
     std::string bytes;
     bool tooLarge = false;
     const auto error = ReadInChunks(path, [&](std::string_view chunk) {
@@ -52,15 +44,36 @@ std::optional<ImportedPalette> ReadInput(const ConvertCommand& command)
         ReportError(path, 0, formats::TooLargeToImport().reason);
         return std::nullopt;
     }
-    formats::ImportResult result = formats::ImportPalette(command.from, bytes);
-    if (result.failure) {
-        ReportError(path, result.failure->lineNumber, result.failure->reason);
-        return std::nullopt;
-    }
-    return std::move(*result.palette);
+    return bytes;
 }
 
-// The name a GIMP file carries: the output's file name without its
+// Every gradient of the input, in the format --from names or the one its
+// content, then its extension, tells; nullopt when refused (already reported).
+std::optional<std::vector<NamedGradient>> ReadGradients(const std::string& path, const FileFormat* from)
+{
+    const std::optional<std::string> bytes = InputBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    const std::string_view named = path == kStandardInputName ? std::string_view() : std::string_view(path);
+    const FileFormat* format = from ? from : formats::RecognisedFormat(*bytes, named);
+    if (format == nullptr) {
+        ReportError(path, 0, formats::UnrecognisedFormat().reason + " Indicalo con --from.");
+        return std::nullopt;
+    }
+    // A .map is read as the load reads it, with its warnings.
+    if (format == formats::FormatNamed("map"))
+        (void)ReadMapText(*bytes, {}, MapNoticeReporter(path));
+    GradientsResult read = formats::ReadAs(*format, *bytes, named);
+    if (read.failure) {
+        ReportError(path, read.failure->lineNumber, read.failure->reason);
+        return std::nullopt;
+    }
+    for (const std::string& warning : read.warnings)
+        ReportWarning(path, 0, warning);
+    return std::move(read.gradients);
+}
+
+// The name a single written file carries: the output's file name without its
 // extension, else the input's, else the program's.
 std::string PaletteName(const ConvertCommand& command)
 {
@@ -78,34 +91,112 @@ std::string PaletteName(const ConvertCommand& command)
 }
 
 // A gradient's keys: an evenly spaced list keeps its keys where its
-// generation puts them; a map gets the fewest keys that give it back exactly,
-// so the gradient's straight segments stay within a unit or so of every entry.
-std::vector<PositionedKey> GradientKeys(const ImportedPalette& palette)
+// generation puts them; a map gets the fewest keys that give it back exactly.
+std::vector<PositionedKey> KeysOf(const NamedGradient& gradient)
 {
-    if (palette.kind == ImportedPalette::Kind::EvenKeys)
-        return KeyEntriesOfEvenList(palette.keys);
-    return FitKeyColors(palette.map, 0);
+    if (!gradient.evenKeys.empty())
+        return KeyEntriesOfEvenList(gradient.evenKeys);
+    return FitKeyColors(gradient.map, 0);
 }
 
-std::string OutputBytes(const ConvertCommand& command, const ImportedPalette& palette)
+std::string OutputBytes(const ConvertCommand& command, const NamedGradient& gradient, std::string_view name)
 {
-    // Only a gradient needs keys, and fitting them is the costly part.
-    const std::vector<PositionedKey> keys
-        = command.to == Format::Ggr ? GradientKeys(palette) : std::vector<PositionedKey>{};
-    return formats::ExportedBytes(command.to, palette.resultingMap(), keys, PaletteName(command), command.height);
+    // Fitting keys is the costly part: only for writers that draw through them.
+    const std::vector<PositionedKey> keys = command.to->writerUsesKeys ? KeysOf(gradient) : std::vector<PositionedKey>{};
+    return formats::WrittenBytes(*command.to, gradient.map, keys, name, {.stripHeight = command.height});
+}
+
+// Whether the output format can hold the gradient's map, or --force says to
+// write it anyway; reports the refusal.
+bool MayWrite(const ConvertCommand& command, const NamedGradient& gradient, const std::string& where)
+{
+    if (command.force || !command.to->cannotHold)
+        return true;
+    const std::optional<std::string> reason = command.to->cannotHold(gradient.map);
+    if (!reason)
+        return true;
+    ReportError(where, 0, *reason + " Con --force si scrive lo stesso.");
+    return false;
+}
+
+// The gradient --index or --name picks, the first without either; nullptr
+// when there is none such (reported).
+const NamedGradient* Picked(const ConvertCommand& command, const std::vector<NamedGradient>& gradients)
+{
+    if (command.index) {
+        if (*command.index <= static_cast<std::int64_t>(gradients.size()))
+            return &gradients[static_cast<std::size_t>(*command.index - 1)];
+        ReportError(command.input, 0, "il file contiene " + std::to_string(gradients.size())
+                                          + (gradients.size() == 1 ? " gradiente" : " gradienti")
+                                          + ", non c'è il numero " + std::to_string(*command.index) + ".");
+        return nullptr;
+    }
+    if (command.name) {
+        for (const NamedGradient& gradient : gradients)
+            if (gradient.name == *command.name)
+                return &gradient;
+        ReportError(command.input, 0, "il file non contiene un gradiente di nome \"" + *command.name + "\".");
+        return nullptr;
+    }
+    return &gradients.front();
+}
+
+int WriteAll(const ConvertCommand& command, const std::vector<NamedGradient>& gradients)
+{
+    const std::filesystem::path folder(command.output);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        ReportError(command.output, 0, "la cartella non esiste.");
+        return kExitBadInput;
+    }
+    bool allFit = true;
+    for (const NamedGradient& gradient : gradients)
+        allFit = MayWrite(command, gradient, command.input + " (" + gradient.name + ")") && allFit;
+    if (!allFit)
+        return kExitBadInput;
+    std::set<std::string> taken;
+    for (std::size_t i = 0; i < gradients.size(); ++i) {
+        const NamedGradient& gradient = gradients[i];
+        const std::filesystem::path path
+            = UnusedPath(folder, SafeFileStem(gradient.name, i + 1), command.to->extensions.front(), taken);
+        if (const int status = Deliver(path.string(), OutputBytes(command, gradient, gradient.name)))
+            return status;
+    }
+    return kExitSuccess;
 }
 
 } // namespace
 
 int RunConvert(const ConvertCommand& command)
 {
-    const std::optional<ImportedPalette> palette = ReadInput(command);
-    if (!palette)
+    const std::optional<std::vector<NamedGradient>> gradients = ReadGradients(command.input, command.from);
+    if (!gradients)
         return kExitBadInput;
-    const std::string bytes = OutputBytes(command, *palette);
+    if (command.all)
+        return WriteAll(command, *gradients);
+    const NamedGradient* gradient = Picked(command, *gradients);
+    if (gradient == nullptr || !MayWrite(command, *gradient, command.output))
+        return kExitBadInput;
+    const std::string bytes = OutputBytes(command, *gradient, PaletteName(command));
     if (command.output == kStandardInputName)
         return Deliver(std::nullopt, bytes);
     return Deliver(command.output, bytes);
+}
+
+int RunGradients(const GradientsCommand& command)
+{
+    const std::optional<std::vector<NamedGradient>> gradients = ReadGradients(command.input, nullptr);
+    if (!gradients)
+        return kExitBadInput;
+    std::string text;
+    for (std::size_t i = 0; i < gradients->size(); ++i) {
+        text += std::to_string(i + 1) + '\t';
+        // One line each: a tab or a line end inside a name would break it.
+        for (char c : (*gradients)[i].name)
+            text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+        text += '\n';
+    }
+    return Deliver(std::nullopt, text);
 }
 
 } // namespace sfumatrix::cli

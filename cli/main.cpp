@@ -52,6 +52,8 @@ int main(int argc, char** argv)
                     return RunRender(command);
                 } else if constexpr (std::is_same_v<C, ConvertCommand>) {
                     return RunConvert(command);
+                } else if constexpr (std::is_same_v<C, GradientsCommand>) {
+                    return RunGradients(command);
                 } else if constexpr (std::is_same_v<C, FitCommand>) {
                     return RunFit(command);
                 } else {

@@ -1,5 +1,6 @@
 #include "gimp_gradient.h"
 
+#include "gimp_gradient_writer.h"
 #include "text_lines.h"
 
 #include <charconv>
@@ -123,9 +124,17 @@ GradientReadResult ParseGimpGradient(std::string_view bytes)
         || !IsBlankLine(std::string_view(lines.front()).substr(kHeader.size())))
         return Refusal(1, "Il file non è un gradiente di GIMP: la prima riga deve essere \"GIMP Gradient\".");
 
+    GradientReadResult result;
     std::size_t next = 1;
-    if (next < lines.size() && lines[next].starts_with("Name:"))
+    if (next < lines.size() && lines[next].starts_with("Name:")) {
+        std::string_view name = std::string_view(lines[next]).substr(5);
+        while (!name.empty() && IsBlank(name.front()))
+            name.remove_prefix(1);
+        while (!name.empty() && IsBlank(name.back()))
+            name.remove_suffix(1);
+        result.name = name;
         ++next;
+    }
     const std::int64_t countLine = static_cast<std::int64_t>(next) + 1;
     const std::vector<std::string_view> countTokens
         = next < lines.size() ? Tokens(lines[next]) : std::vector<std::string_view>{};
@@ -137,7 +146,6 @@ GradientReadResult ParseGimpGradient(std::string_view bytes)
                                         " intero da 1 a 1000000.");
     ++next;
 
-    GradientReadResult result;
     for (std::int64_t s = 0; s < *count; ++s, ++next) {
         const std::int64_t lineNumber = static_cast<std::int64_t>(next) + 1;
         if (next >= lines.size())
@@ -171,15 +179,21 @@ GradientReadResult ParseGimpGradient(std::string_view bytes)
     return result;
 }
 
-ImportResult ReadGimpGradient(std::string_view bytes)
+bool LooksLikeGimpGradient(std::string_view bytes) { return bytes.starts_with(kHeader); }
+
+GradientsResult ReadGimpGradient(std::string_view bytes)
 {
     GradientReadResult read = ParseGimpGradient(bytes);
     if (read.failure)
-        return ImportResult::Refusal(read.failure->lineNumber, std::move(read.failure->reason));
-    ImportedPalette palette;
-    palette.kind = ImportedPalette::Kind::Map;
-    palette.map = SampleGradient(read.segments);
-    return ImportResult::Success(std::move(palette));
+        return GradientsResult::Refusal(read.failure->lineNumber, std::move(read.failure->reason));
+    GradientsResult result;
+    result.gradients.push_back(NamedGradient{std::move(read.name), SampleGradient(read.segments), 1, {}});
+    return result;
+}
+
+std::string GimpGradientFileText(const MapTableType&, std::span<const PositionedKey> keys, std::string_view name)
+{
+    return GimpGradientText(keys, name);
 }
 
 } // namespace sfumatrix::formats

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "gradient_segments.h"
-#include "imported_palette.h"
+#include "named_gradient.h"
+#include "positioned_keys.h"
+
+#include <span>
+#include <string>
 
 #include <optional>
 #include <string_view>
@@ -24,12 +28,22 @@ namespace sfumatrix::formats {
 // count. The segments must run from 0 to 1, each starting where the previous
 // ends, with left <= middle <= right; blank lines may follow the last one.
 struct GradientReadResult {
+    std::string name; // after "Name:", blanks trimmed; empty without the line
     std::vector<GradientSegment> segments;
     std::optional<ImportFailure> failure;
 };
 GradientReadResult ParseGimpGradient(std::string_view bytes);
 
-// The gradient sampled into a map (SampleGradient), or the refusal.
-ImportResult ReadGimpGradient(std::string_view bytes);
+// The gradient sampled into a map (SampleGradient) with its name and
+// tolerance 1 (its colours are rounded from fractions), or the refusal.
+GradientsResult ReadGimpGradient(std::string_view bytes);
+
+// Whether the bytes start with "GIMP Gradient".
+bool LooksLikeGimpGradient(std::string_view bytes);
+
+// GimpGradientText (gimp_gradient_writer.h) in the shape every format's
+// writer has; the map itself is drawn through keys.
+std::string GimpGradientFileText(const MapTableType& map, std::span<const PositionedKey> keys,
+                                 std::string_view name);
 
 } // namespace sfumatrix::formats

@@ -2,6 +2,7 @@
 
 #include "eight_bit.h"
 #include "even_sampling.h"
+#include "map_generation.h"
 #include "text_lines.h"
 
 #include <array>
@@ -86,60 +87,76 @@ std::string ValueText(std::int64_t value)
 
 std::string LineText(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
 
-ImportResult PaletteOf(const std::vector<MapEntry>& colours)
+GradientsResult PaletteOf(const std::vector<MapEntry>& colours, std::string name)
 {
     const auto count = static_cast<std::int64_t>(colours.size());
     if (count == 0)
-        return ImportResult::Refusal(0, "La tavolozza non contiene nessun colore: ne servono almeno 2.");
+        return GradientsResult::Refusal(0, "La tavolozza non contiene nessun colore: ne servono almeno 2.");
     if (count == 1)
-        return ImportResult::Refusal(0, "La tavolozza contiene un solo colore: ne servono almeno 2.");
-    ImportedPalette palette;
+        return GradientsResult::Refusal(0, "La tavolozza contiene un solo colore: ne servono almeno 2.");
+    NamedGradient palette;
+    palette.name = std::move(name);
     if (count < kMapEntries) {
-        palette.kind = ImportedPalette::Kind::EvenKeys;
         for (const MapEntry& c : colours)
-            palette.keys.push_back(KeyColor{c.R, c.G, c.B, 0});
-        return ImportResult::Success(std::move(palette));
+            palette.evenKeys.push_back(KeyColor{c.R, c.G, c.B, 0});
+        palette.map = GenerateMap(palette.evenKeys).map;
+    } else {
+        for (int entry = 1; entry <= kMapEntries; ++entry)
+            palette.map(entry) = colours[static_cast<std::size_t>(SampledItem(entry, count))];
     }
-    palette.kind = ImportedPalette::Kind::Map;
-    for (int entry = 1; entry <= kMapEntries; ++entry)
-        palette.map(entry) = colours[static_cast<std::size_t>(SampledItem(entry, count))];
-    return ImportResult::Success(std::move(palette));
+    GradientsResult result;
+    result.gradients.push_back(std::move(palette));
+    return result;
+}
+
+std::string TrimmedName(std::string_view line)
+{
+    std::string_view name = TrimLeft(line.substr(line.find(':') + 1));
+    while (!name.empty() && IsBlank(name.back()))
+        name.remove_suffix(1);
+    return std::string(name);
 }
 
 } // namespace
 
-ImportResult ReadGimpPalette(std::string_view bytes)
+bool LooksLikeGimpPalette(std::string_view bytes) { return bytes.starts_with(kHeader); }
+
+GradientsResult ReadGimpPalette(std::string_view bytes)
 {
     const std::vector<std::string> lines = SplitTextLines(bytes);
     if (lines.empty() || !lines.front().starts_with(kHeader)
         || !IsBlankLine(std::string_view(lines.front()).substr(kHeader.size())))
-        return ImportResult::Refusal(
+        return GradientsResult::Refusal(
             1, "Il file non è una tavolozza di GIMP: la prima riga deve essere \"GIMP Palette\".");
 
     std::vector<MapEntry> colours;
+    std::string name;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::int64_t lineNumber = static_cast<std::int64_t>(i) + 1;
         const std::string_view line = lines[i];
         if (IsBlankLine(line) || line.starts_with('#'))
             continue;
-        if (colours.empty() && (line.starts_with("Name:") || line.starts_with("Columns:")))
+        if (colours.empty() && (line.starts_with("Name:") || line.starts_with("Columns:"))) {
+            if (line.starts_with("Name:"))
+                name = TrimmedName(line);
             continue;
+        }
         const ColourLine parsed = ParseColourLine(line);
         switch (parsed.outcome) {
         case ColourLine::Outcome::Colour:
             colours.push_back(parsed.colour);
             break;
         case ColourLine::Outcome::ValueTooLarge:
-            return ImportResult::Refusal(lineNumber, LineText(lineNumber) + " contiene il valore "
+            return GradientsResult::Refusal(lineNumber, LineText(lineNumber) + " contiene il valore "
                                                          + ValueText(parsed.value) + ": i valori ammessi vanno da 0 a 255.");
         case ColourLine::Outcome::NotAColour:
-            return ImportResult::Refusal(
+            return GradientsResult::Refusal(
                 lineNumber, LineText(lineNumber)
                                 + " non è un colore della tavolozza: servono rosso, verde e blu, tre"
                                   " numeri da 0 a 255, seguiti se si vuole da un nome.");
         }
     }
-    return PaletteOf(colours);
+    return PaletteOf(colours, std::move(name));
 }
 
 std::string GimpPaletteText(const MapTableType& map, std::string_view name)
@@ -154,6 +171,11 @@ std::string GimpPaletteText(const MapTableType& map, std::string_view name)
             + std::to_string(EightBit(e.B)) + "\tVoce " + std::to_string(entry) + '\n';
     }
     return text;
+}
+
+std::string GimpPaletteFileText(const MapTableType& map, std::span<const PositionedKey>, std::string_view name)
+{
+    return GimpPaletteText(map, name);
 }
 
 } // namespace sfumatrix::formats

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "imported_palette.h"
+#include "named_gradient.h"
+#include "positioned_keys.h"
+
+#include <span>
 #include "palette_state.h"
 
 #include <string>
@@ -20,12 +23,21 @@ namespace sfumatrix::formats {
 // lines are skipped anywhere. Every other line is a colour: red, green and
 // blue, 0..255, separated by spaces or tabs, then optionally a name. The
 // colours are taken in order: 256 of them are the map; 2 to 255 become
-// evenly spaced key colours; more than 256 are sampled as an image wider
-// than 256 columns is (SampledItem). Anything else is refused, naming the line.
-ImportResult ReadGimpPalette(std::string_view bytes);
+// evenly spaced key colours (NamedGradient::evenKeys, the map their
+// generation); more than 256 are sampled as an image wider than 256 columns
+// is (SampledItem). Anything else is refused, naming the line. The one
+// gradient is named by the "Name:" line (blanks trimmed), else unnamed.
+GradientsResult ReadGimpPalette(std::string_view bytes);
+
+// Whether the bytes start with "GIMP Palette".
+bool LooksLikeGimpPalette(std::string_view bytes);
 
 // The 256 entries as a GIMP palette named `name`, 16 columns, one colour per
 // line ("R G B<TAB>Voce K"), LF line ends.
 std::string GimpPaletteText(const MapTableType& map, std::string_view name);
+
+// The same in the shape every format's writer has (the keys are not needed).
+std::string GimpPaletteFileText(const MapTableType& map, std::span<const PositionedKey> keys,
+                                std::string_view name);
 
 } // namespace sfumatrix::formats

@@ -17,6 +17,10 @@ struct NamedGradient {
     // stops sit on map entries, 1 when they fall between entries and the
     // sampling may have rounded a channel either way.
     int synthesisTolerance = 0;
+    // Set by a file of 2..255 bare colours (a short GIMP palette): they are
+    // key colours spaced evenly as the generation spaces them, and map is
+    // their generation. Empty for every other gradient.
+    std::vector<KeyColor> evenKeys = {};
 };
 
 // What a reader finds in a file: one or more gradients, in file order, or

@@ -170,30 +170,40 @@ std::string PngStrip(const MapTableType& map, int height)
     return bytes;
 }
 
-ImportResult ReadPngStrip(std::string_view bytes)
+namespace {
+constexpr std::size_t kSignatureSize = 8;
+}
+
+bool LooksLikePngStrip(std::string_view bytes)
 {
-    constexpr std::size_t kSignatureSize = 8;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (bytes.size() < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0)
-        return ImportResult::Refusal(0, "Il file non è un'immagine PNG.");
+    return bytes.size() >= kSignatureSize && png_sig_cmp(data, 0, kSignatureSize) == 0;
+}
+
+GradientsResult ReadPngStrip(std::string_view bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!LooksLikePngStrip(bytes))
+        return GradientsResult::Refusal(0, "Il file non è un'immagine PNG.");
 
     MemoryInput input{data, bytes.size(), 0};
     PngRead read;
     std::vector<unsigned char> middle;
     std::vector<unsigned char> scratch;
     if (!DecodeMiddleRow(input, read, middle, scratch))
-        return ImportResult::Refusal(
+        return GradientsResult::Refusal(
             0, "L'immagine PNG è danneggiata, incompleta o troppo grande"
                " (al massimo 1048576 colonne e 16777216 righe) e non si legge.");
 
-    ImportedPalette palette;
-    palette.kind = ImportedPalette::Kind::Map;
+    NamedGradient strip;
     for (int entry = 1; entry <= kMapEntries; ++entry) {
         const std::size_t column = static_cast<std::size_t>(SampledItem(entry, read.width));
         const unsigned char* pixel = middle.data() + column * 3;
-        palette.map(entry) = MapEntry{pixel[0], pixel[1], pixel[2]};
+        strip.map(entry) = MapEntry{pixel[0], pixel[1], pixel[2]};
     }
-    return ImportResult::Success(std::move(palette));
+    GradientsResult result;
+    result.gradients.push_back(std::move(strip));
+    return result;
 }
 
 } // namespace sfumatrix::formats

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imported_palette.h"
+#include "named_gradient.h"
 #include "palette_state.h"
 
 #include <string>
@@ -23,6 +23,10 @@ std::string PngStrip(const MapTableType& map, int height = kDefaultStripHeight);
 // step in between). Every PNG colour type and depth is read as 8-bit RGB
 // (16-bit samples are scaled, grey is repeated, palettes are looked up);
 // transparency is ignored. Only the rows up to the middle one are decoded.
-ImportResult ReadPngStrip(std::string_view bytes);
+// The one unnamed gradient of the picture (tolerance 0), or the refusal.
+GradientsResult ReadPngStrip(std::string_view bytes);
+
+// Whether the bytes start with the PNG signature.
+bool LooksLikePngStrip(std::string_view bytes);
 
 } // namespace sfumatrix::formats

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     static_cast<void>(formats::LooksLikeGmtPalette(bytes)); // only its safety is in question
     const formats::GradientsResult result = formats::ReadGmtPalette(bytes);
-    fuzzing::CheckGradientsShape(kTarget, result);
+    fuzzing::CheckImportShape(kTarget, result);
     if (result.failure && result.failure->lineNumber > static_cast<std::int64_t>(size) + 1)
         fuzzing::Fail(kTarget, "a refusal names a line past the end of the file");
     if (result.gradients.size() > 1)

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return std::string(bytes);
     };
     const formats::GradientsResult result = formats::ReadFlame(bytes, library);
-    fuzzing::CheckGradientsShape(kTarget, result);
+    fuzzing::CheckImportShape(kTarget, result);
     if (asked > 1)
         fuzzing::Fail(kTarget, "the collection is asked for more than once");
     if (result.failure)

@@ -33,12 +33,12 @@ void CheckBetween(std::int16_t value, double a, double b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const formats::ImportResult result = formats::ReadGimpGradient(bytes);
+    const formats::GradientsResult result = formats::ReadGimpGradient(bytes);
     fuzzing::CheckImportShape(kTarget, result);
-    if (!result.palette)
+    if (result.failure)
         return 0;
-    if (result.palette->kind != formats::ImportedPalette::Kind::Map)
-        fuzzing::Fail(kTarget, "a gradient does not come in as a map");
+    if (result.gradients.size() != 1 || !result.gradients.front().evenKeys.empty())
+        fuzzing::Fail(kTarget, "a gradient does not come in as one map");
 
     const formats::GradientReadResult read = formats::ParseGimpGradient(bytes);
     if (read.failure || read.segments.empty())
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           [x](const formats::GradientSegment& s) { return x <= s.right; });
         if (segment->colouring != formats::GradientSegment::Colouring::Rgb)
             continue;
-        const MapEntry& e = result.palette->map(k);
+        const MapEntry& e = result.gradients.front().map(k);
         CheckBetween(e.R, segment->leftColour.r, segment->rightColour.r);
         CheckBetween(e.G, segment->leftColour.g, segment->rightColour.g);
         CheckBetween(e.B, segment->leftColour.b, segment->rightColour.b);

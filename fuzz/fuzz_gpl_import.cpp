@@ -16,19 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     constexpr const char* kTarget = "fuzz_gpl_import";
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const formats::ImportResult result = formats::ReadGimpPalette(bytes);
+    const formats::GradientsResult result = formats::ReadGimpPalette(bytes);
     fuzzing::CheckImportShape(kTarget, result);
-    if (!result.palette)
+    if (result.failure)
         return 0;
-    const formats::ImportedPalette& palette = *result.palette;
-    if (palette.kind == formats::ImportedPalette::Kind::EvenKeys) {
-        // The keys generate a map, as the window will make them do.
-        (void)GenerateMap(palette.keys);
+    const formats::NamedGradient& palette = result.gradients.front();
+    if (!palette.evenKeys.empty()) {
+        // The map is the keys' generation, as the window will make it.
+        if (!(GenerateMap(palette.evenKeys).map == palette.map))
+            fuzzing::Fail(kTarget, "evenly spaced keys that do not give their map");
         return 0;
     }
-    const formats::ImportResult again = formats::ReadGimpPalette(formats::GimpPaletteText(palette.map, bytes.substr(0, 40)));
-    if (!again.palette || again.palette->kind != formats::ImportedPalette::Kind::Map
-        || !(again.palette->map == palette.map))
+    const formats::GradientsResult again = formats::ReadGimpPalette(formats::GimpPaletteText(palette.map, bytes.substr(0, 40)));
+    if (again.failure || !again.gradients.front().evenKeys.empty() || !(again.gradients.front().map == palette.map))
         fuzzing::Fail(kTarget, "a map written as a palette does not read back the same");
     return 0;
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr const char* kTarget = "fuzz_grd_import";
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const formats::GradientsResult result = formats::ReadPhotoshopGradient(bytes);
-    fuzzing::CheckGradientsShape(kTarget, result);
+    fuzzing::CheckImportShape(kTarget, result);
     if (!result.gradients.empty() && !formats::LooksLikePhotoshopGradient(bytes))
         fuzzing::Fail(kTarget, "gradients read from a file without the signature");
     if (result.failure) {

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     fuzzing::CheckOneLookAtMost(kTarget, bytes);
     const formats::GradientsResult result = formats::ReadMandelbulber(bytes);
-    fuzzing::CheckGradientsShape(kTarget, result);
+    fuzzing::CheckImportShape(kTarget, result);
     if (result.failure)
         return 0;
     const MapTableType& map = result.gradients.front().map;

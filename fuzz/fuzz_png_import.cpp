@@ -15,15 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     constexpr const char* kTarget = "fuzz_png_import";
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const formats::ImportResult result = formats::ReadPngStrip(bytes);
+    const formats::GradientsResult result = formats::ReadPngStrip(bytes);
     fuzzing::CheckImportShape(kTarget, result);
-    if (!result.palette)
+    if (result.failure)
         return 0;
-    if (result.palette->kind != formats::ImportedPalette::Kind::Map)
-        fuzzing::Fail(kTarget, "a picture does not come in as a map");
+    if (result.gradients.size() != 1 || !result.gradients.front().evenKeys.empty())
+        fuzzing::Fail(kTarget, "a picture does not come in as one map");
+    const MapTableType& map = result.gradients.front().map;
     const int height = 1 + static_cast<int>(size % 3);
-    const formats::ImportResult again = formats::ReadPngStrip(formats::PngStrip(result.palette->map, height));
-    if (!again.palette || !(again.palette->map == result.palette->map))
+    const formats::GradientsResult again = formats::ReadPngStrip(formats::PngStrip(map, height));
+    if (again.failure || !(again.gradients.front().map == map))
         fuzzing::Fail(kTarget, "a map written as a strip does not read back the same");
     return 0;
 }

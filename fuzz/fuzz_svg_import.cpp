@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const formats::GradientsResult result = formats::ReadSvgGradient(bytes);
-    fuzzing::CheckGradientsShape(kTarget, result);
+    fuzzing::CheckImportShape(kTarget, result);
     if (result.failure)
         return 0;
     for (const formats::NamedGradient& gradient : result.gradients)

@@ -2,9 +2,10 @@
 
 #include "form1.h"
 
+#include "color_value.h"
 #include "file_system.h"
+#include "format_registry.h"
 #include "key_list_editing.h"
-#include "palette_formats.h"
 #include "platform.h"
 #include "positioned_keys.h"
 
@@ -16,17 +17,63 @@ namespace sfumatrix {
 
 namespace {
 
-QList<FileFilter> ExchangeFilters()
+// "Tutti i formati" first, then one filter per format of the table, in its
+// order (the .map last); saving lists only the formats that write.
+QList<FileFilter> ExchangeFilters(bool writing)
 {
-    return {{QStringLiteral("Tutti i formati (*.gpl *.ggr *.png *.map)"), QStringLiteral("*.gpl *.ggr *.png *.map")},
-            {QStringLiteral("Tavolozze di GIMP (*.gpl)"), QStringLiteral("*.gpl")},
-            {QStringLiteral("Gradienti di GIMP (*.ggr)"), QStringLiteral("*.ggr")},
-            {QStringLiteral("Immagini PNG (*.png)"), QStringLiteral("*.png")},
-            {QStringLiteral("File mappe (*.map)"), QStringLiteral("*.map")}};
+    QList<FileFilter> filters;
+    QStringList all;
+    for (const formats::FileFormat* format : formats::FileFormats()) {
+        if (writing && !format->write)
+            continue;
+        QStringList patterns;
+        for (std::string_view extension : format->extensions)
+            patterns << QStringLiteral("*.") + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+        const QString pattern = patterns.join(' ');
+        filters.append({QStringLiteral("%1 (%2)").arg(QString::fromUtf8(format->description.data(),
+                                                                         static_cast<qsizetype>(format->description.size())),
+                                                      pattern),
+                        pattern});
+        all << patterns;
+    }
+    all.removeDuplicates();
+    filters.prepend({QStringLiteral("Tutti i formati (%1)").arg(all.join(' ')), all.join(' ')});
+    return filters;
 }
 
-const QString kUnknownFormat = QStringLiteral(
-    "Il formato non si ricava dal nome del file: l'estensione deve essere .gpl, .ggr, .png o .map.");
+QString UnknownFormat()
+{
+    return QStringLiteral("Il formato non si ricava dal nome del file: l'estensione deve essere %1.")
+        .arg(QString::fromStdString(formats::KnownExtensionsText(true)));
+}
+
+// What the chooser shows of each gradient of a file.
+std::vector<GradientChoice> ChoicesOf(const std::vector<formats::NamedGradient>& gradients)
+{
+    std::vector<GradientChoice> choices;
+    for (const formats::NamedGradient& gradient : gradients) {
+        GradientChoice choice{QString::fromStdString(gradient.name), {}};
+        for (int entry = 1; entry <= kMapEntries; ++entry)
+            choice.colors.push_back(ColorValue(gradient.map(entry).R, gradient.map(entry).G, gradient.map(entry).B));
+        choices.push_back(std::move(choice));
+    }
+    return choices;
+}
+
+// Whether the map may go to a file of a format that cannot hold it as it is:
+// the user is asked, and nothing is written without a Yes.
+bool MayExportAs(Platform& platform, const formats::FileFormat& format, const MapTableType& map, const QString& path)
+{
+    if (!format.cannotHold)
+        return true;
+    const std::optional<std::string> reason = format.cannotHold(map);
+    if (!reason)
+        return true;
+    return platform.messageBox(Confirmation(QStringLiteral("Il file %1 non può tenere la mappa così com'è.\n%2\n"
+                                                           "Esportarla lo stesso?")
+                                                .arg(path, QString::fromStdString(*reason))))
+        == MsgButton::Yes;
+}
 
 } // namespace
 
@@ -40,39 +87,49 @@ void Form1::buildExchangeTools()
 
 void Form1::Importa_Click()
 {
-    const std::optional<QString> path = platform_.openFileName(ExchangeFilters());
+    const std::optional<QString> path = platform_.openFileName(ExchangeFilters(false));
     if (!path)
         return;
     const auto cannotImport = [&](const QString& reason) {
         platform_.messageBox(Failure(QStringLiteral("Non è possibile importare il file %1.\n%2").arg(*path, reason)));
     };
-    const std::optional<formats::Format> format = formats::FormatOfPath(path->toStdString());
-    if (!format) {
-        cannotImport(kUnknownFormat);
-        return;
-    }
     std::string bytes;
     const FileOutcome read = FileSystem::readSmallFile(*path, bytes, formats::kMaxImportBytes);
     if (!read.ok) {
         cannotImport(read.reason);
         return;
     }
-    const formats::ImportResult imported = formats::ImportPalette(*format, bytes);
+    // Recognised by content first, by extension second.
+    const formats::GradientsResult imported = formats::ReadAnyFormat(bytes, path->toStdString());
     if (imported.failure) {
         cannotImport(QString::fromStdString(imported.failure->reason));
         return;
     }
-    // Read whole and accepted: only now does anything change.
-    nameStep(QStringLiteral("importazione di %1").arg(QFileInfo(*path).fileName()));
-    const formats::ImportedPalette& palette = *imported.palette;
-    if (palette.kind == formats::ImportedPalette::Kind::EvenKeys) {
-        SetEvenKeys(state_, palette.keys);
-        showReplacedKeyList();
-        return;
+    std::size_t chosen = 0;
+    if (imported.gradients.size() > 1) {
+        const std::optional<int> choice
+            = platform_.chooseGradient(QFileInfo(*path).fileName(), ChoicesOf(imported.gradients));
+        if (!choice || *choice < 0 || static_cast<std::size_t>(*choice) >= imported.gradients.size())
+            return;
+        chosen = static_cast<std::size_t>(*choice);
     }
-    state_.MapTable = palette.map;
-    // A gradient's colours are rounded from fractions: within 1 takes far fewer keys.
-    applyExactSynthesis(*format == formats::Format::Ggr ? 1 : 0);
+    // Read whole, accepted and chosen: only now does anything change.
+    nameStep(QStringLiteral("importazione di %1").arg(QFileInfo(*path).fileName()));
+    const formats::NamedGradient& gradient = imported.gradients[chosen];
+    if (!gradient.evenKeys.empty()) {
+        SetEvenKeys(state_, gradient.evenKeys);
+        showReplacedKeyList();
+    } else {
+        state_.MapTable = gradient.map;
+        // A gradient evaluated from fractions is rounded: within 1 takes far fewer keys.
+        applyExactSynthesis(gradient.synthesisTolerance);
+    }
+    if (!imported.warnings.empty()) {
+        QStringList warnings;
+        for (const std::string& warning : imported.warnings)
+            warnings << QString::fromStdString(warning);
+        platform_.messageBox(Information(QStringLiteral("File %1 importato.\n%2").arg(*path, warnings.join('\n'))));
+    }
 }
 
 void Form1::Esporta_Click()
@@ -84,23 +141,25 @@ void Form1::Esporta_Click()
             "*.map, o caricato un file *.map.")));
         return;
     }
-    const std::optional<QString> path = platform_.saveFileName(ExchangeFilters());
+    const std::optional<QString> path = platform_.saveFileName(ExchangeFilters(true));
     if (!path)
         return;
     const auto cannotExport = [&](const QString& reason) {
         platform_.messageBox(Failure(QStringLiteral("Non è possibile esportare il file %1.\n%2").arg(*path, reason)));
     };
-    const std::optional<formats::Format> format = formats::FormatOfPath(path->toStdString());
-    if (!format) {
-        cannotExport(kUnknownFormat);
+    const formats::FileFormat* format = formats::FormatOfPath(path->toStdString());
+    if (format == nullptr || !format->write) {
+        cannotExport(UnknownFormat());
         return;
     }
-    // Only a gradient is drawn through keys.
-    const std::vector<PositionedKey> keys
-        = *format == formats::Format::Ggr ? GradientKeysOf(state_) : std::vector<PositionedKey>{};
+    if (!MayExportAs(platform_, *format, state_.MapTable, *path))
+        return;
+    // Only a writer that draws the map through keys gets them.
+    const std::vector<PositionedKey> keys = format->writerUsesKeys ? GradientKeysOf(state_) : std::vector<PositionedKey>{};
     const std::string name = QFileInfo(*path).completeBaseName().toStdString();
     const FileOutcome written = FileSystem::writeAtomically(
-        *path, formats::ExportedBytes(*format, state_.MapTable, keys, name.empty() ? "Sfumatrix" : name, 32));
+        *path, formats::WrittenBytes(*format, state_.MapTable, keys, name.empty() ? "Sfumatrix" : name,
+                                     {.stripHeight = 32}));
     if (!written.ok) {
         cannotExport(written.reason);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gradient_choice.h"
 #include "message_box.h"
 #include "progress_run.h"
 
@@ -141,6 +142,11 @@ public:
     // first and the last fixed at 1 and 256, every entry kept strictly
     // between its neighbours; the chosen entries, or nothing on Cancel.
     virtual std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) = 0;
+
+    // Modal list of the gradients of the file `fileName` holds, each with its
+    // colours; the place in the file (from 0) of the one chosen, or nothing
+    // on Cancel.
+    virtual std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) = 0;
 
     // Yes-or-no choices the user expects to find again in the next run.
     virtual bool readFlag(const QString& key, bool fallback) const = 0;

@@ -1,6 +1,7 @@
 #include "qt_platform.h"
 
 #include "file_system.h"
+#include "gradient_chooser_dialog.h"
 #include "key_positions_dialog.h"
 #include "text_printer.h"
 
@@ -180,6 +181,14 @@ std::optional<std::vector<int>> QtPlatform::askKeyPositions(const std::vector<Ke
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.entries();
+}
+
+std::optional<int> QtPlatform::chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients)
+{
+    GradientChooserDialog dialog(fileName, gradients, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenIndex();
 }
 
 bool QtPlatform::readFlag(const QString& key, bool fallback) const

@@ -31,6 +31,7 @@ public:
     void endProgram() override;
     std::optional<int> askNumber(const NumberRequest& request) override;
     std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;
+    std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override;
 

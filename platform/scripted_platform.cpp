@@ -99,6 +99,17 @@ std::optional<std::vector<int>> ScriptedPlatform::askKeyPositions(const std::vec
     return answer;
 }
 
+std::optional<int> ScriptedPlatform::chooseGradient(const QString& fileName,
+                                                    const std::vector<GradientChoice>& gradients)
+{
+    gradientRequests.push_back({fileName, gradients});
+    if (gradientChoices.empty())
+        throw std::logic_error("gradient chooser shown with no scripted answer");
+    const auto answer = gradientChoices.front();
+    gradientChoices.pop_front();
+    return answer;
+}
+
 bool ScriptedPlatform::readFlag(const QString& key, bool fallback) const
 {
     const auto found = flags.find(key);

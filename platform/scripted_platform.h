@@ -33,6 +33,7 @@ public:
     std::deque<std::optional<QString>> saveNames;
     std::deque<std::optional<int>> numbers;
     std::deque<std::optional<std::vector<int>>> keyPositions;
+    std::deque<std::optional<int>> gradientChoices; // the place in the file; nullopt: Cancel
 
     // What the program asked for.
     std::vector<MessageBoxRequest> shownMessages;
@@ -40,6 +41,11 @@ public:
     std::vector<QList<FileFilter>> fileDialogFilters;
     std::vector<NumberRequest> numberRequests;
     std::vector<std::vector<KeyPositionRow>> keyPositionRequests;
+    struct GradientRequest {
+        QString fileName;
+        std::vector<GradientChoice> gradients;
+    };
+    std::vector<GradientRequest> gradientRequests;
     std::map<QString, bool> flags; // what readFlag finds and writeFlag leaves
     std::vector<PrintJob> printJobs;
     int eventPasses = 0;
@@ -73,6 +79,7 @@ public:
     void endProgram() override { programEnded = true; }
     std::optional<int> askNumber(const NumberRequest& request) override;
     std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;
+    std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override { flags[key] = value; }
 

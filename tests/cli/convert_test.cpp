@@ -238,9 +238,7 @@ TEST(Convert, UsageErrorsExitTwo)
         {"convert"},
         {"convert", "a.map"},
         {"convert", "a.map", "b.map", "-o", "c.png"},
-        {"convert", "a.txt", "-o", "b.png"},
         {"convert", "a.map", "-o", "b.jpg"},
-        {"convert", "-", "-o", "b.png"},
         {"convert", "a.map", "-o", "-"},
         {"convert", "--from", "bmp", "a.x", "-o", "b.png"},
         {"convert", "a.map", "-o", "b.gpl", "--height", "10"},
@@ -248,6 +246,16 @@ TEST(Convert, UsageErrorsExitTwo)
         {"convert", "a.map", "-o", "b.png", "--height", "4097"},
         {"convert", "a.map", "-o", "b.png", "--height", "dieci"},
         {"convert", "a.map", "-o", "b.png", "--height"},
+        {"convert", "a.map", "-o", "b.map", "--to", "bmp"},
+        {"convert", "a.map", "-o", "b.map", "--index", "0"},
+        {"convert", "a.map", "-o", "b.map", "--index", "uno"},
+        {"convert", "a.map", "-o", "b.map", "--index", "1", "--name", "x"},
+        {"convert", "--all", "a.map", "-o", "d/", "--index", "1"},
+        {"convert", "--all", "a.map", "-o", "-"},
+        {"convert", "--all", "a.map"},
+        {"convert", "a.map", "-o", "b.map", "--force", "--force"},
+        {"gradients"},
+        {"gradients", "a.map", "b.map"},
     };
     for (const auto& args : cases) {
         std::string shown;

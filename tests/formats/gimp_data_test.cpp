@@ -4,7 +4,7 @@
 #include "gimp_gradient.h"
 #include "gimp_gradient_writer.h"
 #include "gimp_palette.h"
-#include "palette_formats.h"
+#include "format_registry.h"
 #include "positioned_keys.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST(GimpData, EveryShippedGradientImports)
     const std::vector<fs::path> files = FilesIn(kGimpData / "gradients", ".ggr");
     ASSERT_GE(files.size(), 70u) << "gimp-data is not installed (scripts/test.sh installs it)";
     for (const fs::path& file : files) {
-        const ImportResult result = ImportPalette(Format::Ggr, FileBytes(file));
+        const GradientsResult result = ReadAs(*FormatNamed("ggr"), FileBytes(file), file.string());
         EXPECT_FALSE(result.failure) << file << ": " << result.failure->reason;
     }
 }
@@ -59,16 +59,16 @@ TEST(GimpData, EveryShippedGradientSurvivesAMapAndBack)
     const std::vector<fs::path> files = FilesIn(kGimpData / "gradients", ".ggr");
     ASSERT_GE(files.size(), 70u) << "gimp-data is not installed (scripts/test.sh installs it)";
     for (const fs::path& file : files) {
-        const ImportResult first = ReadGimpGradient(FileBytes(file));
-        ASSERT_TRUE(first.palette) << file;
-        const MapTableType& map = first.palette->map;
-        const ImportResult again
+        const GradientsResult first = ReadGimpGradient(FileBytes(file));
+        ASSERT_EQ(first.gradients.size(), 1u) << file;
+        const MapTableType& map = first.gradients.front().map;
+        const GradientsResult again
             = ReadGimpGradient(GimpGradientText(FitKeyColors(map, 0), file.stem().string()));
-        ASSERT_TRUE(again.palette) << file << ": " << again.failure->reason;
+        ASSERT_EQ(again.gradients.size(), 1u) << file << ": " << again.failure->reason;
         int worst = 0;
         for (int k = 1; k <= kMapEntries; ++k) {
             const MapEntry& a = map(k);
-            const MapEntry& b = again.palette->map(k);
+            const MapEntry& b = again.gradients.front().map(k);
             worst = std::max({worst, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
         }
         EXPECT_LE(worst, 2) << file;
@@ -80,16 +80,16 @@ TEST(GimpData, EveryShippedPaletteImports)
     const std::vector<fs::path> files = FilesIn(kGimpData / "palettes", ".gpl");
     ASSERT_GE(files.size(), 40u) << "gimp-data is not installed (scripts/test.sh installs it)";
     for (const fs::path& file : files) {
-        const ImportResult result = ImportPalette(Format::Gpl, FileBytes(file));
+        const GradientsResult result = ReadAs(*FormatNamed("gpl"), FileBytes(file), file.string());
         EXPECT_FALSE(result.failure) << file << ": " << result.failure->reason;
     }
 }
 
 MapTableType GradientMap(const std::string& name)
 {
-    const ImportResult result = ReadGimpGradient(FileBytes(kGimpData / "gradients" / name));
-    EXPECT_TRUE(result.palette) << name;
-    return result.palette ? result.palette->map : MapTableType{};
+    const GradientsResult result = ReadGimpGradient(FileBytes(kGimpData / "gradients" / name));
+    EXPECT_EQ(result.gradients.size(), 1u) << name;
+    return !result.gradients.empty() ? result.gradients.front().map : MapTableType{};
 }
 
 // One HSV segment from red round to red, counter-clockwise: the hue is x.
@@ -121,27 +121,27 @@ TEST(GimpData, GreensByHand)
 TEST(GimpData, PalettesByHand)
 {
     // Bears: 256 colours, the first "  8   8   8\tgrey3", the second " 68  44  44".
-    const ImportResult bears = ReadGimpPalette(FileBytes(kGimpData / "palettes" / "Bears.gpl"));
-    ASSERT_TRUE(bears.palette);
-    ASSERT_EQ(bears.palette->kind, ImportedPalette::Kind::Map);
-    EXPECT_EQ(bears.palette->map(1), (MapEntry{8, 8, 8}));
-    EXPECT_EQ(bears.palette->map(2), (MapEntry{68, 44, 44}));
+    const GradientsResult bears = ReadGimpPalette(FileBytes(kGimpData / "palettes" / "Bears.gpl"));
+    ASSERT_EQ(bears.gradients.size(), 1u);
+    ASSERT_TRUE(bears.gradients.front().evenKeys.empty());
+    EXPECT_EQ(bears.gradients.front().map(1), (MapEntry{8, 8, 8}));
+    EXPECT_EQ(bears.gradients.front().map(2), (MapEntry{68, 44, 44}));
 
     // Named Colors: 448 colours; entry 2 is nearest to 447/255 = 1.75, so it
     // takes colour 2 counted from 0, the third line: "245 245 245 white smoke".
-    const ImportResult named = ReadGimpPalette(FileBytes(kGimpData / "palettes" / "Named_Colors.gpl"));
-    ASSERT_TRUE(named.palette);
-    ASSERT_EQ(named.palette->kind, ImportedPalette::Kind::Map);
-    EXPECT_EQ(named.palette->map(1), (MapEntry{255, 250, 250}));
-    EXPECT_EQ(named.palette->map(2), (MapEntry{245, 245, 245}));
+    const GradientsResult named = ReadGimpPalette(FileBytes(kGimpData / "palettes" / "Named_Colors.gpl"));
+    ASSERT_EQ(named.gradients.size(), 1u);
+    ASSERT_TRUE(named.gradients.front().evenKeys.empty());
+    EXPECT_EQ(named.gradients.front().map(1), (MapEntry{255, 250, 250}));
+    EXPECT_EQ(named.gradients.front().map(2), (MapEntry{245, 245, 245}));
 
     // Warm Colors: 7 colours, which become 7 evenly spaced key colours.
-    const ImportResult warm = ReadGimpPalette(FileBytes(kGimpData / "palettes" / "Warm_Colors.gpl"));
-    ASSERT_TRUE(warm.palette);
-    ASSERT_EQ(warm.palette->kind, ImportedPalette::Kind::EvenKeys);
-    ASSERT_EQ(warm.palette->keys.size(), 7u);
-    EXPECT_EQ(warm.palette->keys.front(), (KeyColor{196, 9, 9, 0}));
-    EXPECT_EQ(warm.palette->keys.back(), (KeyColor{117, 0, 0, 0}));
+    const GradientsResult warm = ReadGimpPalette(FileBytes(kGimpData / "palettes" / "Warm_Colors.gpl"));
+    ASSERT_EQ(warm.gradients.size(), 1u);
+    ASSERT_FALSE(warm.gradients.front().evenKeys.empty());
+    ASSERT_EQ(warm.gradients.front().evenKeys.size(), 7u);
+    EXPECT_EQ(warm.gradients.front().evenKeys.front(), (KeyColor{196, 9, 9, 0}));
+    EXPECT_EQ(warm.gradients.front().evenKeys.back(), (KeyColor{117, 0, 0, 0}));
 }
 
 } // namespace

@@ -17,10 +17,10 @@ std::string BlackToWhite(const std::string& middle, int blend, int colouring = 0
 
 MapTableType Sampled(const std::string& text)
 {
-    const ImportResult result = ReadGimpGradient(text);
+    const GradientsResult result = ReadGimpGradient(text);
     EXPECT_FALSE(result.failure) << result.failure->reason;
-    EXPECT_TRUE(!result.palette || result.palette->kind == ImportedPalette::Kind::Map);
-    return result.palette ? result.palette->map : MapTableType{};
+    EXPECT_TRUE(result.gradients.empty() || result.gradients.front().evenKeys.empty());
+    return !result.gradients.empty() ? result.gradients.front().map : MapTableType{};
 }
 
 std::int16_t Grey(int value) { return static_cast<std::int16_t>(value); }
@@ -141,9 +141,9 @@ TEST(GimpGradient, RefusalsNameTheLine)
         {"GIMP Gradient\n1\n" + good + "\n" + good, 5, "La riga 5 è di troppo"},
     };
     for (const Case& c : cases) {
-        const ImportResult result = ReadGimpGradient(c.text);
+        const GradientsResult result = ReadGimpGradient(c.text);
         ASSERT_TRUE(result.failure) << c.text;
-        EXPECT_FALSE(result.palette);
+        EXPECT_TRUE(result.gradients.empty());
         EXPECT_EQ(result.failure->lineNumber, c.line) << c.text;
         EXPECT_EQ(result.failure->reason.rfind(c.reasonStart, 0), 0u) << result.failure->reason;
     }

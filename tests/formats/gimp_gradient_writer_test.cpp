@@ -39,10 +39,10 @@ TEST(GimpGradientWriter, ReadBackEachKeyEntryIsItsKeyExactly)
         keys.push_back(PositionedKey{static_cast<std::int16_t>(position % 256),
                                      static_cast<std::int16_t>((position * 37) % 256),
                                      static_cast<std::int16_t>(255 - position % 256), position});
-    const ImportResult back = ReadGimpGradient(GimpGradientText(keys, "chiavi"));
-    ASSERT_TRUE(back.palette) << back.failure->reason;
+    const GradientsResult back = ReadGimpGradient(GimpGradientText(keys, "chiavi"));
+    ASSERT_EQ(back.gradients.size(), 1u) << back.failure->reason;
     for (const PositionedKey& key : keys)
-        EXPECT_EQ(back.palette->map(key.position), (MapEntry{key.R, key.G, key.B})) << key.position;
+        EXPECT_EQ(back.gradients.front().map(key.position), (MapEntry{key.R, key.G, key.B})) << key.position;
 }
 
 TEST(GimpGradientWriter, RefusesAListThatIsNotPositioned)

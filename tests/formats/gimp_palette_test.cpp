@@ -36,45 +36,45 @@ TEST(GimpPalette, ReadsGimpsOwnLayoutWithNamesCommentsAndPadding)
                              "# un commento tra i colori\r\n"
                              "255\t128 0 arancione (255 128 0)\r\n"
                              "0 0 255";
-    const ImportResult result = ReadGimpPalette(text);
+    const GradientsResult result = ReadGimpPalette(text);
     ASSERT_FALSE(result.failure) << result.failure->reason;
-    ASSERT_EQ(result.palette->kind, ImportedPalette::Kind::EvenKeys);
-    ASSERT_EQ(result.palette->keys.size(), 3u);
-    EXPECT_EQ(result.palette->keys[0], (KeyColor{8, 8, 8, 0}));
-    EXPECT_EQ(result.palette->keys[1], (KeyColor{255, 128, 0, 0}));
-    EXPECT_EQ(result.palette->keys[2], (KeyColor{0, 0, 255, 0}));
+    ASSERT_FALSE(result.gradients.front().evenKeys.empty());
+    ASSERT_EQ(result.gradients.front().evenKeys.size(), 3u);
+    EXPECT_EQ(result.gradients.front().evenKeys[0], (KeyColor{8, 8, 8, 0}));
+    EXPECT_EQ(result.gradients.front().evenKeys[1], (KeyColor{255, 128, 0, 0}));
+    EXPECT_EQ(result.gradients.front().evenKeys[2], (KeyColor{0, 0, 255, 0}));
 }
 
 TEST(GimpPalette, HowManyColoursDecidesWhatComesIn)
 {
     // 2..255 colours: evenly spaced key colours, in order.
     for (int count : {2, 3, 255}) {
-        const ImportResult result = ReadGimpPalette("GIMP Palette\n" + ColourLines(count));
-        ASSERT_TRUE(result.palette) << count;
-        ASSERT_EQ(result.palette->kind, ImportedPalette::Kind::EvenKeys);
-        ASSERT_EQ(result.palette->keys.size(), static_cast<std::size_t>(count));
+        const GradientsResult result = ReadGimpPalette("GIMP Palette\n" + ColourLines(count));
+        ASSERT_EQ(result.gradients.size(), 1u) << count;
+        ASSERT_FALSE(result.gradients.front().evenKeys.empty());
+        ASSERT_EQ(result.gradients.front().evenKeys.size(), static_cast<std::size_t>(count));
         const MapEntry last = ColourNumber(count - 1);
-        EXPECT_EQ(result.palette->keys.back(), (KeyColor{last.R, last.G, last.B, 0}));
+        EXPECT_EQ(result.gradients.front().evenKeys.back(), (KeyColor{last.R, last.G, last.B, 0}));
     }
     // 256: the map as it stands.
-    const ImportResult exact = ReadGimpPalette("GIMP Palette\n" + ColourLines(256));
-    ASSERT_TRUE(exact.palette);
-    ASSERT_EQ(exact.palette->kind, ImportedPalette::Kind::Map);
+    const GradientsResult exact = ReadGimpPalette("GIMP Palette\n" + ColourLines(256));
+    ASSERT_EQ(exact.gradients.size(), 1u);
+    ASSERT_TRUE(exact.gradients.front().evenKeys.empty());
     for (int k = 1; k <= kMapEntries; ++k)
-        ASSERT_EQ(exact.palette->map(k), ColourNumber(k - 1)) << k;
+        ASSERT_EQ(exact.gradients.front().map(k), ColourNumber(k - 1)) << k;
     // More: 256 evenly spaced colours, the first and the last among them.
     // 511 colours put entry k exactly on colour 2 (k - 1); 300 put entry 2 at
     // 1.17 (colour 1) and entry 129 at 150.08 (colour 150).
-    const ImportResult wide = ReadGimpPalette("GIMP Palette\n" + ColourLines(511));
-    ASSERT_TRUE(wide.palette);
-    ASSERT_EQ(wide.palette->kind, ImportedPalette::Kind::Map);
+    const GradientsResult wide = ReadGimpPalette("GIMP Palette\n" + ColourLines(511));
+    ASSERT_EQ(wide.gradients.size(), 1u);
+    ASSERT_TRUE(wide.gradients.front().evenKeys.empty());
     for (int k : {1, 2, 128, 256})
-        EXPECT_EQ(wide.palette->map(k), ColourNumber(2 * (k - 1))) << k;
-    const ImportResult threeHundred = ReadGimpPalette("GIMP Palette\n" + ColourLines(300));
-    ASSERT_TRUE(threeHundred.palette);
-    EXPECT_EQ(threeHundred.palette->map(2), ColourNumber(1));
-    EXPECT_EQ(threeHundred.palette->map(129), ColourNumber(150));
-    EXPECT_EQ(threeHundred.palette->map(256), ColourNumber(299));
+        EXPECT_EQ(wide.gradients.front().map(k), ColourNumber(2 * (k - 1))) << k;
+    const GradientsResult threeHundred = ReadGimpPalette("GIMP Palette\n" + ColourLines(300));
+    ASSERT_EQ(threeHundred.gradients.size(), 1u);
+    EXPECT_EQ(threeHundred.gradients.front().map(2), ColourNumber(1));
+    EXPECT_EQ(threeHundred.gradients.front().map(129), ColourNumber(150));
+    EXPECT_EQ(threeHundred.gradients.front().map(256), ColourNumber(299));
 }
 
 TEST(GimpPalette, RefusalsNameTheLine)
@@ -99,9 +99,9 @@ TEST(GimpPalette, RefusalsNameTheLine)
         {"GIMP Palette\n7 7 7 solo\n", 0, "La tavolozza contiene un solo colore"},
     };
     for (const Case& c : cases) {
-        const ImportResult result = ReadGimpPalette(c.text);
+        const GradientsResult result = ReadGimpPalette(c.text);
         ASSERT_TRUE(result.failure) << c.text;
-        EXPECT_FALSE(result.palette);
+        EXPECT_TRUE(result.gradients.empty());
         EXPECT_EQ(result.failure->lineNumber, c.line) << c.text;
         EXPECT_EQ(result.failure->reason.rfind(c.reasonStart, 0), 0u) << result.failure->reason;
     }
@@ -131,10 +131,10 @@ TEST(GimpPalette, AMapComesBackExactly)
     for (int k = 1; k <= kMapEntries; ++k)
         map(k) = MapEntry{static_cast<std::int16_t>(component(random)), static_cast<std::int16_t>(component(random)),
                           static_cast<std::int16_t>(component(random))};
-    const ImportResult back = ReadGimpPalette(GimpPaletteText(map, "casuale"));
-    ASSERT_TRUE(back.palette);
-    ASSERT_EQ(back.palette->kind, ImportedPalette::Kind::Map);
-    EXPECT_EQ(back.palette->map, map);
+    const GradientsResult back = ReadGimpPalette(GimpPaletteText(map, "casuale"));
+    ASSERT_EQ(back.gradients.size(), 1u);
+    ASSERT_TRUE(back.gradients.front().evenKeys.empty());
+    EXPECT_EQ(back.gradients.front().map, map);
 }
 
 } // namespace

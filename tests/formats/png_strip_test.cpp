@@ -36,9 +36,9 @@ std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at)
 
 MapTableType Imported(const std::string& bytes)
 {
-    const ImportResult result = ReadPngStrip(bytes);
+    const GradientsResult result = ReadPngStrip(bytes);
     EXPECT_FALSE(result.failure) << (result.failure ? result.failure->reason : "");
-    return result.palette ? result.palette->map : MapTableType{};
+    return !result.gradients.empty() ? result.gradients.front().map : MapTableType{};
 }
 
 TEST(PngStrip, IsAnRgbStripOf256ColumnsAndTheAskedHeight)
@@ -224,9 +224,9 @@ TEST(PngStrip, RefusesWhatIsNotAReadablePng)
         badChecksum,
     };
     for (const std::string& bytes : cases) {
-        const ImportResult result = ReadPngStrip(bytes);
+        const GradientsResult result = ReadPngStrip(bytes);
         ASSERT_TRUE(result.failure) << bytes.size();
-        EXPECT_FALSE(result.palette);
+        EXPECT_TRUE(result.gradients.empty());
         EXPECT_EQ(result.failure->lineNumber, 0);
         EXPECT_NE(result.failure->reason.find("PNG"), std::string::npos) << result.failure->reason;
     }
@@ -242,7 +242,7 @@ TEST(PngStrip, RefusesPicturesTooWideToRead)
     picture.colourType = PNG_COLOR_TYPE_GRAY;
     picture.bitDepth = 1;
     picture.sample = [](std::uint32_t, std::uint32_t, int) -> std::uint16_t { return 0; };
-    const ImportResult result = ReadPngStrip(EncodePng(picture));
+    const GradientsResult result = ReadPngStrip(EncodePng(picture));
     ASSERT_TRUE(result.failure);
     EXPECT_NE(result.failure->reason.find("troppo grande"), std::string::npos);
 }

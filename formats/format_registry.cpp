@@ -1,0 +1,299 @@
+#include "format_registry.h"
+
+#include "flame_palette.h"
+#include "gimp_gradient.h"
+#include "gimp_palette.h"
+#include "gmt_palette.h"
+#include "kalles_fraktaler.h"
+#include "mandelbulber.h"
+#include "map_format.h"
+#include "photoshop_gradient.h"
+#include "png_strip.h"
+#include "svg_gradient.h"
+#include "ultra_fractal.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace sfumatrix::formats {
+
+namespace {
+
+GradientsResult ReadFlameAlone(std::string_view bytes) { return ReadFlame(bytes); }
+
+std::optional<std::string> MandelbulberCannotHold(const MapTableType& map)
+{
+    if (MandelbulberCanHold(map))
+        return std::nullopt;
+    return "Mandelbulber ripete il primo colore in fondo al gradiente: la voce 256 diventerebbe uguale alla "
+           "voce 1.";
+}
+
+std::string PngStripBytes(const MapTableType& map, std::span<const PositionedKey>, std::string_view,
+                          const WriteOptions& options)
+{
+    return PngStrip(map, options.stripHeight);
+}
+
+// Recognition order: content marks first, most specific first; .map last.
+// A list, so that a row added at run time moves none.
+std::list<FileFormat>& Table()
+{
+    static std::list<FileFormat> rows = {
+        {.name = "gpl",
+         .description = "Tavolozze di GIMP",
+         .extensions = {"gpl"},
+         .looksLike = LooksLikeGimpPalette,
+         .read = ReadGimpPalette,
+         .write = WriterOf<GimpPaletteFileText>,
+         .writerUsesKeys = false},
+        {.name = "ggr",
+         .description = "Gradienti di GIMP",
+         .extensions = {"ggr"},
+         .looksLike = LooksLikeGimpGradient,
+         .read = ReadGimpGradient,
+         .write = WriterOf<GimpGradientFileText>},
+        {.name = "png",
+         .description = "Immagini PNG",
+         .extensions = {"png"},
+         .looksLike = LooksLikePngStrip,
+         .read = ReadPngStrip,
+         .write = PngStripBytes,
+         .writerUsesKeys = false},
+        {.name = "grd",
+         .description = "Gradienti di Photoshop e PaintShop Pro",
+         .extensions = {"grd", "jgd", "pspgradient"},
+         .looksLike = LooksLikePhotoshopGradient,
+         .read = ReadPhotoshopGradient,
+         .write = WriterOf<PhotoshopGradientText>},
+        {.name = "svg",
+         .description = "Gradienti SVG",
+         .extensions = {"svg"},
+         .looksLike = LooksLikeSvgGradient,
+         .read = ReadSvgGradient,
+         .write = WriterOf<SvgGradientText>},
+        {.name = "flame",
+         .description = "Tavolozze di flame",
+         .extensions = {"flame", "flam3", "xml"},
+         .looksLike = LooksLikeFlame,
+         .read = ReadFlameAlone,
+         .write = WriterOf<FlameText>,
+         .writerUsesKeys = false},
+        {.name = "ugr",
+         .description = "Gradienti di Ultra Fractal",
+         .extensions = {"ugr", "gradient"},
+         .looksLike = LooksLikeUltraFractal,
+         .read = ReadUltraFractal,
+         .write = WriterOf<UltraFractalText>},
+        {.name = "kfp",
+         .description = "Tavolozze di Kalles Fraktaler",
+         .extensions = {"kfp", "kfr"},
+         .looksLike = LooksLikeKallesFraktaler,
+         .read = ReadKallesFraktaler,
+         .write = WriterOf<KallesFraktalerText>,
+         .writerUsesKeys = false},
+        {.name = "mandelbulber",
+         .description = "Gradienti di Mandelbulber",
+         .extensions = {"gradient", "fract"},
+         .looksLike = LooksLikeMandelbulber,
+         .read = ReadMandelbulber,
+         .write = WriterOf<MandelbulberText>,
+         .writerUsesKeys = false,
+         .cannotHold = MandelbulberCannotHold},
+        {.name = "cpt",
+         .description = "Tavolozze di colori GMT",
+         .extensions = {"cpt"},
+         .looksLike = LooksLikeGmtPalette,
+         .read = ReadGmtPalette,
+         .write = WriterOf<GmtPaletteText>},
+        {.name = "map",
+         .description = "File mappe",
+         .extensions = {"map"},
+         .read = ReadMapFormat,
+         .write = WriterOf<MapFormatText>,
+         .writerUsesKeys = false},
+    };
+    return rows;
+}
+
+std::vector<const FileFormat*> IndexOf(const std::list<FileFormat>& table)
+{
+    std::vector<const FileFormat*> rows;
+    for (const FileFormat& format : table)
+        rows.push_back(&format);
+    return rows;
+}
+
+std::vector<const FileFormat*>& Index()
+{
+    static std::vector<const FileFormat*> rows = IndexOf(Table());
+    return rows;
+}
+
+const std::vector<const FileFormat*>& Rows() { return Index(); }
+
+char Lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lowered(x) == Lowered(y); });
+}
+
+std::string_view FileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The name a file gives gradients it leaves unnamed.
+std::string StemOf(std::string_view path)
+{
+    std::string_view name = FileNameOf(path);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    return name.empty() || path == "-" ? std::string("Senza nome") : std::string(name);
+}
+
+} // namespace
+
+ImportFailure TooLargeToImport()
+{
+    return ImportFailure{0, "Il file è troppo grande: si importano file fino a "
+                                + std::to_string(kMaxImportBytes >> 20) + " MB.", {}};
+}
+
+ImportFailure UnrecognisedFormat()
+{
+    return ImportFailure{0, "Il formato del file non si riconosce: né il contenuto né l'estensione ("
+                                + KnownExtensionsText() + ") indicano un formato noto.", {}};
+}
+
+const std::vector<const FileFormat*>& FileFormats() { return Rows(); }
+
+void AddFileFormat(FileFormat format)
+{
+    std::list<FileFormat>& table = Table();
+    table.insert(std::prev(table.end()), std::move(format));
+    Index() = IndexOf(table);
+}
+
+const FileFormat* FormatNamed(std::string_view name)
+{
+    for (const FileFormat* format : Rows())
+        if (SameIgnoringCase(format->name, name))
+            return format;
+    return nullptr;
+}
+
+const FileFormat* FormatOfPath(std::string_view path)
+{
+    const std::string_view fileName = FileNameOf(path);
+    const std::size_t dot = fileName.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return nullptr;
+    const std::string_view extension = fileName.substr(dot + 1);
+    // Two formats may share an extension (.gradient): the one that writes it
+    // as its own, first of its list, takes the name.
+    for (const FileFormat* format : Rows())
+        if (SameIgnoringCase(format->extensions.front(), extension))
+            return format;
+    for (const FileFormat* format : Rows())
+        for (std::string_view candidate : format->extensions)
+            if (SameIgnoringCase(candidate, extension))
+                return format;
+    return nullptr;
+}
+
+const FileFormat* FormatOfContent(std::string_view bytes)
+{
+    for (const FileFormat* format : Rows())
+        if (format->looksLike && format->looksLike(bytes))
+            return format;
+    return nullptr;
+}
+
+const FileFormat* RecognisedFormat(std::string_view bytes, std::string_view path)
+{
+    if (const FileFormat* format = FormatOfContent(bytes))
+        return format;
+    return FormatOfPath(path);
+}
+
+GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::string_view path)
+{
+    GradientsResult result;
+    if (bytes.size() > kMaxImportBytes)
+        result.failure = TooLargeToImport();
+    else
+        result = format.read(bytes);
+    if (result.failure) {
+        result.gradients.clear();
+        result.failure->fileName = path;
+        return result;
+    }
+    const bool several = result.gradients.size() > 1;
+    for (std::size_t i = 0; i < result.gradients.size(); ++i) {
+        std::string& name = result.gradients[i].name;
+        if (!name.empty())
+            continue;
+        name = StemOf(path);
+        if (several && i > 0)
+            name.append(" ").append(std::to_string(i + 1));
+    }
+    return result;
+}
+
+GradientsResult ReadAnyFormat(std::string_view bytes, std::string_view path)
+{
+    if (const FileFormat* format = RecognisedFormat(bytes, path))
+        return ReadAs(*format, bytes, path);
+    GradientsResult result;
+    result.failure = UnrecognisedFormat();
+    result.failure->fileName = path;
+    return result;
+}
+
+std::string WrittenBytes(const FileFormat& format, const MapTableType& map, std::span<const PositionedKey> keys,
+                         std::string_view name, const WriteOptions& options)
+{
+    return format.write(map, keys, name, options);
+}
+
+std::string ItalianList(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " o " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+std::string KnownExtensionsText(bool writtenOnly)
+{
+    std::vector<std::string> extensions;
+    for (const FileFormat* format : Rows()) {
+        if (writtenOnly && !format->write)
+            continue;
+        for (std::string_view extension : format->extensions) {
+            std::string dotted = std::string(".").append(extension);
+            if (std::find(extensions.begin(), extensions.end(), dotted) == extensions.end())
+                extensions.push_back(std::move(dotted));
+        }
+    }
+    return ItalianList(extensions);
+}
+
+std::string WritableFormatsText()
+{
+    std::vector<std::string> names;
+    for (const FileFormat* format : Rows())
+        if (format->write)
+            names.emplace_back(format->name);
+    return ItalianList(names);
+}
+
+} // namespace sfumatrix::formats

@@ -1,0 +1,116 @@
+#pragma once
+
+// Every file format a map goes in and out through, one row each. The window's
+// dialogs, the batch tool and the help are driven from this table: adding a
+// format is adding its row to FileFormats() (format_registry.cpp).
+
+#include "named_gradient.h"
+#include "png_strip.h"
+#include "positioned_keys.h"
+
+#include <cstddef>
+#include <list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sfumatrix::formats {
+
+// Imports are read whole into memory: a larger file is refused before reading.
+inline constexpr std::size_t kMaxImportBytes = 64u << 20;
+
+// The refusal of a file larger than kMaxImportBytes.
+ImportFailure TooLargeToImport();
+
+// What a writer is told besides the map, the keys and the name.
+struct WriteOptions {
+    int stripHeight = kDefaultStripHeight; // rows of a picture strip
+};
+
+// A writer in the shape every format file has: the map, the fewest positioned
+// keys that give it exactly (a valid positioned list, first at entry 1, last at
+// 256), the name the file carries. WriterOf<XText> makes it a row's writer.
+using FormatText = std::string (*)(const MapTableType& map, std::span<const PositionedKey> keys,
+                                   std::string_view name);
+
+// One file format.
+struct FileFormat {
+    std::string_view name;                // lower-case id, as --from/--to take it: "gpl"
+    std::string_view description;         // Italian, for dialogs: "Tavolozze di GIMP"
+    std::vector<std::string_view> extensions; // lower case, no dot; the first is the one written
+    // Cheap look at the head of the bytes; nullptr: known by extension only.
+    bool (*looksLike)(std::string_view bytes) = nullptr;
+    // Every gradient in the file, or its refusal.
+    GradientsResult (*read)(std::string_view bytes) = nullptr;
+    // The file's bytes (binary formats too); nullptr: the format is only read.
+    std::string (*write)(const MapTableType& map, std::span<const PositionedKey> keys, std::string_view name,
+                         const WriteOptions& options) = nullptr;
+    // Whether the writer draws the map through the keys; fitting them is the
+    // costly part of a writing, skipped for writers that ignore them.
+    bool writerUsesKeys = true;
+    // For formats that cannot hold every map: nullopt when this one fits,
+    // else the Italian reason it does not. nullptr: every map fits.
+    std::optional<std::string> (*cannotHold)(const MapTableType& map) = nullptr;
+};
+
+template <FormatText text>
+std::string WriterOf(const MapTableType& map, std::span<const PositionedKey> keys, std::string_view name,
+                     const WriteOptions&)
+{
+    return text(map, keys, name);
+}
+
+// The rows in recognition order: the most specific content first, the .map
+// (no mark of its own) last. Rows stay where they are for the whole run.
+const std::vector<const FileFormat*>& FileFormats();
+
+// Adds a row at run time (a format the program does not ship: the tests'),
+// before the .map row, after every other. Not thread-safe: call it before
+// any reading.
+void AddFileFormat(FileFormat format);
+
+// The row with this id, in any case; nullptr for none.
+const FileFormat* FormatNamed(std::string_view name);
+
+// The row one of whose extensions ends the path's file name, in any case;
+// nullptr for another or no extension (".png" alone is a hidden file's name).
+const FileFormat* FormatOfPath(std::string_view path);
+
+// The first row whose sniffer takes the bytes; nullptr for none.
+const FileFormat* FormatOfContent(std::string_view bytes);
+
+// Content first, the path's extension second, so a file with the wrong
+// extension still reads; nullptr when neither tells.
+const FileFormat* RecognisedFormat(std::string_view bytes, std::string_view path);
+
+// Reads the bytes of the file at `path` (empty: bytes without a file) in the
+// given format. A file over kMaxImportBytes is refused; a refusal carries the
+// path as its fileName. Gradients the file leaves unnamed take the file's name
+// without its extension ("Senza nome" without a file), numbered " 2", " 3"...
+// after the first when there are several.
+GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::string_view path);
+
+// ReadAs in the recognised format; a refusal when no format is recognised.
+GradientsResult ReadAnyFormat(std::string_view bytes, std::string_view path);
+
+// The bytes of the map written in the format, which must have a writer.
+// Passing keys is up to the caller (FitKeyColors(map, 0), or the keys the map
+// was generated from); they matter only where writerUsesKeys.
+std::string WrittenBytes(const FileFormat& format, const MapTableType& map, std::span<const PositionedKey> keys,
+                         std::string_view name, const WriteOptions& options = {});
+
+// "a, b o c": the items joined as Italian lists them.
+std::string ItalianList(const std::vector<std::string>& items);
+
+// The extensions of every row, each with its dot, in table order: ".gpl, .ggr, .png o .map".
+std::string KnownExtensionsText(bool writtenOnly = false);
+
+// The ids of the rows that write, in table order: "gpl, ggr, png o map".
+std::string WritableFormatsText();
+
+// The refusal of bytes whose format neither their content nor their extension tells.
+ImportFailure UnrecognisedFormat();
+
+} // namespace sfumatrix::formats

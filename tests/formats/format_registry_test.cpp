@@ -1,0 +1,228 @@
+#include "format_registry.h"
+
+#include "map_file_format.h"
+#include "map_generation.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace sfumatrix::formats {
+namespace {
+
+std::string_view IdOf(const FileFormat* format) { return format ? format->name : "nessuno"; }
+
+TEST(FormatRegistry, TheExtensionNamesTheFormatInAnyCase)
+{
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"a.map", "map"},
+        {"/tmp/x.y/FUOCO.GGR", "ggr"},
+        {"tavolozza.Gpl", "gpl"},
+        {"striscia.png", "png"},
+        {"archivio.png.txt", "nessuno"},
+        {"senza", "nessuno"},
+        {"/tmp/cartella.png/senza", "nessuno"},
+        {".png", "nessuno"}, // a hidden file with no extension
+        {"-", "nessuno"},
+    };
+    for (const auto& [path, id] : cases)
+        EXPECT_EQ(IdOf(FormatOfPath(path)), id) << path;
+    for (const FileFormat* format : FileFormats())
+        EXPECT_EQ(FormatNamed(format->name), format);
+    EXPECT_EQ(IdOf(FormatNamed("PNG")), "png");
+    EXPECT_EQ(FormatNamed("jpg"), nullptr);
+}
+
+// Every row is whole, ids and extensions are unique and lower case, and the
+// .map, which has no mark, is last.
+TEST(FormatRegistry, EveryRowIsCompleteAndUnique)
+{
+    std::set<std::string_view> ids, extensions;
+    for (const FileFormat* row : FileFormats()) {
+        const FileFormat& format = *row;
+        SCOPED_TRACE(format.name);
+        EXPECT_TRUE(ids.insert(format.name).second);
+        EXPECT_FALSE(format.description.empty());
+        ASSERT_FALSE(format.extensions.empty());
+        EXPECT_NE(format.read, nullptr);
+        for (std::string_view extension : format.extensions) {
+            // A shared extension is told apart by content.
+            if (!extensions.insert(extension).second)
+                EXPECT_NE(format.looksLike, nullptr) << extension;
+            EXPECT_EQ(extension.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ. "), std::string_view::npos);
+        }
+        EXPECT_EQ(format.name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ. "), std::string_view::npos);
+    }
+    EXPECT_EQ(FileFormats().back()->name, "map");
+    EXPECT_EQ(FileFormats().back()->looksLike, nullptr);
+}
+
+TEST(FormatRegistry, ContentComesBeforeTheExtension)
+{
+    const MapTableType map = GenerateMap(std::vector<KeyColor>{{0, 0, 0, 0}, {255, 0, 0, 0}}).map;
+    const FileFormat& gpl = *FormatNamed("gpl");
+    const FileFormat& png = *FormatNamed("png");
+    const FileFormat& ggr = *FormatNamed("ggr");
+    const std::vector<PositionedKey> keys = FitKeyColors(map, 0);
+    const std::pair<std::string, std::string_view> cases[] = {
+        {WrittenBytes(gpl, map, keys, "x"), "gpl"},
+        {WrittenBytes(png, map, keys, "x", {.stripHeight = 2}), "png"},
+        {WrittenBytes(ggr, map, keys, "x"), "ggr"},
+    };
+    for (const auto& [bytes, id] : cases) {
+        SCOPED_TRACE(id);
+        for (const char* path : {"a.map", "a.txt", "", "a.ggr"}) {
+            EXPECT_EQ(IdOf(RecognisedFormat(bytes, path)), id) << path;
+            const GradientsResult read = ReadAnyFormat(bytes, path);
+            ASSERT_EQ(read.gradients.size(), 1u) << path;
+            EXPECT_EQ(read.gradients.front().map, map);
+        }
+    }
+    // No mark: the extension decides, and nothing decides without one.
+    const std::string mapText = MapFileText(map);
+    EXPECT_EQ(IdOf(RecognisedFormat(mapText, "/tmp/m.MAP")), "map");
+    EXPECT_EQ(RecognisedFormat(mapText, "/tmp/m.txt"), nullptr);
+    const GradientsResult unknown = ReadAnyFormat(mapText, "/tmp/m.txt");
+    ASSERT_TRUE(unknown.failure);
+    EXPECT_TRUE(unknown.gradients.empty());
+    EXPECT_EQ(unknown.failure->fileName, "/tmp/m.txt");
+    EXPECT_EQ(unknown.failure->reason,
+              "Il formato del file non si riconosce: né il contenuto né l'estensione (.gpl, .ggr, .png, .grd, .jgd, "
+              ".pspgradient, .svg, .flame, .flam3, .xml, .ugr, .gradient, .kfp, .kfr, .fract, .cpt o .map) indicano "
+              "un formato noto.");
+}
+
+TEST(FormatRegistry, AMapImportsAsTheLoadReadsIt)
+{
+    MapTableType map;
+    map(1) = {1, 2, 3};
+    map(256) = {32767, 0, 300};
+    const GradientsResult result = ReadAs(*FormatNamed("map"), MapFileText(map), "/tmp/fuoco.map");
+    ASSERT_EQ(result.gradients.size(), 1u);
+    EXPECT_EQ(result.gradients.front().map, map);
+    EXPECT_EQ(result.gradients.front().name, "fuoco");
+    EXPECT_EQ(result.gradients.front().synthesisTolerance, 0);
+
+    const GradientsResult refused = ReadAs(*FormatNamed("map"), "1 2 3\n4 5 40000\n", "/tmp/rotta.map");
+    ASSERT_TRUE(refused.failure);
+    EXPECT_EQ(refused.failure->lineNumber, 2);
+    EXPECT_EQ(refused.failure->fileName, "/tmp/rotta.map");
+}
+
+// A name in the file wins; else the file's name; else "Senza nome".
+TEST(FormatRegistry, GradientsAreNamedByTheFileOrItsName)
+{
+    const std::string named = "GIMP Gradient\nName:  Alba rosa \n1\n0 0.5 1 0 0 0 1 1 1 1 1 0 0\n";
+    const std::string unnamed = "GIMP Gradient\n1\n0 0.5 1 0 0 0 1 1 1 1 1 0 0\n";
+    const struct {
+        std::string bytes;
+        std::string path;
+        std::string name;
+    } cases[] = {
+        {named, "/tmp/x.ggr", "Alba rosa"},
+        {unnamed, "/tmp/cartella.d/tramonto.ggr", "tramonto"},
+        {unnamed, "", "Senza nome"},
+        {unnamed, "-", "Senza nome"},
+        {"GIMP Palette\nName: Due\n0 0 0\n9 9 9\n", "a.gpl", "Due"},
+    };
+    for (const auto& c : cases) {
+        const GradientsResult read = ReadAnyFormat(c.bytes, c.path);
+        ASSERT_EQ(read.gradients.size(), 1u) << c.path;
+        EXPECT_EQ(read.gradients.front().name, c.name);
+    }
+    EXPECT_EQ(ReadAnyFormat(unnamed, "a.ggr").gradients.front().synthesisTolerance, 1);
+}
+
+// Several gradients without names: the file's name, then numbered from 2.
+// The row is not registered: ReadAs reads through any row.
+TEST(FormatRegistry, UnnamedGradientsOfOneFileAreNumbered)
+{
+    const FileFormat several{.name = "tre",
+                             .description = "Tre gradienti",
+                             .extensions = {"tre"},
+                             .read = [](std::string_view) {
+                                 GradientsResult result;
+                                 result.gradients.resize(3);
+                                 result.gradients[1].name = "Secondo";
+                                 return result;
+                             }};
+    const GradientsResult read = ReadAs(several, "", "/tmp/raccolta.tre");
+    ASSERT_EQ(read.gradients.size(), 3u);
+    EXPECT_EQ(read.gradients[0].name, "raccolta");
+    EXPECT_EQ(read.gradients[1].name, "Secondo");
+    EXPECT_EQ(read.gradients[2].name, "raccolta 3");
+    EXPECT_EQ(FormatNamed("tre"), nullptr);
+}
+
+// 2..255 colours of a palette stay evenly spaced keys, the map their generation.
+TEST(FormatRegistry, AShortPaletteKeepsItsEvenKeys)
+{
+    const GradientsResult read = ReadAnyFormat("GIMP Palette\n0 0 0\n255 255 255\n", "");
+    ASSERT_EQ(read.gradients.size(), 1u);
+    const NamedGradient& g = read.gradients.front();
+    EXPECT_EQ(g.evenKeys, (std::vector<KeyColor>{{0, 0, 0, 0}, {255, 255, 255, 0}}));
+    EXPECT_EQ(g.map(2), (MapEntry{1, 1, 1}));
+    EXPECT_EQ(g.map(256), (MapEntry{255, 255, 255}));
+}
+
+// Every writing row read back by its own reader: the map exactly, or within 1
+// where the writer draws it through keys.
+TEST(FormatRegistry, EveryWriterReadsBack)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> component(0, 255);
+    for (int trial = 0; trial < 4; ++trial) {
+        MapTableType map;
+        for (int k = 1; k <= kMapEntries; ++k)
+            map(k) = MapEntry{static_cast<std::int16_t>(component(random)),
+                              static_cast<std::int16_t>(component(random)),
+                              static_cast<std::int16_t>(component(random))};
+        const std::vector<PositionedKey> keys = FitKeyColors(map, 0);
+        for (const FileFormat* row : FileFormats()) {
+            const FileFormat& format = *row;
+            if (!format.write)
+                continue;
+            SCOPED_TRACE(format.name);
+            // A format that cannot hold every map says so, and holds the map it can.
+            MapTableType held = map;
+            if (format.cannotHold && format.cannotHold(held)) {
+                held(kMapEntries) = held(1);
+                ASSERT_FALSE(format.cannotHold(held));
+            }
+            const std::vector<PositionedKey> heldKeys = held == map ? keys : FitKeyColors(held, 0);
+            const std::string bytes = WrittenBytes(format, held, heldKeys, "prova");
+            const GradientsResult back = ReadAs(format, bytes, "");
+            ASSERT_EQ(back.gradients.size(), 1u);
+            const MapTableType& again = back.gradients.front().map;
+            for (int k = 1; k <= kMapEntries; ++k) {
+                EXPECT_LE(std::abs(again(k).R - held(k).R), format.writerUsesKeys ? 1 : 0) << k;
+                EXPECT_LE(std::abs(again(k).G - held(k).G), format.writerUsesKeys ? 1 : 0) << k;
+                EXPECT_LE(std::abs(again(k).B - held(k).B), format.writerUsesKeys ? 1 : 0) << k;
+            }
+        }
+    }
+}
+
+TEST(FormatRegistry, RefusalsAreToldWithTheFileName)
+{
+    const GradientsResult tooLarge = ReadAs(*FormatNamed("gpl"), std::string(kMaxImportBytes + 1, ' '), "/tmp/grande.gpl");
+    ASSERT_TRUE(tooLarge.failure);
+    EXPECT_TRUE(tooLarge.gradients.empty());
+    EXPECT_EQ(tooLarge.failure->fileName, "/tmp/grande.gpl");
+    EXPECT_EQ(ImportRefusalMessage("/tmp/grande.gpl", *tooLarge.failure),
+              "Non è possibile importare il file /tmp/grande.gpl.\nIl file è troppo grande: si importano file "
+              "fino a 64 MB.");
+}
+
+TEST(FormatRegistry, ItalianListsJoinWithCommasAndO)
+{
+    EXPECT_EQ(ItalianList({}), "");
+    EXPECT_EQ(ItalianList({"a"}), "a");
+    EXPECT_EQ(ItalianList({"a", "b"}), "a o b");
+    EXPECT_EQ(ItalianList({"a", "b", "c"}), "a, b o c");
+    EXPECT_EQ(WritableFormatsText(), "gpl, ggr, png, grd, svg, flame, ugr, kfp, mandelbulber, cpt o map");
+}
+
+} // namespace
+} // namespace sfumatrix::formats
