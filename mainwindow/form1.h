@@ -75,6 +75,21 @@ public:
     void Ruota_Click();
     void Importa_Click();
     void Esporta_Click();
+    void Mappa_casuale_Click();
+    void Mappa_immagine_Click();
+    void Regola_colori_Click();
+
+    // A trial: a map some window proposes, shown on the colour bar and in
+    // the fractal preview while the user decides, the palette and the
+    // history untouched. Each call replaces the map shown; endTrial puts
+    // back exactly what both showed before the first.
+    void showTrial(const MapTableType& map);
+    void endTrial();
+    bool trialShown() const { return trial_.has_value(); }
+    // Ends any trial and makes the map the palette: the key list becomes its
+    // exact synthesis (positioned keys), generated and drawn, as one step of
+    // the history named stepName (part of the running command, if any).
+    void applyMap(const MapTableType& map, const QString& stepName);
 
     // Moves a key of a positioned list to the entry nearest to the one asked
     // within its neighbours, and regenerates: what dragging a marker does.
@@ -129,6 +144,9 @@ public:
     QAction* Posizioni_uniformi = nullptr;
     QAction* Posizioni_chiave = nullptr;
     QAction* Sintesi_al_caricamento = nullptr;
+    QAction* Mappa_casuale = nullptr;
+    QAction* Mappa_immagine = nullptr;
+    QAction* Regola_colori = nullptr;
     // Arrows beside the colour bar at the entries of a positioned list's keys.
     KeyMarkers* Marcatori = nullptr;
     QAction* Anteprima_frattale = nullptr;
@@ -163,6 +181,13 @@ private:
     void updateUndoActions();
     void updateToolActions();
     void buildPreviewActions();
+    void buildDesignTools();
+    void buildAdjustAction();
+    // Runs a palette window with its maps on trial; the one chosen becomes a step.
+    void askWithTrial(const std::function<std::optional<MapTableType>(const std::function<void(const MapTableType&)>&)>& ask,
+                      const QString& stepName);
+    // The map the palette has now, generated from the key list when it changed since.
+    MapTableType currentMap() const;
 
     // Views of the palette state.
     void RefreshKeyList();
@@ -224,6 +249,7 @@ private:
     void restore(Snapshot snapshot);
     void drawMap(const MapTableType& map);
     void paintMapInto(PictureBox* box, const MapTableType& map);
+    void paintBands(PictureBox* box, const MapTableType& map);
     // Names the step the running command performs, unless a command it runs
     // within has already named it (an edit regenerating the map stays an edit).
     void nameStep(const QString& name);
@@ -237,6 +263,12 @@ private:
     std::string loadedPath_;
     std::optional<MapTableType> barMap_;
     int fitTolerance_ = 2; // the last tolerance asked for, for the session
+    // What a trial covers, to be put back when it ends.
+    struct Trial {
+        QString barDescription;
+        std::optional<MapTableType> preview; // the map the preview showed, if open
+    };
+    std::optional<Trial> trial_;
 };
 
 } // namespace sfumatrix

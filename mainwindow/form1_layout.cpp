@@ -207,11 +207,13 @@ void Form1::buildMenus()
     Modifica->setObjectName(QStringLiteral("Modifica"));
     menuBar()->insertMenu(info->menuAction(), Modifica);
     buildEditMenu();
+    buildAdjustAction();
 
     Strumenti = menuBar()->addMenu(QStringLiteral("S&trumenti"));
     Strumenti->setObjectName(QStringLiteral("Strumenti"));
     buildKeyPositionTools();
     buildExchangeTools();
+    buildDesignTools();
 }
 
 void Form1::runCommand(const std::function<void()>& handler, bool recorded)

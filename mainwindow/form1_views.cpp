@@ -100,6 +100,14 @@ void Form1::paintMapInto(PictureBox* box, const MapTableType& map)
 {
     if (box == Picture2)
         barMap_ = map;
+    paintBands(box, map);
+    box->setAccessibleDescription(QStringLiteral("Mostra la mappa di 256 colori"));
+    if (box == Picture2)
+        showKeyMarkers(); // the bar may have moved
+}
+
+void Form1::paintBands(PictureBox* box, const MapTableType& map)
+{
     const float width = static_cast<float>(box->width());
     const auto bands = ColorBarBands(map, static_cast<float>(box->height()));
     std::vector<std::pair<QRectF, std::uint32_t>> rects;
@@ -107,9 +115,6 @@ void Form1::paintMapInto(PictureBox* box, const MapTableType& map)
     for (const ColorBarBand& band : bands)
         rects.emplace_back(QRectF(0, band.top, width, band.bottom - band.top), band.color);
     box->fillRects(rects);
-    box->setAccessibleDescription(QStringLiteral("Mostra la mappa di 256 colori"));
-    if (box == Picture2)
-        showKeyMarkers(); // the bar may have moved
 }
 
 void Form1::blankColorBar()

@@ -2,6 +2,7 @@
 
 #include "gradient_choice.h"
 #include "message_box.h"
+#include "palette_state.h"
 #include "progress_run.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -147,6 +149,14 @@ public:
     // colours; the place in the file (from 0) of the one chosen, or nothing
     // on Cancel.
     virtual std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) = 0;
+
+    // The windows that make or reshape a whole map. Each calls `trial` with
+    // every new map it makes, so the main window can show it while the user
+    // chooses; the map chosen on OK, or nothing on Annulla.
+    using TrialMap = std::function<void(const MapTableType&)>;
+    virtual std::optional<MapTableType> askRandomPalette(const TrialMap& trial) = 0;
+    virtual std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) = 0;
+    virtual std::optional<MapTableType> askImagePalette(const TrialMap& trial) = 0;
 
     // Yes-or-no choices the user expects to find again in the next run.
     virtual bool readFlag(const QString& key, bool fallback) const = 0;

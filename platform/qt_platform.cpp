@@ -1,8 +1,11 @@
 #include "qt_platform.h"
 
+#include "color_adjust_dialog.h"
 #include "file_system.h"
 #include "gradient_chooser_dialog.h"
+#include "image_palette_dialog.h"
 #include "key_positions_dialog.h"
+#include "random_palette_dialog.h"
 #include "text_printer.h"
 
 #include <QApplication>
@@ -189,6 +192,44 @@ std::optional<int> QtPlatform::chooseGradient(const QString& fileName, const std
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosenIndex();
+}
+
+std::optional<MapTableType> QtPlatform::askRandomPalette(const TrialMap& trial)
+{
+    RandomPaletteDialog dialog(trial, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.map();
+}
+
+std::optional<MapTableType> QtPlatform::askAdjustedPalette(const MapTableType& current, const TrialMap& trial)
+{
+    ColorAdjustDialog dialog(current, trial, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.map();
+}
+
+std::optional<MapTableType> QtPlatform::askImagePalette(const TrialMap& trial)
+{
+    ImagePaletteDialog* shown = nullptr;
+    ImagePaletteDialog dialog(
+        {trial,
+         [this, &shown] {
+             // The file dialog and its messages open over the picture's window.
+             const DialogOwner over(*this, shown);
+             return openFileName({{QStringLiteral("Immagini (*.png *.jpg *.jpeg)"),
+                                   QStringLiteral("*.png *.jpg *.jpeg")}});
+         },
+         [this, &shown](const QString& refusal) {
+             const DialogOwner over(*this, shown);
+             messageBox(Failure(refusal));
+         }},
+        dialogParent());
+    shown = &dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.map();
 }
 
 bool QtPlatform::readFlag(const QString& key, bool fallback) const

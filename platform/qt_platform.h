@@ -32,6 +32,9 @@ public:
     std::optional<int> askNumber(const NumberRequest& request) override;
     std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;
     std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) override;
+    std::optional<MapTableType> askRandomPalette(const TrialMap& trial) override;
+    std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) override;
+    std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override;
 

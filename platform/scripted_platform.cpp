@@ -110,6 +110,38 @@ std::optional<int> ScriptedPlatform::chooseGradient(const QString& fileName,
     return answer;
 }
 
+std::optional<MapTableType> ScriptedPlatform::answerPalette(std::deque<PaletteAnswer>& answers, const TrialMap& trial)
+{
+    if (answers.empty())
+        throw std::logic_error("palette window shown with no scripted answer");
+    const PaletteAnswer answer = answers.front();
+    answers.pop_front();
+    trial(answer.map);
+    if (whilePaletteWindowOpen)
+        whilePaletteWindowOpen(trial);
+    if (!answer.accepted)
+        return std::nullopt;
+    return answer.map;
+}
+
+std::optional<MapTableType> ScriptedPlatform::askRandomPalette(const TrialMap& trial)
+{
+    ++randomPaletteRequests;
+    return answerPalette(randomPalettes, trial);
+}
+
+std::optional<MapTableType> ScriptedPlatform::askAdjustedPalette(const MapTableType& current, const TrialMap& trial)
+{
+    adjustRequests.push_back(current);
+    return answerPalette(adjustedPalettes, trial);
+}
+
+std::optional<MapTableType> ScriptedPlatform::askImagePalette(const TrialMap& trial)
+{
+    ++imagePaletteRequests;
+    return answerPalette(imagePalettes, trial);
+}
+
 bool ScriptedPlatform::readFlag(const QString& key, bool fallback) const
 {
     const auto found = flags.find(key);

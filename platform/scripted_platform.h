@@ -34,6 +34,15 @@ public:
     std::deque<std::optional<int>> numbers;
     std::deque<std::optional<std::vector<int>>> keyPositions;
     std::deque<std::optional<int>> gradientChoices; // the place in the file; nullopt: Cancel
+    // A palette window's answer: its map is shown once through the trial,
+    // then chosen with OK, or dropped with Annulla.
+    struct PaletteAnswer {
+        MapTableType map;
+        bool accepted = true;
+    };
+    std::deque<PaletteAnswer> randomPalettes;
+    std::deque<PaletteAnswer> adjustedPalettes;
+    std::deque<PaletteAnswer> imagePalettes;
 
     // What the program asked for.
     std::vector<MessageBoxRequest> shownMessages;
@@ -46,6 +55,12 @@ public:
         std::vector<GradientChoice> gradients;
     };
     std::vector<GradientRequest> gradientRequests;
+    int randomPaletteRequests = 0;
+    std::vector<MapTableType> adjustRequests; // the map each "Regola i colori" opened on
+    int imagePaletteRequests = 0;
+    // Runs while a palette window is "open", after its trial was shown and
+    // before it answers; the trial is at hand to show more maps.
+    std::function<void(const TrialMap&)> whilePaletteWindowOpen;
     std::map<QString, bool> flags; // what readFlag finds and writeFlag leaves
     std::vector<PrintJob> printJobs;
     int eventPasses = 0;
@@ -80,10 +95,15 @@ public:
     std::optional<int> askNumber(const NumberRequest& request) override;
     std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;
     std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) override;
+    std::optional<MapTableType> askRandomPalette(const TrialMap& trial) override;
+    std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) override;
+    std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override { flags[key] = value; }
 
 private:
+    std::optional<MapTableType> answerPalette(std::deque<PaletteAnswer>& answers, const TrialMap& trial);
+
     QString programFolder_;
     std::uint32_t lastColor_ = 0;
 };

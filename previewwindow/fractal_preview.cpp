@@ -287,11 +287,13 @@ void FractalPreview::receive(fractal::RenderQueue::Pass pass)
     showStatus();
 }
 
-void FractalPreview::followPalette()
+void FractalPreview::followPalette() { showMap(state_.MapTable); }
+
+void FractalPreview::showMap(const MapTableType& map)
 {
-    if (state_.MapTable == map_)
+    if (map == map_)
         return;
-    map_ = state_.MapTable;
+    map_ = map;
     recolor();
 }
 

@@ -55,6 +55,9 @@ public:
 
     // The map changed somewhere: recolour if it differs from the one shown.
     void followPalette();
+    // Shows another map than the palette's (a trial) until followPalette.
+    void showMap(const MapTableType& map);
+    const MapTableType& shownMap() const { return map_; }
 
     fractal::View view() const { return view_; }
     void setView(const fractal::View& view);

@@ -1,0 +1,146 @@
+#include "color_adjust_dialog.h"
+
+#include "map_strip.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace sfumatrix {
+
+ColorAdjustDialog::ColorAdjustDialog(const MapTableType& current, Trial trial, QWidget* parent)
+    : QDialog(parent), current_(current), adjusted_(current), trial_(std::move(trial))
+{
+    setWindowTitle(QStringLiteral("Regola i colori"));
+    const design::Adjustment identity;
+    Hue = makeSetting(QStringLiteral("Tonalità, in gradi"), -180, 180, identity.hueDegrees, 0, 1);
+    Chroma = makeSetting(QStringLiteral("Croma, in percento"), 0, 400, identity.chromaPercent, 0, 1);
+    Lightness = makeSetting(QStringLiteral("Luminosità"), -100, 100, identity.lightnessShift, 0, 1);
+    Contrast = makeSetting(QStringLiteral("Contrasto, in percento"), 0, 400, identity.contrastPercent, 0, 1);
+    Gamma = makeSetting(QStringLiteral("Gamma"), 0.1, 10, identity.gamma, 2, 100);
+    Hue.field->setSuffix(QStringLiteral("°"));
+    Chroma.field->setSuffix(QStringLiteral(" %"));
+    Contrast.field->setSuffix(QStringLiteral(" %"));
+
+    auto* grid = new QGridLayout;
+    const std::pair<QString, Setting*> rows[] = {{QStringLiteral("&Tonalità:"), &Hue},
+                                                 {QStringLiteral("&Croma:"), &Chroma},
+                                                 {QStringLiteral("&Luminosità:"), &Lightness},
+                                                 {QStringLiteral("Cont&rasto:"), &Contrast},
+                                                 {QStringLiteral("&Gamma:"), &Gamma}};
+    int row = 0;
+    for (const auto& [text, setting] : rows) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(setting->slider);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(setting->slider, row, 1);
+        grid->addWidget(setting->field, row, 2);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+
+    Reset = new QPushButton(QStringLiteral("&Valori iniziali"), this);
+    Reset->setAccessibleName(QStringLiteral("Valori iniziali"));
+    Reset->setAutoDefault(false);
+    connect(Reset, &QPushButton::clicked, this, &ColorAdjustDialog::resetValues);
+
+    Before = new MapStrip(QStringLiteral("Mappa prima"), this);
+    Before->setMap(current_);
+    After = new MapStrip(QStringLiteral("Mappa dopo"), this);
+    auto* strips = new QGridLayout;
+    strips->addWidget(new QLabel(QStringLiteral("Prima:"), this), 0, 0);
+    strips->addWidget(Before, 0, 1);
+    strips->addWidget(new QLabel(QStringLiteral("Dopo:"), this), 1, 0);
+    strips->addWidget(After, 1, 1);
+
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annulla"));
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(Reset, 0, Qt::AlignLeft);
+    layout->addLayout(strips);
+    layout->addWidget(Buttons);
+    setMinimumWidth(480);
+
+    remake();
+}
+
+ColorAdjustDialog::Setting ColorAdjustDialog::makeSetting(const QString& name, double lowest, double highest,
+                                                          double initial, int decimals, double scale)
+{
+    Setting setting{new QSlider(Qt::Horizontal, this), new QDoubleSpinBox(this), scale};
+    setting.slider->setRange(static_cast<int>(std::lround(lowest * scale)), static_cast<int>(std::lround(highest * scale)));
+    setting.slider->setValue(static_cast<int>(std::lround(initial * scale)));
+    setting.slider->setAccessibleName(name + QStringLiteral(", cursore"));
+    setting.field->setRange(lowest, highest);
+    setting.field->setDecimals(decimals);
+    setting.field->setSingleStep(decimals == 0 ? 1 : 0.05);
+    setting.field->setValue(initial);
+    setting.field->setAccessibleName(name);
+    // The slider and the field follow each other; the field holds the value.
+    QSlider* slider = setting.slider;
+    QDoubleSpinBox* field = setting.field;
+    connect(slider, &QSlider::valueChanged, this, [field, scale](int position) {
+        if (std::lround(field->value() * scale) != position)
+            field->setValue(position / scale);
+    });
+    connect(field, &QDoubleSpinBox::valueChanged, this, [this, slider, scale](double value) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(static_cast<int>(std::lround(value * scale)));
+        remake();
+    });
+    return setting;
+}
+
+design::Adjustment ColorAdjustDialog::adjustment() const
+{
+    design::Adjustment adjustment;
+    adjustment.hueDegrees = Hue.field->value();
+    adjustment.chromaPercent = Chroma.field->value();
+    adjustment.lightnessShift = Lightness.field->value();
+    adjustment.contrastPercent = Contrast.field->value();
+    adjustment.gamma = Gamma.field->value();
+    return adjustment;
+}
+
+void ColorAdjustDialog::resetValues()
+{
+    // One new map for the whole reset, not one per setting.
+    const design::Adjustment identity;
+    resetting_ = true;
+    Hue.field->setValue(identity.hueDegrees);
+    Chroma.field->setValue(identity.chromaPercent);
+    Lightness.field->setValue(identity.lightnessShift);
+    Contrast.field->setValue(identity.contrastPercent);
+    Gamma.field->setValue(identity.gamma);
+    resetting_ = false;
+    remake();
+}
+
+void ColorAdjustDialog::remake()
+{
+    if (resetting_)
+        return;
+    const design::Adjustment now = adjustment();
+    const MapTableType adjusted = now.isIdentity() ? current_ : design::AdjustedMap(current_, now);
+    const bool first = !After->map().has_value();
+    if (!first && adjusted == adjusted_)
+        return;
+    adjusted_ = adjusted;
+    After->setMap(adjusted_);
+    if (trial_)
+        trial_(adjusted_);
+}
+
+} // namespace sfumatrix

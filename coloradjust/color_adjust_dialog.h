@@ -1,0 +1,56 @@
+#pragma once
+
+#include "adjustment.h"
+#include "palette_state.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QPushButton;
+class QSlider;
+
+namespace sfumatrix {
+
+class MapStrip;
+
+// "Regola i colori": each setting a slider with a number field beside it,
+// the two kept in step; every change adjusts the map it opened on again and
+// hands the result to `trial`. The strips show the map before and after.
+class ColorAdjustDialog : public QDialog {
+    Q_OBJECT
+public:
+    using Trial = std::function<void(const MapTableType&)>;
+    ColorAdjustDialog(const MapTableType& current, Trial trial, QWidget* parent = nullptr);
+
+    design::Adjustment adjustment() const;
+    const MapTableType& map() const { return adjusted_; }
+
+    // "Valori iniziali": every setting back to the one that changes nothing.
+    void resetValues();
+
+    // One setting: its slider moves in steps of 1 / scale of the field's unit.
+    struct Setting {
+        QSlider* slider = nullptr;
+        QDoubleSpinBox* field = nullptr;
+        double scale = 1;
+    };
+    Setting Hue, Chroma, Lightness, Contrast, Gamma;
+    QPushButton* Reset = nullptr;
+    MapStrip* Before = nullptr;
+    MapStrip* After = nullptr;
+    QDialogButtonBox* Buttons = nullptr;
+
+private:
+    Setting makeSetting(const QString& name, double lowest, double highest, double initial, int decimals, double scale);
+    void remake();
+
+    MapTableType current_;
+    MapTableType adjusted_;
+    Trial trial_;
+    bool resetting_ = false;
+};
+
+} // namespace sfumatrix

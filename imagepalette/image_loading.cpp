@@ -1,0 +1,66 @@
+#include "image_loading.h"
+
+#include <QImageReader>
+
+#include <cstring>
+
+namespace sfumatrix {
+
+namespace {
+
+constexpr int kLargestShownSide = 1024;
+// Qt's own limit on one image's memory is below what the largest picture
+// allowed takes as 32-bit pixels.
+constexpr int kDecodingLimitMegabytes = 512;
+
+ImageLoad Refused(const QString& path, const QString& reason)
+{
+    return {std::nullopt, QStringLiteral("Non è possibile aprire l'immagine %1.\n%2").arg(path, reason)};
+}
+
+} // namespace
+
+ImageLoad LoadImageFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(kDecodingLimitMegabytes);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg")
+        return Refused(path, QStringLiteral("Il file non è un'immagine PNG o JPEG."));
+    const QSize size = reader.size();
+    if (size.isValid() && static_cast<std::int64_t>(size.width()) * size.height() > design::kMostImagePixels)
+        return Refused(path, QStringLiteral("L'immagine ha %1 × %2 pixel: più di 100 milioni non sono ammessi.")
+                                 .arg(size.width())
+                                 .arg(size.height()));
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull())
+        return Refused(path, QStringLiteral("L'immagine è danneggiata o incompleta."));
+    if (static_cast<std::int64_t>(decoded.width()) * decoded.height() > design::kMostImagePixels)
+        return Refused(path, QStringLiteral("L'immagine ha %1 × %2 pixel: più di 100 milioni non sono ammessi.")
+                                 .arg(decoded.width())
+                                 .arg(decoded.height()));
+    LoadedImage loaded;
+    loaded.pixels = RgbImageOf(decoded);
+    loaded.shown = decoded.width() > kLargestShownSide || decoded.height() > kLargestShownSide
+        ? decoded.scaled(kLargestShownSide, kLargestShownSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        : decoded;
+    loaded.shown = loaded.shown.convertToFormat(QImage::Format_RGB32);
+    return {std::move(loaded), QString()};
+}
+
+design::RgbImage RgbImageOf(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    design::RgbImage out;
+    out.width = rgb.width();
+    out.height = rgb.height();
+    const std::size_t row = static_cast<std::size_t>(out.width) * 3;
+    out.pixels.resize(row * static_cast<std::size_t>(out.height));
+    // Qt pads each row to 4 bytes: copied row by row.
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(out.pixels.data() + row * static_cast<std::size_t>(y), rgb.constScanLine(y), row);
+    return out;
+}
+
+} // namespace sfumatrix

@@ -1,0 +1,63 @@
+// The windows that make or reshape a whole map: a random map and a map from
+// a picture in Strumenti, the colour adjustment in Modifica. Each shows its
+// maps on trial while open; the one chosen becomes one step.
+
+#include "form1.h"
+
+#include "map_generation.h"
+#include "platform.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace sfumatrix {
+
+void Form1::buildDesignTools()
+{
+    Mappa_casuale = Strumenti->addAction(QStringLiteral("Mappa ca&suale..."), this,
+                                         [this] { runCommand([this] { Mappa_casuale_Click(); }); });
+    Mappa_casuale->setObjectName(QStringLiteral("Mappa_casuale"));
+    Mappa_immagine = Strumenti->addAction(QStringLiteral("Mappa da un'i&mmagine..."), this,
+                                          [this] { runCommand([this] { Mappa_immagine_Click(); }); });
+    Mappa_immagine->setObjectName(QStringLiteral("Mappa_immagine"));
+}
+
+void Form1::buildAdjustAction()
+{
+    Regola_colori = Modifica->addAction(QStringLiteral("Regola i &colori..."), this,
+                                        [this] { runCommand([this] { Regola_colori_Click(); }); });
+    Regola_colori->setObjectName(QStringLiteral("Regola_colori"));
+}
+
+void Form1::Mappa_casuale_Click()
+{
+    askWithTrial([this](const Platform::TrialMap& trial) { return platform_.askRandomPalette(trial); },
+                 QStringLiteral("mappa casuale"));
+}
+
+void Form1::Mappa_immagine_Click()
+{
+    askWithTrial([this](const Platform::TrialMap& trial) { return platform_.askImagePalette(trial); },
+                 QStringLiteral("mappa da un'immagine"));
+}
+
+void Form1::Regola_colori_Click()
+{
+    if (refuseWithoutMap(QStringLiteral("regolare i colori")))
+        return;
+    // The map of the keys as they are now; the palette itself changes only on OK.
+    const MapTableType current = currentMap();
+    askWithTrial([&](const Platform::TrialMap& trial) { return platform_.askAdjustedPalette(current, trial); },
+                 QStringLiteral("regolazione dei colori"));
+}
+
+MapTableType Form1::currentMap() const
+{
+    if (listing_ != Listing::KeysOnly || !state_.canGenerate())
+        return state_.MapTable;
+    PaletteState generated = state_;
+    GenerateMapInto(generated);
+    return generated.MapTable;
+}
+
+} // namespace sfumatrix
