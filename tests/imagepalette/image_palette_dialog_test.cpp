@@ -1,0 +1,221 @@
+// "Mappa da un'immagine" driven directly: pictures read or refused, clicks
+// on the scaled picture as the picture's own pixels, and the core's maps.
+
+#include "image_palette_dialog.h"
+
+#include "image_canvas.h"
+#include "map_strip.h"
+#include "seed_field.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sfumatrix {
+namespace {
+
+// Pixel (x, y) is (x mod 256, y, 77): each pixel tells where it is.
+QImage Picture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 77));
+    return picture;
+}
+
+std::uint32_t Crc32(const std::string& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian(std::uint32_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// A PNG signature and header chunk only: the size without any pixels.
+std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height)
+{
+    const std::string chunk = "IHDR" + BigEndian(width) + BigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + chunk + BigEndian(Crc32(chunk));
+}
+
+class ImagePaletteTest : public ::testing::Test {
+protected:
+    ImagePaletteTest()
+        : dialog({[this](const MapTableType& map) { tried.push_back(map); }, nullptr, nullptr})
+    {
+        dialog.Canvas->resize(300, 100);
+    }
+
+    QString write(const QString& name, const std::string& bytes)
+    {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return file.fileName();
+    }
+
+    QString save(const QString& name, const QImage& picture)
+    {
+        const QString path = folder.filePath(name);
+        picture.save(path);
+        return path;
+    }
+
+    QTemporaryDir folder;
+    std::vector<MapTableType> tried;
+    ImagePaletteDialog dialog;
+};
+
+TEST_F(ImagePaletteTest, APngOrAJpegIsReadAsEightBitRgb)
+{
+    EXPECT_FALSE(dialog.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    ASSERT_EQ(dialog.openImage(save("righe.png", Picture(400, 200))), std::nullopt);
+    const design::RgbImage& image = dialog.image();
+    ASSERT_EQ(image.width, 400);
+    ASSERT_EQ(image.height, 200);
+    ASSERT_EQ(image.pixels.size(), 400u * 200u * 3u);
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 400 + static_cast<std::size_t>(x)) * 3;
+        return std::vector<int>{image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+    };
+    EXPECT_EQ(at(0, 0), (std::vector<int>{0, 0, 77}));
+    EXPECT_EQ(at(399, 199), (std::vector<int>{143, 199, 77}));
+    EXPECT_EQ(at(260, 3), (std::vector<int>{4, 3, 77}));
+
+    QImage flat(40, 30, QImage::Format_RGB32);
+    flat.fill(qRgb(200, 100, 50));
+    ASSERT_EQ(dialog.openImage(save("piatta.jpg", flat)), std::nullopt);
+    EXPECT_EQ(dialog.image().width, 40);
+    EXPECT_NEAR(dialog.image().pixels[0], 200, 3); // JPEG is lossy
+}
+
+TEST_F(ImagePaletteTest, BrokenAndHugePicturesAreRefusedNamingTheFile)
+{
+    const std::string png = [&] {
+        const QString path = save("vera.png", Picture(64, 64));
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll().toStdString();
+    }();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case table[] = {
+        {"testo.png", "non sono un'immagine\n", "Il file non è un'immagine PNG o JPEG."},
+        {"tronca.png", png.substr(0, png.size() / 2), "L'immagine è danneggiata o incompleta."},
+        {"enorme.png", PngHeaderOnly(20000, 5001),
+         "L'immagine ha 20000 × 5001 pixel: più di 100 milioni non sono ammessi."},
+    };
+    for (const Case& c : table) {
+        const QString path = write(c.name, c.bytes);
+        EXPECT_EQ(dialog.openImage(path), QStringLiteral("Non è possibile aprire l'immagine %1.\n%2").arg(path, c.reason))
+            << c.name;
+        EXPECT_EQ(dialog.image().width, 0) << c.name;
+    }
+}
+
+// The picture of 400 x 200 stands in 300 x 100 at half size, centred: 50
+// pixels of margin each side. A click's place, minus the margin, times 2 is
+// the picture's continuous coordinate, and pixel x is centred at x + 0.5 of it.
+TEST_F(ImagePaletteTest, ClicksOnTheScaledPictureAreThePicturesOwnPixels)
+{
+    ASSERT_EQ(dialog.openImage(save("righe.png", Picture(400, 200))), std::nullopt);
+    EXPECT_EQ(dialog.Canvas->imageRect(), QRectF(50, 0, 200, 100));
+    QTest::mouseClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(150, 25));
+    QTest::mouseClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(20, 50)); // in the margin: nothing
+    EXPECT_FALSE(dialog.map());
+    QTest::mouseClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(60, 90));
+    const std::vector<design::PathPoint>& path = dialog.Canvas->path();
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_EQ(path[0].x, 199.5);
+    EXPECT_EQ(path[0].y, 49.5);
+    EXPECT_EQ(path[1].x, 19.5);
+    EXPECT_EQ(path[1].y, 179.5);
+    ASSERT_TRUE(dialog.map());
+    EXPECT_EQ(*dialog.map(), design::PaletteAlongPath(dialog.image(), path, dialog.Radius->value()));
+    EXPECT_EQ(tried.back(), *dialog.map());
+    EXPECT_TRUE(dialog.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+
+    dialog.Radius->setValue(0);
+    EXPECT_EQ(*dialog.map(), design::PaletteAlongPath(dialog.image(), path, 0));
+    EXPECT_EQ(tried.back(), *dialog.map());
+}
+
+TEST_F(ImagePaletteTest, KeysAndDoubleClickEditThePath)
+{
+    ASSERT_EQ(dialog.openImage(save("righe.png", Picture(400, 200))), std::nullopt);
+    const auto points = [&] { return dialog.Canvas->path().size(); };
+    for (const int x : {60, 100, 140})
+        QTest::mouseClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(x, 50));
+    ASSERT_EQ(points(), 3u);
+    QTest::keyClick(dialog.Canvas, Qt::Key_Backspace);
+    EXPECT_EQ(points(), 2u);
+    EXPECT_EQ(*dialog.map(), design::PaletteAlongPath(dialog.image(), dialog.Canvas->path(), dialog.Radius->value()));
+    QTest::keyClick(dialog.Canvas, Qt::Key_Return);
+    EXPECT_TRUE(dialog.Canvas->pathEnded());
+    QTest::mouseClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(200, 50)); // a new path begins
+    EXPECT_EQ(points(), 1u);
+    EXPECT_FALSE(dialog.map());
+    EXPECT_FALSE(dialog.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    QTest::mouseDClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(220, 60));
+    EXPECT_TRUE(dialog.Canvas->pathEnded());
+    EXPECT_EQ(points(), 2u);
+    // Esc clears the path; only on an empty path does it reach the dialog.
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTest::keyClick(dialog.Canvas, Qt::Key_Escape);
+    EXPECT_EQ(points(), 0u);
+    EXPECT_EQ(rejected.count(), 0);
+    QTest::keyClick(dialog.Canvas, Qt::Key_Escape);
+    EXPECT_EQ(rejected.count(), 1);
+}
+
+TEST_F(ImagePaletteTest, DominantColoursAreTheCoresInASmoothOrderWithTheirShares)
+{
+    ASSERT_EQ(dialog.openImage(save("righe.png", Picture(400, 200))), std::nullopt);
+    dialog.Dominant->setChecked(true);
+    dialog.Count->setValue(3);
+    dialog.Seed->setText("5");
+    const std::vector<design::DominantColour> ordered
+        = design::SmoothOrder(design::DominantColours(dialog.image(), 3, 5));
+    ASSERT_EQ(dialog.dominantColours().size(), 3u);
+    EXPECT_EQ(*dialog.map(), design::PaletteOfColours(ordered, false));
+    EXPECT_EQ(tried.back(), *dialog.map());
+    ASSERT_EQ(dialog.Shares->count(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const design::DominantColour& c = ordered[static_cast<std::size_t>(row)];
+        EXPECT_TRUE(dialog.Shares->item(row)->text().startsWith(QStringLiteral("%1 %2 %3: ").arg(c.colour.R).arg(c.colour.G).arg(c.colour.B)));
+        EXPECT_TRUE(dialog.Shares->item(row)->text().endsWith(" %"));
+    }
+    dialog.Proportional->setChecked(true);
+    EXPECT_EQ(*dialog.map(), design::PaletteOfColours(ordered, true));
+    EXPECT_EQ(tried.back(), *dialog.map());
+    dialog.AlongPath->setChecked(true); // no path yet: no map
+    EXPECT_FALSE(dialog.map());
+}
+
+} // namespace
+} // namespace sfumatrix
