@@ -15,16 +15,26 @@
 
 namespace sfumatrix {
 
+namespace {
+
+const ColorAdjustDialog::Scale kLinear{[](double value) { return static_cast<int>(std::lround(value)); },
+                                       [](int position) { return static_cast<double>(position); }};
+// Gamma 0.1..10 with 1 in the middle: a hundredth of a decade a step.
+const ColorAdjustDialog::Scale kDecades{[](double value) { return static_cast<int>(std::lround(100 * std::log10(value))); },
+                                        [](int position) { return std::pow(10.0, position / 100.0); }};
+
+} // namespace
+
 ColorAdjustDialog::ColorAdjustDialog(const MapTableType& current, Trial trial, QWidget* parent)
     : QDialog(parent), current_(current), adjusted_(current), trial_(std::move(trial))
 {
     setWindowTitle(QStringLiteral("Regola i colori"));
     const design::Adjustment identity;
-    Hue = makeSetting(QStringLiteral("Tonalità, in gradi"), -180, 180, identity.hueDegrees, 0, 1);
-    Chroma = makeSetting(QStringLiteral("Croma, in percento"), 0, 400, identity.chromaPercent, 0, 1);
-    Lightness = makeSetting(QStringLiteral("Luminosità"), -100, 100, identity.lightnessShift, 0, 1);
-    Contrast = makeSetting(QStringLiteral("Contrasto, in percento"), 0, 400, identity.contrastPercent, 0, 1);
-    Gamma = makeSetting(QStringLiteral("Gamma"), 0.1, 10, identity.gamma, 2, 100);
+    Hue = makeSetting(QStringLiteral("Tonalità, in gradi"), -180, 180, identity.hueDegrees, 0, kLinear);
+    Chroma = makeSetting(QStringLiteral("Croma, in percento"), 0, 400, identity.chromaPercent, 0, kLinear);
+    Lightness = makeSetting(QStringLiteral("Luminosità"), -100, 100, identity.lightnessShift, 0, kLinear);
+    Contrast = makeSetting(QStringLiteral("Contrasto, in percento"), 0, 400, identity.contrastPercent, 0, kLinear);
+    Gamma = makeSetting(QStringLiteral("Gamma"), 0.1, 10, identity.gamma, 2, kDecades);
     Hue.field->setSuffix(QStringLiteral("°"));
     Chroma.field->setSuffix(QStringLiteral(" %"));
     Contrast.field->setSuffix(QStringLiteral(" %"));
@@ -77,11 +87,11 @@ ColorAdjustDialog::ColorAdjustDialog(const MapTableType& current, Trial trial, Q
 }
 
 ColorAdjustDialog::Setting ColorAdjustDialog::makeSetting(const QString& name, double lowest, double highest,
-                                                          double initial, int decimals, double scale)
+                                                          double initial, int decimals, const Scale& scale)
 {
-    Setting setting{new QSlider(Qt::Horizontal, this), new QDoubleSpinBox(this), scale};
-    setting.slider->setRange(static_cast<int>(std::lround(lowest * scale)), static_cast<int>(std::lround(highest * scale)));
-    setting.slider->setValue(static_cast<int>(std::lround(initial * scale)));
+    Setting setting{new QSlider(Qt::Horizontal, this), new QDoubleSpinBox(this)};
+    setting.slider->setRange(scale.position(lowest), scale.position(highest));
+    setting.slider->setValue(scale.position(initial));
     setting.slider->setAccessibleName(name + QStringLiteral(", cursore"));
     setting.field->setRange(lowest, highest);
     setting.field->setDecimals(decimals);
@@ -92,12 +102,12 @@ ColorAdjustDialog::Setting ColorAdjustDialog::makeSetting(const QString& name, d
     QSlider* slider = setting.slider;
     QDoubleSpinBox* field = setting.field;
     connect(slider, &QSlider::valueChanged, this, [field, scale](int position) {
-        if (std::lround(field->value() * scale) != position)
-            field->setValue(position / scale);
+        if (scale.position(field->value()) != position)
+            field->setValue(scale.value(position));
     });
     connect(field, &QDoubleSpinBox::valueChanged, this, [this, slider, scale](double value) {
         const QSignalBlocker quiet(slider);
-        slider->setValue(static_cast<int>(std::lround(value * scale)));
+        slider->setValue(scale.position(value));
         remake();
     });
     return setting;

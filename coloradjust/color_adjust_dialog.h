@@ -31,11 +31,15 @@ public:
     // "Valori iniziali": every setting back to the one that changes nothing.
     void resetValues();
 
-    // One setting: its slider moves in steps of 1 / scale of the field's unit.
+    // A slider position for each value and back: linear, or logarithmic for gamma.
+    struct Scale {
+        std::function<int(double)> position;
+        std::function<double(int)> value;
+    };
+    // One setting: a slider and the field that holds its value.
     struct Setting {
         QSlider* slider = nullptr;
         QDoubleSpinBox* field = nullptr;
-        double scale = 1;
     };
     Setting Hue, Chroma, Lightness, Contrast, Gamma;
     QPushButton* Reset = nullptr;
@@ -44,7 +48,8 @@ public:
     QDialogButtonBox* Buttons = nullptr;
 
 private:
-    Setting makeSetting(const QString& name, double lowest, double highest, double initial, int decimals, double scale);
+    Setting makeSetting(const QString& name, double lowest, double highest, double initial, int decimals,
+                        const Scale& scale);
     void remake();
 
     MapTableType current_;

@@ -69,6 +69,11 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     Radius->setAccessibleDescription(QStringLiteral("Ogni voce è la media di un quadrato di lato 2 × raggio + 1"));
     auto* pathBox = new QFormLayout;
     pathBox->addRow(QStringLiteral("&Raggio:"), Radius);
+    auto* howTo = new QLabel(QStringLiteral("Un clic sull'immagine aggiunge un punto; doppio clic o Invio chiude il "
+                                            "percorso, Backspace toglie l'ultimo punto, Esc lo cancella."),
+                             this);
+    howTo->setWordWrap(true);
+    pathBox->addRow(howTo);
 
     Count = Number(this, QStringLiteral("Numero di colori"), 2, 32, 6);
     Seed = new SeedField(this);
@@ -88,7 +93,10 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     dominantBox->addRow(sharesLabel);
     dominantBox->addRow(Shares);
 
-    auto* controls = new QVBoxLayout;
+    auto* panel = new QWidget(this);
+    panel->setMaximumWidth(280);
+    auto* controls = new QVBoxLayout(panel);
+    controls->setContentsMargins(0, 0, 0, 0);
     controls->addWidget(Open);
     controls->addWidget(AlongPath);
     controls->addLayout(pathBox);
@@ -98,7 +106,7 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
 
     auto* top = new QHBoxLayout;
     top->addWidget(Canvas, 1);
-    top->addLayout(controls);
+    top->addWidget(panel);
 
     Strip = new MapStrip(QStringLiteral("Mappa ottenuta"), this);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -111,6 +119,7 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     layout->addLayout(top, 1);
     layout->addWidget(Strip);
     layout->addWidget(Buttons);
+    resize(860, 560);
 
     connect(Open, &QPushButton::clicked, this, &ImagePaletteDialog::chooseImage);
     connect(Canvas, &ImageCanvas::pathChanged, this, &ImagePaletteDialog::remake);

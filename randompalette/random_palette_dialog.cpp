@@ -172,7 +172,10 @@ void RandomPaletteDialog::showDrawnTerms()
 void RandomPaletteDialog::enableForMethod()
 {
     const auto method = static_cast<design::RandomMethod>(Method->currentIndex());
+    // Each method's own settings; the others stay as they were, unused.
     Scheme->setEnabled(method == design::RandomMethod::Harmony);
+    Contour->setEnabled(method == design::RandomMethod::Harmony);
+    Keys->setEnabled(method != design::RandomMethod::Cosine);
     CosineBox->setEnabled(method == design::RandomMethod::Cosine);
 }
 

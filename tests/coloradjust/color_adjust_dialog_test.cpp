@@ -64,7 +64,7 @@ TEST(ColorAdjustDialog, EachSettingIsTheCoresAdjustmentAndItsSliderFollows)
          [](design::Adjustment& a, double v) { a.lightnessShift = v; }},
         {"contrasto", &ColorAdjustDialog::Contrast, 40, 40,
          [](design::Adjustment& a, double v) { a.contrastPercent = v; }},
-        {"gamma", &ColorAdjustDialog::Gamma, 2.5, 250, [](design::Adjustment& a, double v) { a.gamma = v; }},
+        {"gamma", &ColorAdjustDialog::Gamma, 2.5, 40, [](design::Adjustment& a, double v) { a.gamma = v; }},
     };
     for (const SettingCase& c : table) {
         Maps maps;
@@ -80,7 +80,7 @@ TEST(ColorAdjustDialog, EachSettingIsTheCoresAdjustmentAndItsSliderFollows)
         EXPECT_EQ(dialog.After->map(), dialog.map()) << c.name;
 
         setting.slider->setValue(setting.slider->minimum());
-        EXPECT_EQ(setting.field->value(), setting.field->minimum()) << c.name;
+        EXPECT_DOUBLE_EQ(setting.field->value(), setting.field->minimum()) << c.name;
         c.expect(expected, setting.field->minimum());
         EXPECT_EQ(dialog.map(), design::AdjustedMap(Current(), expected)) << c.name;
     }
@@ -96,7 +96,7 @@ TEST(ColorAdjustDialog, ValoriInizialiBringsBackTheMapAsItWas)
     const std::size_t tried = maps.tried.size();
     dialog.Reset->click();
     EXPECT_TRUE(dialog.adjustment().isIdentity());
-    EXPECT_EQ(dialog.Gamma.slider->value(), 100);
+    EXPECT_EQ(dialog.Gamma.slider->value(), 0); // gamma 1, in the middle
     EXPECT_EQ(dialog.map(), Current());
     EXPECT_EQ(maps.tried.size(), tried + 1); // one new map for the whole reset
     EXPECT_EQ(maps.tried.back(), Current());

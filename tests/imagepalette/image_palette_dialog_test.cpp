@@ -7,10 +7,12 @@
 #include "map_strip.h"
 #include "seed_field.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -53,11 +55,17 @@ std::string BigEndian(std::uint32_t value)
             static_cast<char>(value)};
 }
 
-// A PNG signature and header chunk only: the size without any pixels.
+std::string Chunk(const std::string& typeAndData)
+{
+    return BigEndian(static_cast<std::uint32_t>(typeAndData.size() - 4)) + typeAndData + BigEndian(Crc32(typeAndData));
+}
+
+// A PNG that tells its size and holds no pixels.
 std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height)
 {
-    const std::string chunk = "IHDR" + BigEndian(width) + BigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + chunk + BigEndian(Crc32(chunk));
+    return std::string("\x89PNG\r\n\x1a\n", 8)
+        + Chunk("IHDR" + BigEndian(width) + BigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5))
+        + Chunk("IDAT") + Chunk("IEND");
 }
 
 class ImagePaletteTest : public ::testing::Test {
@@ -65,7 +73,7 @@ protected:
     ImagePaletteTest()
         : dialog({[this](const MapTableType& map) { tried.push_back(map); }, nullptr, nullptr})
     {
-        dialog.Canvas->resize(300, 100);
+        dialog.Canvas->resize(500, 200);
     }
 
     QString write(const QString& name, const std::string& bytes)
@@ -132,19 +140,19 @@ TEST_F(ImagePaletteTest, BrokenAndHugePicturesAreRefusedNamingTheFile)
     };
     for (const Case& c : table) {
         const QString path = write(c.name, c.bytes);
-        EXPECT_EQ(dialog.openImage(path), QStringLiteral("Non è possibile aprire l'immagine %1.\n%2").arg(path, c.reason))
-            << c.name;
+        EXPECT_EQ(dialog.openImage(path).value_or("").toStdString(),
+                  QStringLiteral("Non è possibile aprire l'immagine %1.\n%2").arg(path, c.reason).toStdString());
         EXPECT_EQ(dialog.image().width, 0) << c.name;
     }
 }
 
-// The picture of 400 x 200 stands in 300 x 100 at half size, centred: 50
+// The picture of 800 x 400 stands in 500 x 200 at half size, centred: 50
 // pixels of margin each side. A click's place, minus the margin, times 2 is
 // the picture's continuous coordinate, and pixel x is centred at x + 0.5 of it.
 TEST_F(ImagePaletteTest, ClicksOnTheScaledPictureAreThePicturesOwnPixels)
 {
-    ASSERT_EQ(dialog.openImage(save("righe.png", Picture(400, 200))), std::nullopt);
-    EXPECT_EQ(dialog.Canvas->imageRect(), QRectF(50, 0, 200, 100));
+    ASSERT_EQ(dialog.openImage(save("grande.png", Picture(800, 400))), std::nullopt);
+    EXPECT_EQ(dialog.Canvas->imageRect(), QRectF(50, 0, 400, 200));
     QTest::mouseClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(150, 25));
     QTest::mouseClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(20, 50)); // in the margin: nothing
     EXPECT_FALSE(dialog.map());
@@ -181,7 +189,11 @@ TEST_F(ImagePaletteTest, KeysAndDoubleClickEditThePath)
     EXPECT_EQ(points(), 1u);
     EXPECT_FALSE(dialog.map());
     EXPECT_FALSE(dialog.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
-    QTest::mouseDClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(220, 60));
+    // A double-click arrives as a click, then the double-click itself.
+    QTest::mouseClick(dialog.Canvas, Qt::LeftButton, {}, QPoint(220, 60));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(220, 60), dialog.Canvas->mapToGlobal(QPointF(220, 60)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.Canvas, &doubleClick);
     EXPECT_TRUE(dialog.Canvas->pathEnded());
     EXPECT_EQ(points(), 2u);
     // Esc clears the path; only on an empty path does it reach the dialog.
