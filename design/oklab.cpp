@@ -99,10 +99,10 @@ OkLab InGamutOf(const OkLab& lab)
     if (InGamut(LinearOf(start)))
         return start;
     const OkLch lch = OkLchOf(start);
-    // Grey (chroma 0) is inside for every L in 0..1: keep `inside` inside and
-    // `outside` outside while closing in.
+    // Grey (chroma 0) is inside for every L in 0..1, and no sRGB colour comes
+    // near chroma 1: keep `inside` inside and `outside` outside while closing in.
     double inside = 0;
-    double outside = lch.C;
+    double outside = std::min(lch.C, 1.0);
     for (int i = 0; i < kMostHalvings && outside - inside > kChromaPrecision; ++i) {
         const double middle = 0.5 * (inside + outside);
         if (InGamut(LinearOf(OkLabOf(OkLch{lch.L, middle, lch.h}))))

@@ -46,8 +46,9 @@ bool InGamut(const LinearRgb& rgb);
 
 // The colour EntryOf encodes: L clamped to 0..1 (a component that is not a
 // number taken as 0); then, when outside sRGB, the chroma bisected at
-// constant L and hue between 0 (grey, always inside) and its own value until
-// the two bounds are within 1e-9, keeping the inside bound.
+// constant L and hue between 0 (grey, always inside) and its own value (at
+// most 1, beyond any sRGB colour's) until the two bounds are within 1e-9,
+// keeping the inside bound.
 OkLab InGamutOf(const OkLab& lab);
 
 // The map entry of an OKLab colour: InGamutOf, never clipping channels;
