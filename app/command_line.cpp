@@ -1,10 +1,22 @@
 #include "command_line.h"
 
+#include <set>
+
 namespace sfumatrix {
 
 namespace {
 
 const char* const kUsageLine = "Uso: sfumatrix [OPZIONE]... [FILE.map]...\n";
+
+// The options every Qt program takes (QApplication's and the platforms'),
+// with one dash or two: those that take the next argument as their value,
+// and those that stand alone.
+const std::set<std::string, std::less<>> kQtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "name", "title", "visual", "ncols", "cmap",
+    "style", "stylesheet", "qmljsdebugger"};
+const std::set<std::string, std::less<>> kQtOptionsAlone{"reverse", "widgetcount", "nograb", "dograb", "sync",
+                                                         "testability"};
 
 } // namespace
 
@@ -37,6 +49,31 @@ bool AsksOnlyForText(const std::vector<std::string>& arguments)
             return true;
     }
     return false;
+}
+
+std::optional<std::string> FirstUnknownOption(const std::vector<std::string>& arguments)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--")
+            return std::nullopt;
+        if (argument.empty() || argument.front() != '-')
+            continue;
+        if (argument == "--help" || argument == "--version")
+            continue;
+        std::string_view name(argument);
+        name.remove_prefix(name.starts_with("--") ? 2 : 1);
+        const bool valueJoined = name.find('=') != std::string_view::npos;
+        name = name.substr(0, name.find('='));
+        if (kQtOptionsWithValue.contains(name)) {
+            if (!valueJoined)
+                ++i; // its value
+            continue;
+        }
+        if (!kQtOptionsAlone.contains(name))
+            return argument;
+    }
+    return std::nullopt;
 }
 
 std::string ProgramHelpText()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments);
 // Whether the arguments ask only for a text (help or version), which the
 // program prints without starting its window or needing a display.
 bool AsksOnlyForText(const std::vector<std::string>& arguments);
+
+// The first argument before "--" that is an option neither of the program
+// nor of Qt's (-platform, -style, ...), or nothing: told before Qt starts,
+// so that a wrong option needs no display either.
+std::optional<std::string> FirstUnknownOption(const std::vector<std::string>& arguments);
 
 // The texts printed for --help and --version, and the short usage shown on
 // standard error for a wrong option.

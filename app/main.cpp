@@ -58,6 +58,8 @@ int main(int argc, char* argv[])
 {
     if (sfumatrix::AsksOnlyForText(ArgumentsOf(argc, argv)))
         return AnswerTextRequest(sfumatrix::ReadProgramArguments(ArgumentsOf(argc, argv)));
+    if (const std::optional<std::string> wrong = sfumatrix::FirstUnknownOption(ArgumentsOf(argc, argv)))
+        return AnswerTextRequest({sfumatrix::ProgramRequest::Action::WrongUsage, {}, *wrong});
     QApplication app(argc, argv); // takes Qt's own options out of argv
     const sfumatrix::ProgramRequest request = sfumatrix::ReadProgramArguments(ArgumentsOf(argc, argv));
     if (request.action != sfumatrix::ProgramRequest::Action::Run)

@@ -4,6 +4,7 @@
 #include "png_strip.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace sfumatrix::cli {
@@ -278,6 +279,87 @@ ParsedArguments ParseGradients(std::span<const std::string_view> args)
     return command;
 }
 
+// "0".."18446744073709551615", digits only.
+std::optional<std::uint64_t> ParseSeed(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+ParsedArguments ParseRandom(std::span<const std::string_view> args)
+{
+    RandomCommand command;
+    design::RandomPaletteOptions& options = command.options;
+    std::optional<std::string> method, scheme, keys, contour, seed;
+    const ValueOption values[] = {{"--method", &method, "il metodo"},   {"--scheme", &scheme, "lo schema"},
+                                  {"--keys", &keys, "il numero"},       {"--contour", &contour, "l'andamento"},
+                                  {"--seed", &seed, "il seme"},         {"-o", &command.output}};
+    const FlagOption flags[] = {{"--cyclic", &options.cyclic}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("random", args, values, operands, flags))
+        return *error;
+    if (!operands.empty())
+        return Usage("random non legge file: '" + operands.front() + "' è di troppo");
+    const std::optional<UsageError> errors[] = {
+        ReadOption(method, "--method", "harmony, cosine o walk", design::RandomMethodNamed, options.method),
+        ReadOption(scheme, "--scheme", "analogous, complementary, split-complementary, triadic o tetradic",
+                   design::HarmonySchemeNamed, options.scheme),
+        ReadOption(keys, "--keys",
+                   "da " + std::to_string(design::kFewestKeys) + " a " + std::to_string(design::kMostKeys),
+                   [](std::string_view t) { return fractal::ParseWhole(t, design::kFewestKeys, design::kMostKeys); },
+                   options.keys),
+        ReadOption(contour, "--contour", "rising, falling o wave", design::LightnessContourNamed, options.contour),
+        ReadOption(seed, "--seed", "un numero intero da 0 a 18446744073709551615", ParseSeed, options.seed),
+    };
+    for (const auto& error : errors)
+        if (error)
+            return *error;
+    const bool harmony = options.method == design::RandomMethod::Harmony;
+    if (scheme && !harmony)
+        return Usage("--scheme vale solo con --method harmony");
+    if (contour && !harmony)
+        return Usage("--contour vale solo con --method harmony");
+    if (keys && options.method == design::RandomMethod::Cosine)
+        return Usage("--keys vale solo con --method harmony o walk");
+    command.seedGiven = seed.has_value();
+    return command;
+}
+
+ParsedArguments ParseAdjust(std::span<const std::string_view> args)
+{
+    AdjustCommand command;
+    design::Adjustment& adjustment = command.adjustment;
+    std::optional<std::string> hue, chroma, lightness, contrast, gamma;
+    const ValueOption values[] = {{"--hue", &hue, "i gradi"},           {"--chroma", &chroma, "la percentuale"},
+                                  {"--lightness", &lightness, "lo spostamento"},
+                                  {"--contrast", &contrast, "la percentuale"}, {"--gamma", &gamma, "la gamma"},
+                                  {"-o", &command.output}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("adjust", args, values, operands))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(operands.empty() ? "adjust vuole il file *.map da leggere" : "adjust legge un solo file *.map");
+    command.mapFile = operands.front();
+    const auto within = [](double first, double last) {
+        return [=](std::string_view t) { return fractal::ParseDecimal(t, first, last); };
+    };
+    const std::optional<UsageError> errors[] = {
+        ReadOption(hue, "--hue", "gradi da -180 a 180", within(-180, 180), adjustment.hueDegrees),
+        ReadOption(chroma, "--chroma", "per cento da 0 a 400", within(0, 400), adjustment.chromaPercent),
+        ReadOption(lightness, "--lightness", "da -100 a 100", within(-100, 100), adjustment.lightnessShift),
+        ReadOption(contrast, "--contrast", "per cento da 0 a 400", within(0, 400), adjustment.contrastPercent),
+        ReadOption(gamma, "--gamma", "da 0.1 a 10", within(0.1, 10), adjustment.gamma),
+    };
+    for (const auto& error : errors)
+        if (error)
+            return *error;
+    return command;
+}
+
 ParsedArguments ParseFit(std::span<const std::string_view> args)
 {
     FitCommand command;
@@ -304,7 +386,7 @@ ParsedArguments ParseFit(std::span<const std::string_view> args)
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage("manca il comando (generate, keys, list, fit, render, convert o gradients)");
+        return Usage("manca il comando (generate, keys, list, fit, render, convert, gradients, random o adjust)");
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -328,6 +410,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseFit(rest);
     if (name == "gradients")
         return ParseGradients(rest);
+    if (name == "random")
+        return ParseRandom(rest);
+    if (name == "adjust")
+        return ParseAdjust(rest);
     return Usage("comando sconosciuto '" + std::string(name) + "'");
 }
 
@@ -410,6 +496,23 @@ std::string HelpText()
            "      con uno scarto di al massimo T per canale (0, il valore predefinito: la\n"
            "      stessa mappa) e li stampa, uno per riga, come \"R G B VOCE\" in ordine.\n"
            "      \"sfumatrix-map fit M.map | sfumatrix-map generate --positions\" ridà M.map.\n"
+           "  sfumatrix-map random [--method harmony|cosine|walk] [--scheme SCHEMA]\n"
+           "                       [--keys N] [--contour rising|falling|wave] [--cyclic]\n"
+           "                       [--seed SEME] [-o USCITA]\n"
+           "      Crea una mappa casuale dal numero SEME (da 0 a 18446744073709551615): lo\n"
+           "      stesso seme dà la stessa mappa su ogni computer. Senza --seed ne estrae uno\n"
+           "      e lo scrive sullo standard error (\"seme: SEME\"). harmony (predefinito):\n"
+           "      N colori chiave (da 2 a 16, 5 se non indicato) con le tinte dello SCHEMA\n"
+           "      (analogous, complementary, split-complementary, triadic, tetradic) e la\n"
+           "      luminosità che sale (rising), scende (falling) o sale e riscende (wave);\n"
+           "      cosine: a + b·cos(2π(c·t + d)) per canale; walk: un cammino morbido per N\n"
+           "      punti. Con --cyclic la voce 256 si ricongiunge alla voce 1.\n"
+           "  sfumatrix-map adjust [--hue GRADI] [--chroma P] [--lightness D] [--contrast P]\n"
+           "                       [--gamma G] [-o USCITA] FILEMAP\n"
+           "      Regola i colori di tutta la mappa in OKLCH: gamma G (da 0.1 a 10), poi\n"
+           "      luminosità più D (da -100 a 100), contrasto P per cento (da 0 a 400),\n"
+           "      saturazione P per cento (da 0 a 400) e tinta ruotata di GRADI (da -180 a\n"
+           "      180). Senza opzioni la mappa resta com'è.\n"
            "  sfumatrix-map --help | --version\n"
            "\n"
            "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"

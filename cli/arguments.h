@@ -1,7 +1,9 @@
 #pragma once
 
+#include "adjustment.h"
 #include "coloring.h"
 #include "format_registry.h"
+#include "random_palette.h"
 #include "view.h"
 
 #include <cstdint>
@@ -66,6 +68,20 @@ struct GradientsCommand {
     std::string input; // "-": standard input
 };
 
+// A random map from a seed; without one, a seed is drawn and told.
+struct RandomCommand {
+    design::RandomPaletteOptions options;
+    bool seedGiven = false;
+    std::optional<std::string> output; // standard output when absent
+};
+
+// A map file with its colours adjusted as a whole.
+struct AdjustCommand {
+    std::string mapFile;
+    design::Adjustment adjustment;
+    std::optional<std::string> output; // standard output when absent
+};
+
 struct HelpCommand {};
 struct VersionCommand {};
 
@@ -75,7 +91,8 @@ struct UsageError {
 };
 
 using ParsedArguments = std::variant<GenerateCommand, KeysCommand, ListCommand, FitCommand, RenderCommand,
-                                     ConvertCommand, GradientsCommand, HelpCommand, VersionCommand, UsageError>;
+                                     ConvertCommand, GradientsCommand, RandomCommand, AdjustCommand, HelpCommand,
+                                     VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);

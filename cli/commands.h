@@ -18,5 +18,7 @@ int RunRender(const RenderCommand& command);
 int RunConvert(const ConvertCommand& command);
 int RunFit(const FitCommand& command);
 int RunGradients(const GradientsCommand& command);
+int RunRandom(const RandomCommand& command);
+int RunAdjust(const AdjustCommand& command);
 
 } // namespace sfumatrix::cli

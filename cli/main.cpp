@@ -54,6 +54,10 @@ int main(int argc, char** argv)
                     return RunConvert(command);
                 } else if constexpr (std::is_same_v<C, GradientsCommand>) {
                     return RunGradients(command);
+                } else if constexpr (std::is_same_v<C, RandomCommand>) {
+                    return RunRandom(command);
+                } else if constexpr (std::is_same_v<C, AdjustCommand>) {
+                    return RunAdjust(command);
                 } else if constexpr (std::is_same_v<C, FitCommand>) {
                     return RunFit(command);
                 } else {

@@ -7,7 +7,10 @@ namespace sfumatrix::design {
 // Whole-map adjustments, applied to each entry in OKLCH in this order:
 // gamma on the encoded channels first, then lightness, contrast, chroma
 // and hue; colours outside sRGB then come back by reducing chroma at
-// constant L and hue. The identity leaves every entry as it is.
+// constant L and hue (EntryOf). The identity leaves every entry as it is,
+// components above 255 included; any other adjustment clamps them to 0..255
+// first. The ranges are what the window and the batch tool accept; gamma
+// must be above 0.
 struct Adjustment {
     double hueDegrees = 0;     // added to h, -180..180
     double chromaPercent = 100; // C scaled, 0..400

@@ -37,13 +37,23 @@ OkLab OkLabOf(const OkLch& lch);
 
 OkLab OkLabOf(const MapEntry& entry);
 
-// Whether a linear colour lies in the sRGB cube (within a small tolerance).
+// How far outside 0..1 a linear channel may stray and still count as in
+// sRGB: the published inverse matrices are exact only to about 1e-9.
+inline constexpr double kGamutTolerance = 1e-7;
+
+// Whether a linear colour lies in the sRGB cube, within kGamutTolerance.
 bool InGamut(const LinearRgb& rgb);
 
-// The map entry of an OKLab colour: a colour outside sRGB is brought in by
-// reducing its chroma at constant L and hue (a bisection), never by
-// clipping channels; then each channel is encoded and taken to the nearest
-// whole number 0..255, halves up (help.txt writes the whole rule down).
+// The colour EntryOf encodes: L clamped to 0..1 (a component that is not a
+// number taken as 0); then, when outside sRGB, the chroma bisected at
+// constant L and hue between 0 (grey, always inside) and its own value (at
+// most 1, beyond any sRGB colour's) until the two bounds are within 1e-9,
+// keeping the inside bound.
+OkLab InGamutOf(const OkLab& lab);
+
+// The map entry of an OKLab colour: InGamutOf, never clipping channels;
+// then each linear channel is clamped to 0..1, encoded, times 255 and taken
+// to the nearest whole number, halves up (help.txt writes the whole rule down).
 MapEntry EntryOf(const OkLab& lab);
 
 } // namespace sfumatrix::design

@@ -14,7 +14,7 @@ public:
     std::uint64_t next();           // the generator's raw output
     double uniform();               // [0, 1): the top 53 bits of next() times 2^-53
     double uniform(double lo, double hi); // lo + (hi - lo) * uniform()
-    int below(int n);               // 0..n-1, by Lemire's multiply-shift with rejection
+    int below(int n);               // 0..n-1 (0 when n <= 1), by Lemire's multiply-shift with rejection
 
 private:
     std::uint64_t s_[4];

@@ -9,11 +9,17 @@
 
 namespace sfumatrix::design {
 
+inline constexpr int kFewestKeys = 2;
+inline constexpr int kMostKeys = 16;
+inline constexpr double kHueJitter = 10; // harmony: each key's hue within ± this of its scheme's, degrees
+
 enum class RandomMethod { Harmony, Cosine, Walk };
 enum class HarmonyScheme { Analogous, Complementary, SplitComplementary, Triadic, Tetradic };
 enum class LightnessContour { Rising, Falling, Wave };
 
-// a + b·cos(2π(c·t + d)) per channel (R, G, B), t = (k − 1)/255.
+// a + b·cos(2π(c·t + d)) per channel (R, G, B) on the encoded 0..1 scale,
+// t = (k − 1)/255 (cyclic: c rounded to whole turns and t = (k − 1)/256).
+// Drawn: a in 0.35..0.65, b in 0.25..0.5, c in 0.5..2, d in 0..1.
 struct CosineTerms {
     std::array<double, 3> a{};
     std::array<double, 3> b{};
@@ -24,14 +30,15 @@ struct CosineTerms {
 struct RandomPaletteOptions {
     RandomMethod method = RandomMethod::Harmony;
     HarmonyScheme scheme = HarmonyScheme::Analogous;
-    int keys = 5;                                     // harmony: 2..16 key colours
+    int keys = 5;                                     // harmony: key colours; walk: control points (kFewestKeys..kMostKeys, clamped)
     LightnessContour contour = LightnessContour::Rising;
     std::optional<CosineTerms> cosine;                // cosine: typed terms; nullopt: drawn from the seed
     bool cyclic = false;                              // entry 256 joins entry 1 without a jump
     std::uint64_t seed = 0;
 };
 
-// The 256 entries the options and the seed give, the same bytes everywhere.
+// The 256 entries the options and the seed give, the same bytes everywhere
+// (help.txt and the README write down each method's rules).
 MapTableType RandomPalette(const RandomPaletteOptions& options);
 
 // The cosine terms a seed draws (what the window shows to be typed over).

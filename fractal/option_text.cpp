@@ -19,6 +19,14 @@ std::optional<double> ParseReal(std::string_view text)
 
 } // namespace
 
+std::optional<double> ParseDecimal(std::string_view text, double first, double last)
+{
+    const auto value = ParseReal(text);
+    if (!value || *value < first || *value > last)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<long long> ParseWhole(std::string_view text, long long first, long long last)
 {
     long long value = 0;

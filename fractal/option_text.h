@@ -24,6 +24,8 @@ std::optional<ImageSize> ParseImageSize(std::string_view text);
 std::optional<Complex> ParsePoint(std::string_view text);
 // A width of the plane: above 0, at most kFarthest.
 std::optional<double> ParseViewWidth(std::string_view text);
+// A decimal number in first..last.
+std::optional<double> ParseDecimal(std::string_view text, double first, double last);
 // A whole number in first..last.
 std::optional<long long> ParseWhole(std::string_view text, long long first, long long last);
 

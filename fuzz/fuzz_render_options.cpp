@@ -1,6 +1,7 @@
-// The numbers of a render request as typed on the command line: whatever the
-// bytes, each reader either refuses them or gives a value within its bounds,
-// and a value it gives reads back the same from its own plain spelling.
+// The numbers of a render request and of a colour adjustment as typed on the
+// command line: whatever the bytes, each reader either refuses them or gives
+// a value within its bounds, and a value it gives reads back the same from
+// its own plain spelling.
 
 #include "option_text.h"
 
@@ -53,6 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("width out of bounds");
         if (ParseViewWidth(Spelled(*w)) != w)
             Fail("width does not read back");
+    }
+    if (const auto d = ParseDecimal(text, -180, 180)) { // the bounds of adjust --hue
+        if (!(*d >= -180 && *d <= 180))
+            Fail("decimal out of bounds");
+        if (ParseDecimal(Spelled(*d), -180, 180) != d)
+            Fail("decimal does not read back");
     }
     if (const auto n = ParseWhole(text, 1, kMostIterations)) {
         if (*n < 1 || *n > static_cast<long long>(kMostIterations))

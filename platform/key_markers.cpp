@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sfumatrix {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double kGrip = 5.0; // how far from an arrow a press still takes it
 constexpr double kHalfHeight = 3.5;
+constexpr double kMergeGap = 3.0; // closer marks cannot be drawn apart
 static_assert(kHalfHeight < KeyMarkers::kReach);
 
 } // namespace
@@ -38,7 +40,7 @@ std::vector<MarkRun> KeyMarkers::runs() const
     heights.reserve(markers_.size());
     for (const Marker& m : markers_)
         heights.push_back(m.y);
-    return OverlappingMarkRuns(heights, 2 * kHalfHeight + 1);
+    return OverlappingMarkRuns(heights, kMergeGap);
 }
 
 void KeyMarkers::paintEvent(QPaintEvent*)
@@ -46,15 +48,24 @@ void KeyMarkers::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double w = width();
-    for (const MarkRun& run : runs()) {
-        // Arrows that would overlap become one, its point as tall as the run.
+    const std::vector<MarkRun> all = runs();
+    for (std::size_t r = 0; r < all.size(); ++r) {
+        const MarkRun& run = all[r];
+        // Marks too close to tell apart become one arrow, its point as tall
+        // as the run; the others shrink where they crowd, never touching.
         const double top = markers_[run.first].y;
         const double bottom = markers_[run.last].y;
+        double half = kHalfHeight;
+        if (r > 0)
+            half = std::min(half, (top - markers_[all[r - 1].last].y - 1) / 2);
+        if (r + 1 < all.size())
+            half = std::min(half, (markers_[all[r + 1].first].y - bottom - 1) / 2);
+        half = std::max(half, 1.0);
         QPainterPath arrow;
-        arrow.moveTo(0, top - kHalfHeight);
+        arrow.moveTo(0, top - half);
         arrow.lineTo(w, top);
         arrow.lineTo(w, bottom);
-        arrow.lineTo(0, bottom + kHalfHeight);
+        arrow.lineTo(0, bottom + half);
         arrow.closeSubpath();
         bool dragged = false;
         bool movable = false;

@@ -124,7 +124,7 @@ ScreenMetrics QtPlatform::screen() const
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    return {screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()};
+    return {screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio(), {}};
 }
 
 ScreenMetrics QtPlatform::mainWindowScreen() const
@@ -132,7 +132,7 @@ ScreenMetrics QtPlatform::mainWindowScreen() const
     const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    ScreenMetrics metrics{screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()};
+    ScreenMetrics metrics{screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio(), {}};
     if (parent_ && parent_->isVisible()) {
         const QRect outer = parent_->frameGeometry();
         const QRect inner = parent_->geometry();

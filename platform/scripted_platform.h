@@ -74,7 +74,7 @@ public:
     // Runs while the colour dialog is "open", before it answers.
     std::function<void()> whileColorDialogOpen;
 
-    ScreenMetrics screenMetrics{QRect(0, 0, 800, 600), QRect(0, 0, 800, 570), 1.0};
+    ScreenMetrics screenMetrics{QRect(0, 0, 800, 600), QRect(0, 0, 800, 570), 1.0, {}};
     std::optional<QString> printerFailure; // set: printing fails with this reason
     QString dataFolder;                    // the user's data folder; empty: none
     bool programFolderReadOnly = false;    // set: the program folder counts as read-only

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -43,6 +45,20 @@ TEST(ProgramArguments, ReadAsAUserExpects)
     EXPECT_FALSE(AsksOnlyForText({"--", "--help"}));
 }
 
+TEST(ProgramArguments, QtsOwnOptionsAreNoWrongOptions)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::optional<std::string>>> cases{
+        {{"-platform", "offscreen", "a.map"}, std::nullopt},
+        {{"--style=fusion", "-reverse", "-geometry", "-1x1"}, std::nullopt},
+        {{"-platform", "offscreen", "--boh"}, "--boh"},
+        {{"a.map", "-x"}, "-x"},
+        {{"--", "-x"}, std::nullopt},
+        {{"-"}, "-"},
+    };
+    for (const auto& [arguments, wrong] : cases)
+        EXPECT_EQ(FirstUnknownOption(arguments), wrong) << arguments.back();
+}
+
 struct ProgramRun {
     int status = -1;
     std::string out;
@@ -73,10 +89,9 @@ TEST(ProgramArguments, TheProgramPrintsHelpAndVersionWithoutADisplay)
     const ProgramRun version = RunProgram("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "sfumatrix 1.2\n");
-    // An option is told from Qt's own only once Qt has taken those: that needs a platform.
-    const ProgramRun wrong = RunProgram("-platform offscreen --sconosciuta 2>&1");
+    const ProgramRun wrong = RunProgram("--sconosciuta 2>&1");
     EXPECT_EQ(wrong.status, 2);
-    EXPECT_NE(wrong.out.find(WrongUsageText("--sconosciuta")), std::string::npos) << wrong.out;
+    EXPECT_EQ(wrong.out, WrongUsageText("--sconosciuta"));
 }
 
 } // namespace

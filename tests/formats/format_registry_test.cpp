@@ -48,8 +48,9 @@ TEST(FormatRegistry, EveryRowIsCompleteAndUnique)
         EXPECT_NE(format.read, nullptr);
         for (std::string_view extension : format.extensions) {
             // A shared extension is told apart by content.
-            if (!extensions.insert(extension).second)
+            if (!extensions.insert(extension).second) {
                 EXPECT_NE(format.looksLike, nullptr) << extension;
+            }
             EXPECT_EQ(extension.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ. "), std::string_view::npos);
         }
         EXPECT_EQ(format.name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ. "), std::string_view::npos);

@@ -171,7 +171,7 @@ TEST(StartupScreen, CentresOrMaximisesByTheScreenWidthInPixels)
         QTemporaryDir folder;
         PaletteState state;
         ScriptedPlatform platform(folder.path());
-        platform.screenMetrics = {c.screen, c.screen, c.devicePixelRatio};
+        platform.screenMetrics = {c.screen, c.screen, c.devicePixelRatio, {}};
         Form1 window(state, platform);
         window.Form_Load();
         EXPECT_EQ(window.windowState().testFlag(Qt::WindowMaximized), c.maximised) << c.screen.width();

@@ -297,7 +297,7 @@ TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
             window->previewWindow()->close();
         }
         window.reset(); // a new run of the program, on this screen
-        platform.screenMetrics = {c.geometry, c.available, 1.0};
+        platform.screenMetrics = {c.geometry, c.available, 1.0, {}};
         window = std::make_unique<Form1>(state, platform);
         window->Form_Load();
         window->show();
@@ -313,12 +313,14 @@ TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
             return std::to_string(outer.x()) + "," + std::to_string(outer.y()) + " " + std::to_string(outer.width())
                 + "x" + std::to_string(outer.height());
         };
-        if (preview->minimumSizeHint().grownBy(platform.screenMetrics.frame).height() <= c.available.height())
+        if (preview->minimumSizeHint().grownBy(platform.screenMetrics.frame).height() <= c.available.height()) {
             EXPECT_TRUE(c.available.contains(outer)) << shown();
-        else // a screen too small for the window: its top left corner stays on it
+        } else { // a screen too small for the window: its top left corner stays on it
             EXPECT_EQ(outer.topLeft(), c.available.topLeft()) << shown();
-        if (!c.remembered) // the first time, centred
+        }
+        if (!c.remembered) { // the first time, centred
             EXPECT_LE(std::abs(outer.center().x() - c.available.center().x()), 1) << shown();
+        }
         preview->close();
     }
 }
