@@ -184,8 +184,8 @@ private:
     void buildDesignTools();
     void buildAdjustAction();
     // Runs a palette window with its maps on trial; the one chosen becomes a step.
-    void askWithTrial(const std::function<std::optional<MapTableType>(const std::function<void(const MapTableType&)>&)>& ask,
-                      const QString& stepName);
+    using ShowTrial = std::function<void(const MapTableType&)>;
+    void askWithTrial(const std::function<std::optional<MapTableType>(const ShowTrial&)>& ask, const QString& stepName);
     // The map the palette has now, generated from the key list when it changed since.
     MapTableType currentMap() const;
 

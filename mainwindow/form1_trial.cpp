@@ -55,9 +55,8 @@ void Form1::applyMap(const MapTableType& map, const QString& stepName)
     applyExactSynthesis(0);
 }
 
-void Form1::askWithTrial(
-    const std::function<std::optional<MapTableType>(const std::function<void(const MapTableType&)>&)>& ask,
-    const QString& stepName)
+void Form1::askWithTrial(const std::function<std::optional<MapTableType>(const ShowTrial&)>& ask,
+                         const QString& stepName)
 {
     struct EndsTrial {
         Form1& window;
