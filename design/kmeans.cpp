@@ -27,6 +27,23 @@ struct ColourCounts {
     std::int64_t samples = 0;
 };
 
+// Three counting passes over the 24 bits of 0xRRGGBB: a million colours in
+// a few milliseconds, where a comparison sort takes ten times as long.
+void SortColours(std::vector<std::uint32_t>& colours)
+{
+    std::vector<std::uint32_t> other(colours.size());
+    for (int shift = 0; shift < 24; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (std::uint32_t c : colours)
+            ++starts[(c >> shift & 0xFF) + 1];
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            starts[i] += starts[i - 1];
+        for (std::uint32_t c : colours)
+            other[starts[c >> shift & 0xFF]++] = c;
+        colours.swap(other);
+    }
+}
+
 // At most kMostSampledPixels pixels, the i-th of m at index floor(i·n/m):
 // spread evenly over the picture, the same ones every time.
 ColourCounts SampledColours(const RgbImage& image)
@@ -39,7 +56,7 @@ ColourCounts SampledColours(const RgbImage& image)
         const std::uint8_t* p = image.pixels.data() + index * 3;
         sample[i] = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
     }
-    std::sort(sample.begin(), sample.end());
+    SortColours(sample);
     ColourCounts counted;
     counted.samples = static_cast<std::int64_t>(m);
     for (std::size_t i = 0; i < sample.size();) {
@@ -134,33 +151,100 @@ std::vector<OkLab> SeededCentres(const Points& points, int k, RandomGenerator& r
     return centres;
 }
 
-// Assigns each point to its nearest centre (the lower index on a tie);
-// returns how many points changed cluster.
-std::size_t Assign(const Points& points, const std::vector<OkLab>& centres, std::vector<int>& cluster)
+// Lloyd's assignment with Hamerly's bounds: upper[i] bounds the distance to
+// the point's centre, lower[i] the distance to any other. A point whose upper
+// bound is below both its lower bound and half the gap from its centre to the
+// nearest other centre cannot change cluster and is not measured again.
+struct Bounds {
+    std::vector<double> upper;
+    std::vector<double> lower;
+};
+
+// Sets the point's cluster to its nearest centre (the lower index on a tie)
+// and its bounds to the distances; returns whether the cluster changed.
+bool Measure(const Points& points, std::size_t i, const std::vector<OkLab>& centres, std::vector<int>& cluster,
+             Bounds& bounds)
 {
-    std::size_t changed = 0;
-    const int k = static_cast<int>(centres.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        int best = 0;
-        double bestDistance = Distance2(points, i, centres[0]);
-        for (int c = 1; c < k; ++c) {
-            const double d = Distance2(points, i, centres[c]);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = c;
+    int best = 0;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    double second = std::numeric_limits<double>::infinity();
+    for (int c = 0; c < static_cast<int>(centres.size()); ++c) {
+        const double d = Distance2(points, i, centres[static_cast<std::size_t>(c)]);
+        if (d < bestDistance) {
+            second = bestDistance;
+            bestDistance = d;
+            best = c;
+        } else if (d < second) {
+            second = d;
+        }
+    }
+    bounds.upper[i] = std::sqrt(bestDistance);
+    bounds.lower[i] = std::sqrt(second);
+    const bool changed = cluster[i] != best;
+    cluster[i] = best;
+    return changed;
+}
+
+// Returns how many points changed cluster.
+std::size_t Assign(const Points& points, const std::vector<OkLab>& centres, std::vector<int>& cluster,
+                   Bounds& bounds)
+{
+    const std::size_t k = centres.size();
+    std::vector<double> halfGap(k, std::numeric_limits<double>::infinity());
+    for (std::size_t c = 0; c < k; ++c)
+        for (std::size_t other = 0; other < k; ++other)
+            if (other != c) {
+                const OkLab& p = centres[c];
+                const OkLab& q = centres[other];
+                const double d = std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+                halfGap[c] = std::min(halfGap[c], d / 2);
             }
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (cluster[i] >= 0) {
+            const auto own = static_cast<std::size_t>(cluster[i]);
+            const double bound = std::max(halfGap[own], bounds.lower[i]);
+            if (bounds.upper[i] < bound)
+                continue;
+            bounds.upper[i] = std::sqrt(Distance2(points, i, centres[own]));
+            if (bounds.upper[i] < bound)
+                continue;
         }
-        if (cluster[i] != best) {
-            cluster[i] = best;
-            ++changed;
-        }
+        changed += Measure(points, i, centres, cluster, bounds) ? 1 : 0;
     }
     return changed;
 }
 
+// After the centres move, each upper bound grows by its centre's move and
+// each lower bound shrinks by the largest move of another centre.
+void LoosenBounds(const std::vector<OkLab>& before, const std::vector<OkLab>& after, const std::vector<int>& cluster,
+                  Bounds& bounds)
+{
+    std::vector<double> moved(before.size());
+    std::size_t farthest = 0;
+    double secondFarthest = 0;
+    for (std::size_t c = 0; c < before.size(); ++c) {
+        const OkLab& p = before[c];
+        const OkLab& q = after[c];
+        moved[c] = std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+        if (moved[c] > moved[farthest]) {
+            secondFarthest = moved[farthest];
+            farthest = c;
+        } else if (c != farthest && moved[c] > secondFarthest) {
+            secondFarthest = moved[c];
+        }
+    }
+    for (std::size_t i = 0; i < cluster.size(); ++i) {
+        const auto own = static_cast<std::size_t>(cluster[i]);
+        bounds.upper[i] += moved[own];
+        bounds.lower[i] -= own == farthest ? secondFarthest : moved[farthest];
+    }
+}
+
 // An empty cluster takes the point farthest from its own centre among the
 // clusters of two points or more (the first such on a tie).
-void RefillEmptyClusters(const Points& points, const std::vector<OkLab>& centres, std::vector<int>& cluster)
+void RefillEmptyClusters(const Points& points, const std::vector<OkLab>& centres, std::vector<int>& cluster,
+                         Bounds& bounds)
 {
     std::vector<std::size_t> members(centres.size(), 0);
     for (int c : cluster)
@@ -183,6 +267,9 @@ void RefillEmptyClusters(const Points& points, const std::vector<OkLab>& centres
         --members[static_cast<std::size_t>(cluster[farthest])];
         cluster[farthest] = static_cast<int>(empty);
         members[empty] = 1;
+        // Measured afresh next time.
+        bounds.upper[farthest] = std::numeric_limits<double>::infinity();
+        bounds.lower[farthest] = 0;
     }
 }
 
@@ -225,12 +312,15 @@ std::vector<DominantColour> DominantColours(const RgbImage& image, int k, std::u
     RandomGenerator random(seed);
     std::vector<OkLab> centres = SeededCentres(points, k, random);
     std::vector<int> cluster(points.size(), -1);
+    Bounds bounds{std::vector<double>(points.size()), std::vector<double>(points.size())};
     std::vector<double> weights;
     for (int iteration = 0; iteration < kMostIterations; ++iteration) {
-        if (Assign(points, centres, cluster) == 0 && iteration > 0)
+        if (Assign(points, centres, cluster, bounds) == 0 && iteration > 0)
             break;
-        RefillEmptyClusters(points, centres, cluster);
+        RefillEmptyClusters(points, centres, cluster, bounds);
+        const std::vector<OkLab> before = centres;
         weights = MoveCentres(points, cluster, centres);
+        LoosenBounds(before, centres, cluster, bounds);
     }
     for (std::size_t c = 0; c < centres.size(); ++c)
         found.push_back({EntryOf(centres[c]), weights[c] / samples});
