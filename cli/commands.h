@@ -18,5 +18,6 @@ int RunRender(const RenderCommand& command);
 int RunConvert(const ConvertCommand& command);
 int RunFit(const FitCommand& command);
 int RunGradients(const GradientsCommand& command);
+int RunFromImage(const FromImageCommand& command);
 
 } // namespace sfumatrix::cli

@@ -54,6 +54,8 @@ int main(int argc, char** argv)
                     return RunConvert(command);
                 } else if constexpr (std::is_same_v<C, GradientsCommand>) {
                     return RunGradients(command);
+                } else if constexpr (std::is_same_v<C, FromImageCommand>) {
+                    return RunFromImage(command);
                 } else if constexpr (std::is_same_v<C, FitCommand>) {
                     return RunFit(command);
                 } else {
