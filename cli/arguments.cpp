@@ -302,7 +302,11 @@ ParsedArguments ParseFit(std::span<const std::string_view> args)
 }
 
 
-// "X0,Y0,X1,Y1[,X2,Y2...]": two points or more, finite numbers with the decimal point.
+// Far beyond any picture, near enough that lengths stay exact to the pixel.
+constexpr double kFarthestCoordinate = 1e9;
+
+// "X0,Y0,X1,Y1[,X2,Y2...]": two points or more, numbers with the decimal point
+// within ±kFarthestCoordinate.
 std::optional<std::vector<design::PathPoint>> ParseLine(std::string_view text)
 {
     std::vector<double> numbers;
@@ -311,7 +315,8 @@ std::optional<std::vector<design::PathPoint>> ParseLine(std::string_view text)
         const std::string_view part = text.substr(start, comma - start);
         double value = 0;
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc() || end != part.data() + part.size() || !std::isfinite(value))
+        if (part.empty() || error != std::errc() || end != part.data() + part.size()
+            || !(std::abs(value) <= kFarthestCoordinate))
             return std::nullopt;
         numbers.push_back(value);
         if (comma == text.size())
@@ -362,7 +367,7 @@ ParsedArguments ParseFromImage(std::span<const std::string_view> args)
     command.image = operands.front();
     std::uint64_t seedValue = 0;
     const std::optional<UsageError> errors[] = {
-        ReadOption(line, "--line", "X0,Y0,X1,Y1 e altri punti X,Y a piacere, con il punto decimale", ParseLine,
+        ReadOption(line, "--line", "X0,Y0,X1,Y1 e altri punti X,Y a piacere, con il punto decimale, da -1e9 a 1e9", ParseLine,
                    command.line),
         ReadOption(radius, "--radius", "da 0 a 100", [](std::string_view t) { return fractal::ParseWhole(t, 0, 100); },
                    command.radius),

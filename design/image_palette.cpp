@@ -105,6 +105,8 @@ MapTableType PaletteAlongPath(const RgbImage& image, std::span<const PathPoint> 
         lengths.push_back(std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y));
         total += lengths.back();
     }
+    if (!std::isfinite(total))
+        throw std::invalid_argument("a path too long to measure");
 
     MapTableType map;
     std::size_t segment = 0;

@@ -258,6 +258,7 @@ TEST(FromImage, UsageErrorsExitTwo)
         {"from-image", "--line", "0,0,1", "a.png"},
         {"from-image", "--line", "0,0", "a.png"},
         {"from-image", "--line", "0,0,1,nan", "a.png"},
+        {"from-image", "--line", "0,0,1,2e9", "a.png"},
         {"from-image", "--line", "0,0,,1,1", "a.png"},
         {"from-image", "--line", "0,0,1,1", "--radius", "101", "a.png"},
         {"from-image", "--dominant", "3", "--seed", "-1", "a.png"},

@@ -85,6 +85,8 @@ TEST(PaletteAlongPath, RefusesWhatIsNotAPathOrAPicture)
     const std::vector<PathPoint> line = {{0, 0}, {1, 1}};
     const std::vector<PathPoint> one = {{0, 0}};
     const std::vector<PathPoint> notANumber = {{0, 0}, {std::numeric_limits<double>::quiet_NaN(), 1}};
+    const std::vector<PathPoint> overflowing = {{-1e308, 0}, {1e308, 0}};
+    EXPECT_THROW(PaletteAlongPath(image, overflowing, 0), std::invalid_argument);
     RgbImage truncated = image;
     truncated.pixels.pop_back();
     EXPECT_THROW(PaletteAlongPath(image, one, 0), std::invalid_argument);
