@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace sfumatrix::cli {
@@ -381,12 +382,94 @@ ParsedArguments ParseFit(std::span<const std::string_view> args)
     return command;
 }
 
+
+// Far beyond any picture, near enough that lengths stay exact to the pixel.
+constexpr double kFarthestCoordinate = 1e9;
+
+// "X0,Y0,X1,Y1[,X2,Y2...]": two points or more, numbers with the decimal point
+// within ±kFarthestCoordinate.
+std::optional<std::vector<design::PathPoint>> ParseLine(std::string_view text)
+{
+    std::vector<double> numbers;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view part = text.substr(start, comma - start);
+        double value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size()
+            || !(std::abs(value) <= kFarthestCoordinate))
+            return std::nullopt;
+        numbers.push_back(value);
+        if (comma == text.size())
+            break;
+        start = comma + 1;
+    }
+    if (numbers.size() < 4 || numbers.size() % 2 != 0)
+        return std::nullopt;
+    std::vector<design::PathPoint> points;
+    for (std::size_t i = 0; i < numbers.size(); i += 2)
+        points.push_back({numbers[i], numbers[i + 1]});
+    return points;
+}
+
+// A seed: a whole number 0..18446744073709551615.
+std::optional<std::uint64_t> ParseSeed(std::string_view text)
+{
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
+}
+
+ParsedArguments ParseFromImage(std::span<const std::string_view> args)
+{
+    FromImageCommand command;
+    std::optional<std::string> line, radius, dominant, seed;
+    const ValueOption options[] = {{"--line", &line, "la linea"},
+                                   {"--radius", &radius, "il raggio"},
+                                   {"--dominant", &dominant, "il numero di colori"},
+                                   {"--seed", &seed, "il seme"},
+                                   {"-o", &command.output}};
+    const FlagOption flags[] = {{"--proportional", &command.proportional}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("from-image", args, options, operands, flags))
+        return *error;
+    if (line.has_value() == dominant.has_value())
+        return Usage("from-image vuole --line o --dominant, uno dei due");
+    if (line && (seed || command.proportional))
+        return Usage("--seed e --proportional valgono solo con --dominant");
+    if (dominant && radius)
+        return Usage("--radius vale solo con --line");
+    if (operands.size() != 1)
+        return Usage(operands.empty() ? "from-image vuole l'immagine da leggere" : "from-image legge una sola immagine");
+    if (operands.front() == kStandardInputName)
+        return Usage("from-image legge l'immagine da un file, non dallo standard input");
+    command.image = operands.front();
+    std::uint64_t seedValue = 0;
+    const std::optional<UsageError> errors[] = {
+        ReadOption(line, "--line", "X0,Y0,X1,Y1 e altri punti X,Y a piacere, con il punto decimale, da -1e9 a 1e9", ParseLine,
+                   command.line),
+        ReadOption(radius, "--radius", "da 0 a 100", [](std::string_view t) { return fractal::ParseWhole(t, 0, 100); },
+                   command.radius),
+        ReadOption(dominant, "--dominant", "da 2 a 32", [](std::string_view t) { return fractal::ParseWhole(t, 2, 32); },
+                   command.dominant),
+        ReadOption(seed, "--seed", "un numero intero da 0 a 18446744073709551615", ParseSeed, seedValue),
+    };
+    for (const auto& error : errors)
+        if (error)
+            return *error;
+    if (seed)
+        command.seed = seedValue;
+    return command;
+}
+
 } // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage("manca il comando (generate, keys, list, fit, render, convert, gradients, random o adjust)");
+        return Usage("manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust o from-image)");
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -414,6 +497,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseRandom(rest);
     if (name == "adjust")
         return ParseAdjust(rest);
+    if (name == "from-image")
+        return ParseFromImage(rest);
     return Usage("comando sconosciuto '" + std::string(name) + "'");
 }
 
@@ -513,6 +598,20 @@ std::string HelpText()
            "      luminosità più D (da -100 a 100), contrasto P per cento (da 0 a 400),\n"
            "      saturazione P per cento (da 0 a 400) e tinta ruotata di GRADI (da -180 a\n"
            "      180). Senza opzioni la mappa resta com'è.\n"
+           "  sfumatrix-map from-image --line X0,Y0,X1,Y1[,X2,Y2...] [--radius R]\n"
+           "                           [-o USCITA] IMMAGINE\n"
+           "  sfumatrix-map from-image --dominant K [--seed S] [--proportional]\n"
+           "                           [-o USCITA] IMMAGINE\n"
+           "      Ricava una mappa da un'immagine PNG o JPEG (al massimo 100 megapixel).\n"
+           "      Con --line, la voce k prende il pixel più vicino al punto della spezzata\n"
+           "      per i punti X,Y (coordinate dei pixel: il pixel X,Y ha il centro in X,Y)\n"
+           "      a (k-1)/255 della sua lunghezza, in media sul quadrato di lato 2R+1\n"
+           "      (R da 0 a 100, predefinito 0). Con --dominant, trova i K colori dominanti\n"
+           "      (da 2 a 32, k-means in OKLab su al più un milione di pixel presi a passo\n"
+           "      fisso), li mette in un ordine morbido dal più scuro e ne fa i colori\n"
+           "      chiave, a distanze uguali o, con --proportional, ognuno con lo spazio della\n"
+           "      sua quota. Lo stesso seme S dà la stessa mappa; senza --seed se ne estrae\n"
+           "      uno e lo si scrive sullo standard error come \"seme: S\".\n"
            "  sfumatrix-map --help | --version\n"
            "\n"
            "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"

@@ -4,6 +4,7 @@
 #include "coloring.h"
 #include "format_registry.h"
 #include "random_palette.h"
+#include "image_palette.h"
 #include "view.h"
 
 #include <cstdint>
@@ -80,6 +81,16 @@ struct AdjustCommand {
     std::string mapFile;
     design::Adjustment adjustment;
     std::optional<std::string> output; // standard output when absent
+// A map drawn from a picture: the colours along a line through it, or its
+// dominant colours in a smooth order.
+struct FromImageCommand {
+    std::string image;
+    std::optional<std::string> output; // standard output when absent
+    std::vector<design::PathPoint> line; // two points or more: the colours along it
+    int radius = 0;
+    int dominant = 0; // K colours (2..32) when no line is given
+    std::optional<std::uint64_t> seed; // drawn, and told, when absent
+    bool proportional = false;
 };
 
 struct HelpCommand {};
@@ -91,7 +102,8 @@ struct UsageError {
 };
 
 using ParsedArguments = std::variant<GenerateCommand, KeysCommand, ListCommand, FitCommand, RenderCommand,
-                                     ConvertCommand, GradientsCommand, RandomCommand, AdjustCommand, HelpCommand,
+                                     ConvertCommand, GradientsCommand, RandomCommand, AdjustCommand, FromImageCommand,
+                                     HelpCommand,
                                      VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.

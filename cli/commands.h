@@ -20,5 +20,6 @@ int RunFit(const FitCommand& command);
 int RunGradients(const GradientsCommand& command);
 int RunRandom(const RandomCommand& command);
 int RunAdjust(const AdjustCommand& command);
+int RunFromImage(const FromImageCommand& command);
 
 } // namespace sfumatrix::cli

@@ -58,6 +58,8 @@ int main(int argc, char** argv)
                     return RunRandom(command);
                 } else if constexpr (std::is_same_v<C, AdjustCommand>) {
                     return RunAdjust(command);
+                } else if constexpr (std::is_same_v<C, FromImageCommand>) {
+                    return RunFromImage(command);
                 } else if constexpr (std::is_same_v<C, FitCommand>) {
                     return RunFit(command);
                 } else {

@@ -1,13 +1,16 @@
 #include "flame_palette.h"
 
 #include "eight_bit.h"
+#include "format_registry.h"
 #include "stop_sampling.h"
 #include "xml_tree.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <system_error>
 
 namespace sfumatrix::formats {
 
@@ -374,6 +377,11 @@ bool Collect(const XmlElement& element, Reading& reading)
     for (const XmlElement& child : element.children) {
         Outcome outcome;
         std::string name;
+        const bool gradient = child.name == "flame" || IsLibraryPalette(child);
+        if (gradient && reading.result.gradients.size() == kMostGradients) {
+            reading.result = GradientsResult::Refusal(child.line, TooManyGradients(Line(child.line)));
+            return false;
+        }
         if (child.name == "flame") {
             ++reading.flames;
             const std::string* attribute = child.attribute("name");
@@ -410,6 +418,26 @@ std::vector<std::filesystem::path> FlamePaletteLibraryPlaces(const std::filesyst
 {
     return {flameFile.parent_path() / kFlamePaletteLibraryName,
             std::filesystem::path("/usr/share/flam3") / kFlamePaletteLibraryName};
+}
+
+FlamePaletteLibrary FlamePaletteLibraryFor(std::string_view path)
+{
+    std::vector<std::filesystem::path> places = FlamePaletteLibraryPlaces(std::filesystem::path(path));
+    if (path.empty())
+        places.erase(places.begin()); // nothing is beside bytes without a file
+    return [places = std::move(places)]() -> std::optional<std::string> {
+        for (const std::filesystem::path& place : places) {
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(place, error);
+            if (error || size > kMaxImportBytes)
+                continue;
+            std::ifstream in(place, std::ios::binary);
+            std::string bytes(static_cast<std::size_t>(size), '\0');
+            if (in.read(bytes.data(), static_cast<std::streamsize>(size)))
+                return bytes;
+        }
+        return std::nullopt;
+    };
 }
 
 GradientsResult ReadFlame(std::string_view bytes, const FlamePaletteLibrary& library)

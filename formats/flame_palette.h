@@ -42,6 +42,11 @@ inline constexpr std::string_view kFlamePaletteLibraryName = "flam3-palettes.xml
 // the file, then where flam3's palettes are installed on Debian.
 std::vector<std::filesystem::path> FlamePaletteLibraryPlaces(const std::filesystem::path& flameFile);
 
+// The collection found first in FlamePaletteLibraryPlaces of the flame file
+// at `path` (without a path, only the installed one); a file over
+// kMaxImportBytes is passed over.
+FlamePaletteLibrary FlamePaletteLibraryFor(std::string_view path);
+
 // Every gradient of the file, or the refusal of the whole file. `library` is
 // asked at most once, and only for a flame that names a collection palette.
 GradientsResult ReadFlame(std::string_view bytes, const FlamePaletteLibrary& library = {});

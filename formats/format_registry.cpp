@@ -21,6 +21,11 @@ namespace {
 
 GradientsResult ReadFlameAlone(std::string_view bytes) { return ReadFlame(bytes); }
 
+GradientsResult ReadFlameAt(std::string_view bytes, std::string_view path)
+{
+    return ReadFlame(bytes, FlamePaletteLibraryFor(path == "-" ? std::string_view() : path));
+}
+
 std::optional<std::string> MandelbulberCannotHold(const MapTableType& map)
 {
     if (MandelbulberCanHold(map))
@@ -77,6 +82,7 @@ std::list<FileFormat>& Table()
          .extensions = {"flame", "flam3", "xml"},
          .looksLike = LooksLikeFlame,
          .read = ReadFlameAlone,
+         .readAt = ReadFlameAt,
          .write = WriterOf<FlameText>,
          .writerUsesKeys = false},
         {.name = "ugr",
@@ -226,6 +232,8 @@ GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::st
     GradientsResult result;
     if (bytes.size() > kMaxImportBytes)
         result.failure = TooLargeToImport();
+    else if (format.readAt)
+        result = format.readAt(bytes, path);
     else
         result = format.read(bytes);
     if (result.failure) {

@@ -44,6 +44,10 @@ struct FileFormat {
     bool (*looksLike)(std::string_view bytes) = nullptr;
     // Every gradient in the file, or its refusal.
     GradientsResult (*read)(std::string_view bytes) = nullptr;
+    // For files that lean on files beside them (a flame naming a palette of
+    // flam3's collection): the same reading, told the file's path (empty for
+    // bytes without a file). Used instead of `read` when set.
+    GradientsResult (*readAt)(std::string_view bytes, std::string_view path) = nullptr;
     // The file's bytes (binary formats too); nullptr: the format is only read.
     std::string (*write)(const MapTableType& map, std::span<const PositionedKey> keys, std::string_view name,
                          const WriteOptions& options) = nullptr;

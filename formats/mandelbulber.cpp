@@ -204,6 +204,8 @@ GradientsResult ReadSettings(std::string_view bytes)
         if (!name.ends_with(kGradientSuffix))
             continue;
         const std::int64_t lineNumber = lines.lineNumber();
+        if (result.gradients.size() == kMostGradients)
+            return GradientsResult::Refusal(lineNumber, TooManyGradients(Line(lineNumber)));
         StopList list;
         if (auto reason = AddWords(list, text.substr(0, text.find(';')), lineNumber))
             return GradientsResult::Refusal(lineNumber, std::move(*reason));

@@ -3,11 +3,25 @@
 #include "imported_palette.h"
 #include "palette_state.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sfumatrix::formats {
+
+// The most gradients a file may hold. Each costs a whole map, so a reader
+// stops at the one too many instead of filling memory with a hostile file.
+inline constexpr std::size_t kMostGradients = 100'000;
+
+// The refusal's reason for the one too many, given where it starts
+// ("La riga 12", "L'elemento al byte 1234").
+inline std::string TooManyGradients(std::string_view where)
+{
+    return std::string(where) + " apre un gradiente di troppo: il file contiene più di "
+        + std::to_string(kMostGradients) + " gradienti.";
+}
 
 // One gradient of a file, sampled into the 256 entries of a map.
 struct NamedGradient {

@@ -246,6 +246,10 @@ void ReadVersion5(BigEndianReader& reader, GradientsResult& result)
         if (key == "GrdL" && type == "VlLs") {
             const std::uint32_t count = reader.u32();
             for (std::uint32_t g = 0; g < count; ++g) {
+                // Noise gradients count too: each leaves a warning behind.
+                if (result.gradients.size() + result.warnings.size() == kMostGradients)
+                    throw ByteFormatError(reader.offset(),
+                                          TooManyGradients("L'elemento " + AtByte(reader.offset())));
                 const std::string elementType(reader.bytes(4));
                 std::size_t items = 0; // each gradient has its own allowance
                 ReadGradientObject(ReadDescriptorValue(reader, elementType, 1, items), result);

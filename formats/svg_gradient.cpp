@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace sfumatrix::formats {
@@ -138,10 +139,15 @@ const std::string* HrefOf(const XmlElement& element)
     return nullptr;
 }
 
-void CollectGradients(const XmlElement& element, Ancestry& ancestry, std::vector<GradientElement>& gradients)
+// The gradient elements under `element`, in file order; the line of the
+// linear one too many (past kMostGradients), if the file has it.
+std::optional<std::int64_t> CollectGradients(const XmlElement& element, Ancestry& ancestry,
+                                             std::vector<GradientElement>& gradients, std::size_t& linearCount)
 {
     for (const XmlElement& child : element.children) {
         const std::string_view name = LocalName(child.name);
+        if (name == "linearGradient" && linearCount++ == kMostGradients)
+            return child.line;
         ancestry.push_back(&child);
         if (name == "linearGradient" || name == "radialGradient") {
             GradientElement gradient{&child, name == "linearGradient", {}};
@@ -157,9 +163,11 @@ void CollectGradients(const XmlElement& element, Ancestry& ancestry, std::vector
             }
             gradients.push_back(std::move(gradient));
         }
-        CollectGradients(child, ancestry, gradients);
+        if (auto tooMany = CollectGradients(child, ancestry, gradients, linearCount))
+            return tooMany;
         ancestry.pop_back();
     }
+    return std::nullopt;
 }
 
 // For each gradient, the one whose stops it takes: itself when it has stops,
@@ -259,7 +267,9 @@ GradientsResult ReadSvgGradient(std::string_view bytes)
         return GradientsResult::Refusal(parsed.failure->lineNumber, parsed.failure->reason);
     std::vector<GradientElement> gradients;
     Ancestry ancestry;
-    CollectGradients(parsed.document, ancestry, gradients);
+    std::size_t linearElements = 0;
+    if (auto line = CollectGradients(parsed.document, ancestry, gradients, linearElements))
+        return GradientsResult::Refusal(*line, TooManyGradients("La riga " + std::to_string(*line)));
 
     std::map<std::string, std::size_t, std::less<>> byId; // the first of an id counts
     for (std::size_t i = 0; i < gradients.size(); ++i)

@@ -220,6 +220,8 @@ std::optional<ImportFailure> FinishEntry(Entry& entry, std::int64_t closeLine, G
     if (!entry.anyKey)
         return ImportFailure{entry.gradientLine, Line(entry.gradientLine) + " apre un gradiente che fino alla riga "
                                                      + std::to_string(closeLine) + " non dà nessun colore."};
+    if (result.gradients.size() == kMostGradients)
+        return ImportFailure{entry.gradientLine, TooManyGradients(Line(entry.gradientLine))};
     result.gradients.push_back(NamedGradient{entry.title ? *entry.title : entry.name, MapOf(entry), 0});
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "x11_colour_names.h"
 
+#include "x11_numbered_colours.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -172,7 +174,7 @@ std::optional<MapEntry> X11Colour(std::string_view name)
     const auto found = std::lower_bound(std::begin(kColours), std::end(kColours), lower,
                                         [](const NamedColour& c, const std::string& n) { return c.name < n; });
     if (found == std::end(kColours) || found->name != lower)
-        return std::nullopt;
+        return X11NumberedColour(lower);
     return found->colour;
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -214,6 +218,31 @@ TEST(FormatRegistry, RefusalsAreToldWithTheFileName)
     EXPECT_EQ(ImportRefusalMessage("/tmp/grande.gpl", *tooLarge.failure),
               "Non è possibile importare il file /tmp/grande.gpl.\nIl file è troppo grande: si importano file "
               "fino a 64 MB.");
+}
+
+TEST(FormatRegistry, AFlameFindsFlam3sCollectionBesideItsFile)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "sfumatrix-flame-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    // Palette 3 all red: turned half round the hue circle it is cyan.
+    std::string data;
+    for (int k = 0; k < kMapEntries; ++k)
+        data += "00FF0000";
+    std::ofstream(std::filesystem::path(folder) / "flam3-palettes.xml")
+        << "<palettes>\n<palette number=\"3\" name=\"rosso\" data=\"" << data << "\"/>\n</palettes>\n";
+    const std::string flame = folder + "/a.flame";
+
+    const GradientsResult found = ReadAnyFormat("<flame name=\"f\" palette=\"3\" hue=\"0.5\"/>", flame);
+    ASSERT_FALSE(found.failure) << found.failure->reason;
+    EXPECT_EQ(found.gradients.front().map(1), (MapEntry{0, 255, 255}));
+    EXPECT_EQ(found.gradients.front().map(256), (MapEntry{0, 255, 255}));
+
+    // The collection beside the file is the one asked, whatever is installed.
+    const GradientsResult missing = ReadAnyFormat("<flame palette=\"3\">\n</flame>\n<flame palette=\"9\"/>", flame);
+    ASSERT_TRUE(missing.failure);
+    EXPECT_EQ(missing.failure->lineNumber, 3);
+    EXPECT_NE(missing.failure->reason.find("che non la contiene"), std::string::npos) << missing.failure->reason;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FormatRegistry, ItalianListsJoinWithCommasAndO)

@@ -39,6 +39,12 @@ TEST(GmtPalette, EveryColourFormReadsAsItsRgb)
         {"0 0/0/0/50 1 0/0/0/50", Rgb(128, 128, 128)},
         {"0 green 1 GREEN", Rgb(0, 255, 0)},              // X11's, not the web's 0/128/0
         {"0 NavyBlue 1 navyblue", Rgb(0, 0, 128)},
+        {"0 gray80 1 Grey80", Rgb(204, 204, 204)},        // X11's numbered greys
+        {"0 gray50 1 grey50", Rgb(127, 127, 127)},        // X11's level, not 127.5 rounded up
+        {"0 gray0 1 gray0", Rgb(0, 0, 0)},
+        {"0 darkorange1 1 DarkOrange1", Rgb(255, 127, 0)}, // not darkorange's 255/140/0
+        {"0 darkorange3 1 darkorange3", Rgb(205, 102, 0)},
+        {"0 azure4 1 azure4", Rgb(131, 139, 139)},
         {"0 10 20 30 1 10 20 30", Rgb(10, 20, 30)},       // separate fields
         {"0 0 100 100 0 1 0 100 100 0", Rgb(255, 0, 0)},  // separate CMYK fields
         {"0 255/0/0@50 1 red ;rosso L", Rgb(255, 0, 0)},  // transparency, label, flag
@@ -120,6 +126,11 @@ TEST(GmtPalette, BrokenTablesAreRefusedNamingTheLine)
         {"0 black 1 black\n2 white 3 white\n", 2, "non comincia dove finisce"},
         {"# t\n0 black 2 black\n1 white 3 white\n", 3, "non comincia dove finisce"},
         {"0 black 1 verdolino\n", 1, "verdolino"},
+        {"0 black 1 gray101\n", 1, "gray101"},
+        {"0 black 1 gray080\n", 1, "gray080"},
+        {"0 black 1 darkorange5\n", 1, "darkorange5"},
+        {"0 black 1 darkorange0\n", 1, "darkorange0"},
+        {"0 black 1 black2\n", 1, "black2"},
         {"0 300/0/0 1 red\n", 1, "da 0 a 255"},
         {"5 black 1 white\n", 1, "all'indietro"},
         {"0 black 1\n", 1, "non è una fascia"},

@@ -323,6 +323,17 @@ TEST(PhotoshopGradient, HostileVersion5FilesAreRefusedNamingTheByte)
         EXPECT_NE(Refusal(good.substr(0, cut)).find("al byte"), std::string::npos) << cut;
 }
 
+TEST(PhotoshopGradient, MoreThanTheMostGradientsAreRefusedAtTheOneTooMany)
+{
+    // Noise gradients are the cheapest to list, and they count too.
+    const std::string noise = "Objc" + Object("Grdn", {Item("GrdF", "enum", Enum("GrdF", "ClNs"))});
+    const std::string file = Version5(std::vector<std::string>(kMostGradients + 1, noise));
+    const std::size_t oneTooMany = file.size() - noise.size();
+    const std::string reason = Refusal(file);
+    EXPECT_NE(reason.find("al byte " + std::to_string(oneTooMany) + " "), std::string::npos) << reason;
+    EXPECT_NE(reason.find("più di 100000 gradienti"), std::string::npos) << reason;
+}
+
 TEST(PhotoshopGradient, SniffsTheSignature)
 {
     EXPECT_TRUE(LooksLikePhotoshopGradient(Version3({Grey16(0, 0)})));

@@ -1,0 +1,138 @@
+#include "picture_file.h"
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace sfumatrix::cli {
+
+namespace {
+
+// A progressive picture may hold any number of scans, each a pass over the
+// whole picture; real ones have about ten.
+constexpr int kMostScans = 200;
+
+// libjpeg's error manager, extended with the way out: its error callback
+// ends in a longjmp, past which nothing with a destructor may live.
+struct JpegProblem {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
+    bool tooLarge = false;
+    bool truncated = false;
+    bool tooManyScans = false;
+};
+
+[[noreturn]] void GiveUp(j_common_ptr common)
+{
+    auto* problem = reinterpret_cast<JpegProblem*>(common->err);
+    (*common->err->format_message)(common, problem->message);
+    std::longjmp(problem->jump, 1);
+}
+
+// Warnings are let pass, but for the end of the file: the rest of the picture
+// would be made up.
+void OnMessage(j_common_ptr common, int level)
+{
+    if (level < 0 && common->err->msg_code == JWRN_JPEG_EOF) {
+        reinterpret_cast<JpegProblem*>(common->err)->truncated = true;
+        GiveUp(common);
+    }
+}
+
+void OnProgress(j_common_ptr common)
+{
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(common);
+    if (decompress->input_scan_number > kMostScans) {
+        reinterpret_cast<JpegProblem*>(common->err)->tooManyScans = true;
+        std::longjmp(reinterpret_cast<JpegProblem*>(common->err)->jump, 1);
+    }
+}
+
+// Adobe's CMYK pictures store the inks inverted (255: no ink).
+std::uint8_t FromInks(unsigned c, unsigned k, bool inverted)
+{
+    if (!inverted) {
+        c = 255 - c;
+        k = 255 - k;
+    }
+    return static_cast<std::uint8_t>((2 * c * k + 255) / 510);
+}
+
+// Fills `image` from the file; false when libjpeg refuses it or it is too
+// large (problem says which). The caller owns every C++ object.
+bool DecodeJpeg(std::FILE* file, std::int64_t mostPixels, design::RgbImage& image, JpegProblem& problem)
+{
+    jpeg_decompress_struct decompress;
+    jpeg_progress_mgr progress{};
+    decompress.err = jpeg_std_error(&problem.manager);
+    problem.manager.error_exit = GiveUp;
+    problem.manager.emit_message = OnMessage;
+    jpeg_create_decompress(&decompress);
+    if (setjmp(problem.jump)) {
+        jpeg_destroy_decompress(&decompress);
+        return false;
+    }
+    progress.progress_monitor = OnProgress;
+    decompress.progress = &progress;
+    // The coefficients of a progressive picture are held whole: bounded by the pixels allowed.
+    decompress.mem->max_memory_to_use = static_cast<long>(mostPixels * 8);
+    jpeg_stdio_src(&decompress, file);
+    jpeg_read_header(&decompress, TRUE);
+    image.width = static_cast<int>(decompress.image_width);
+    image.height = static_cast<int>(decompress.image_height);
+    if (static_cast<std::int64_t>(decompress.image_width) * decompress.image_height > mostPixels) {
+        problem.tooLarge = true;
+        jpeg_destroy_decompress(&decompress);
+        return false;
+    }
+    const bool cmyk = decompress.jpeg_color_space == JCS_CMYK || decompress.jpeg_color_space == JCS_YCCK;
+    decompress.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&decompress);
+    const std::size_t width = decompress.output_width;
+    const std::size_t components = static_cast<std::size_t>(decompress.output_components);
+    if (width != decompress.image_width || decompress.output_height != decompress.image_height
+        || components != (cmyk ? 4u : 3u))
+        ERREXIT(&decompress, JERR_CONVERSION_NOTIMPL);
+    image.pixels.assign(width * decompress.output_height * 3, 0);
+    JSAMPARRAY inks = cmyk ? (*decompress.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decompress),
+                                                             JPOOL_IMAGE, static_cast<JDIMENSION>(width * 4), 1)
+                           : nullptr;
+    while (decompress.output_scanline < decompress.output_height) {
+        std::uint8_t* row = image.pixels.data() + width * 3 * decompress.output_scanline;
+        JSAMPROW target = cmyk ? inks[0] : row;
+        jpeg_read_scanlines(&decompress, &target, 1);
+        if (cmyk)
+            for (std::size_t x = 0; x < width; ++x)
+                for (std::size_t c = 0; c < 3; ++c)
+                    row[3 * x + c] = FromInks(inks[0][4 * x + c], inks[0][4 * x + 3], decompress.saw_Adobe_marker);
+    }
+    // What follows the last row (the end marker) is not needed.
+    jpeg_destroy_decompress(&decompress);
+    return true;
+}
+
+} // namespace
+
+PictureReading ReadJpegPicture(std::FILE* file, std::int64_t mostPixels)
+{
+    design::RgbImage image;
+    JpegProblem problem;
+    if (DecodeJpeg(file, mostPixels, image, problem))
+        return {std::move(image), {}};
+    if (problem.tooLarge)
+        return PictureReading::Refusal(TooManyPixels(image.width, image.height, mostPixels));
+    if (problem.truncated)
+        return PictureReading::Refusal("l'immagine JPEG è incompleta: il file finisce prima della fine dei dati.");
+    if (problem.tooManyScans)
+        return PictureReading::Refusal("l'immagine JPEG ha più di " + std::to_string(kMostScans)
+                                       + " passate progressive e non si legge.");
+    return PictureReading::Refusal("l'immagine JPEG è danneggiata o incompleta e non si legge (libjpeg: "
+                                   + std::string(problem.message) + ").");
+}
+
+} // namespace sfumatrix::cli
