@@ -76,6 +76,7 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     pathBox->addRow(howTo);
 
     Count = Number(this, QStringLiteral("Numero di colori"), 2, 32, 6);
+    Count->setKeyboardTracking(false); // a number typed is searched for once, not digit by digit
     Seed = new SeedField(this);
     Seed->setAccessibleName(QStringLiteral("Seme"));
     Seed->setSeed(1);

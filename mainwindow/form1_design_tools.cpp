@@ -14,6 +14,7 @@ namespace sfumatrix {
 
 void Form1::buildDesignTools()
 {
+    Strumenti->addSeparator();
     Mappa_casuale = Strumenti->addAction(QStringLiteral("Mappa ca&suale..."), this,
                                          [this] { runCommand([this] { Mappa_casuale_Click(); }); });
     Mappa_casuale->setObjectName(QStringLiteral("Mappa_casuale"));
