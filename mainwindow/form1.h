@@ -88,7 +88,7 @@ public:
     bool trialShown() const { return trial_.has_value(); }
     // Ends any trial and makes the map the palette: the key list becomes its
     // exact synthesis (positioned keys), generated and drawn, as one step of
-    // the history named stepName (part of the running command, if any).
+    // the history named stepName (within the running command, if any).
     void applyMap(const MapTableType& map, const QString& stepName);
 
     // Moves a key of a positioned list to the entry nearest to the one asked

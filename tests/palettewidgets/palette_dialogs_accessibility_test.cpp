@@ -57,7 +57,7 @@ QString AccessKey(const QString& text)
 
 bool IsControl(QWidget* widget)
 {
-    // The field inside a spin box or a combo box is part of it.
+    // The field inside a spin box or a combo box belongs to it.
     if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) || qobject_cast<QComboBox*>(widget->parentWidget()))
         return false;
     return widget->focusPolicy() != Qt::NoFocus;
