@@ -413,15 +413,6 @@ std::optional<std::vector<design::PathPoint>> ParseLine(std::string_view text)
 }
 
 // A seed: a whole number 0..18446744073709551615.
-std::optional<std::uint64_t> ParseSeed(std::string_view text)
-{
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return seed;
-}
-
 ParsedArguments ParseFromImage(std::span<const std::string_view> args)
 {
     FromImageCommand command;

@@ -81,6 +81,8 @@ struct AdjustCommand {
     std::string mapFile;
     design::Adjustment adjustment;
     std::optional<std::string> output; // standard output when absent
+};
+
 // A map drawn from a picture: the colours along a line through it, or its
 // dominant colours in a smooth order.
 struct FromImageCommand {
@@ -103,8 +105,7 @@ struct UsageError {
 
 using ParsedArguments = std::variant<GenerateCommand, KeysCommand, ListCommand, FitCommand, RenderCommand,
                                      ConvertCommand, GradientsCommand, RandomCommand, AdjustCommand, FromImageCommand,
-                                     HelpCommand,
-                                     VersionCommand, UsageError>;
+                                     HelpCommand, VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);
