@@ -103,9 +103,11 @@ TEST(PaletteDialogs, EveryAccessKeyLabelHasABuddy)
 {
     for (const PaletteDialog& entry : kDialogs) {
         const std::unique_ptr<QDialog> dialog = entry.make();
-        for (QLabel* label : dialog->findChildren<QLabel*>())
-            if (!AccessKey(label->text()).isEmpty())
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!AccessKey(label->text()).isEmpty()) {
                 EXPECT_NE(label->buddy(), nullptr) << entry.title << ": " << label->text().toStdString();
+            }
+        }
     }
 }
 
