@@ -28,6 +28,7 @@ namespace sfumatrix {
 class Form2;
 class KeyMarkers;
 class FractalPreview;
+class LibraryWindow;
 class ListBox;
 class Panel3D;
 class PictureBox;
@@ -95,6 +96,12 @@ public:
     // within its neighbours, and regenerates: what dragging a marker does.
     void moveKeyToward(int key, int entry);
     void Anteprima_frattale_Click();
+    void Raccolta_mappe_Click();
+    // A map of the library used as the palette, its file named in the
+    // caption, as one step; asks first when the palette already holds a map.
+    void useLibraryMap(const MapTableType& map, const QString& path, const QString& stepName);
+    // Ctrl+1..9: the library's favourite of that number.
+    void useFavourite(int number);
 
     // Map files given from outside the window (the command line, the file
     // manager, a drop), one command each: a file is loaded as if chosen in
@@ -150,6 +157,7 @@ public:
     // Arrows beside the colour bar at the entries of a positioned list's keys.
     KeyMarkers* Marcatori = nullptr;
     QAction* Anteprima_frattale = nullptr;
+    QAction* Raccolta_mappe = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
@@ -157,6 +165,8 @@ public:
     Form2* infoWindow() const;
     // The fractal preview once it has been opened.
     FractalPreview* previewWindow() const;
+    // The library window once it has been opened.
+    LibraryWindow* libraryWindow() const;
 
     static constexpr int kCells = 56;
 
@@ -181,6 +191,7 @@ private:
     void updateUndoActions();
     void updateToolActions();
     void buildPreviewActions();
+    void buildLibraryActions();
     void buildDesignTools();
     void buildAdjustAction();
     // Runs a palette window with its maps on trial; the one chosen becomes a step.
@@ -232,6 +243,7 @@ private:
     std::array<PictureBox*, kCells> cells_{};
     QPointer<Form2> form2_;
     QPointer<FractalPreview> preview_;
+    QPointer<LibraryWindow> library_;
     // What List1 shows below the key list.
     enum class Listing { KeysOnly, GeneratedMap, LoadedMap };
     // Everything an undo puts back: the palette and what the window shows of it.

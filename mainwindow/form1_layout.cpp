@@ -7,6 +7,7 @@
 #include "form2.h"
 #include "key_markers.h"
 #include "fractal_preview.h"
+#include "library_window.h"
 #include "list_box.h"
 #include "panel_3d.h"
 #include "picture_box.h"
@@ -86,6 +87,7 @@ Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
     buildControls();
     buildMenus();
     buildPreviewActions();
+    buildLibraryActions();
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Option2)})
         FitCaption(control);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -98,6 +100,8 @@ Form1::~Form1()
         delete form2_;
     if (preview_)
         delete preview_;
+    if (library_)
+        delete library_;
 }
 
 void Form1::buildControls()
@@ -255,6 +259,8 @@ void Form1::closeEvent(QCloseEvent* event)
         form2_->close();
     if (preview_)
         preview_->close();
+    if (library_)
+        library_->close();
     event->accept();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -82,6 +83,8 @@ public:
     // adds no extension.
     virtual std::optional<QString> openFileName(const QList<FileFilter>& filters) = 0;
     virtual std::optional<QString> saveFileName(const QList<FileFilter>& filters) = 0;
+    // Modal folder dialog; the chosen folder, or nothing when cancelled.
+    virtual std::optional<QString> chooseFolder() = 0;
 
     // Processes the events already waiting, once. Input events stay queued,
     // so no other command can start in the middle of the caller's.
@@ -161,6 +164,9 @@ public:
     // Yes-or-no choices the user expects to find again in the next run.
     virtual bool readFlag(const QString& key, bool fallback) const = 0;
     virtual void writeFlag(const QString& key, bool value) = 0;
+    // Lists the user expects to find again (recent folders, favourites).
+    virtual QStringList readStrings(const QString& key) const = 0;
+    virtual void writeStrings(const QString& key, const QStringList& values) = 0;
 
 protected:
     // The window a DialogOwner names, if any.

@@ -109,6 +109,15 @@ std::optional<QString> QtPlatform::saveFileName(const QList<FileFilter>& filters
     return runFileDialog(true, filters);
 }
 
+std::optional<QString> QtPlatform::chooseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(dialogParent(), QStringLiteral("Scegli una cartella"),
+                                                             QString(), QFileDialog::DontUseNativeDialog);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 void QtPlatform::processPendingEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -238,5 +247,9 @@ bool QtPlatform::readFlag(const QString& key, bool fallback) const
 }
 
 void QtPlatform::writeFlag(const QString& key, bool value) { QSettings().setValue(key, value); }
+
+QStringList QtPlatform::readStrings(const QString& key) const { return QSettings().value(key).toStringList(); }
+
+void QtPlatform::writeStrings(const QString& key, const QStringList& values) { QSettings().setValue(key, values); }
 
 } // namespace sfumatrix

@@ -19,6 +19,7 @@ public:
     std::optional<std::uint32_t> pickColor() override;
     std::optional<QString> openFileName(const QList<FileFilter>& filters) override;
     std::optional<QString> saveFileName(const QList<FileFilter>& filters) override;
+    std::optional<QString> chooseFolder() override;
     void processPendingEvents() override;
     PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
     ScreenMetrics screen() const override;
@@ -37,6 +38,8 @@ public:
     std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override;
+    QStringList readStrings(const QString& key) const override;
+    void writeStrings(const QString& key, const QStringList& values) override;
 
 private:
     std::optional<QString> runFileDialog(bool save, const QList<FileFilter>& filters);

@@ -142,6 +142,22 @@ std::optional<MapTableType> ScriptedPlatform::askImagePalette(const TrialMap& tr
     return answerPalette(imagePalettes, trial);
 }
 
+std::optional<QString> ScriptedPlatform::chooseFolder()
+{
+    dialogOwners.push_back(dialogOwner());
+    if (folders.empty())
+        throw std::logic_error("folder dialog shown with no scripted answer");
+    const auto answer = folders.front();
+    folders.pop_front();
+    return answer;
+}
+
+QStringList ScriptedPlatform::readStrings(const QString& key) const
+{
+    const auto found = strings.find(key);
+    return found == strings.end() ? QStringList() : found->second;
+}
+
 bool ScriptedPlatform::readFlag(const QString& key, bool fallback) const
 {
     const auto found = flags.find(key);

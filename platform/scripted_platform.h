@@ -31,6 +31,7 @@ public:
     std::deque<std::optional<std::uint32_t>> colors; // nullopt: Cancel
     std::deque<std::optional<QString>> openNames;
     std::deque<std::optional<QString>> saveNames;
+    std::deque<std::optional<QString>> folders; // the folder dialog's answers; nullopt: Cancel
     std::deque<std::optional<int>> numbers;
     std::deque<std::optional<std::vector<int>>> keyPositions;
     std::deque<std::optional<int>> gradientChoices; // the place in the file; nullopt: Cancel
@@ -62,6 +63,7 @@ public:
     // before it answers; the trial is at hand to show more maps.
     std::function<void(const TrialMap&)> whilePaletteWindowOpen;
     std::map<QString, bool> flags; // what readFlag finds and writeFlag leaves
+    std::map<QString, QStringList> strings; // what readStrings finds and writeStrings leaves
     std::vector<PrintJob> printJobs;
     int eventPasses = 0;
     bool programEnded = false;
@@ -83,6 +85,7 @@ public:
     std::optional<std::uint32_t> pickColor() override;
     std::optional<QString> openFileName(const QList<FileFilter>& filters) override;
     std::optional<QString> saveFileName(const QList<FileFilter>& filters) override;
+    std::optional<QString> chooseFolder() override;
     void processPendingEvents() override;
     PrintOutcome printText(const QString& fontName, double pointSize, const QString& text) override;
     ScreenMetrics screen() const override { return screenMetrics; }
@@ -100,6 +103,8 @@ public:
     std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override { flags[key] = value; }
+    QStringList readStrings(const QString& key) const override;
+    void writeStrings(const QString& key, const QStringList& values) override { strings[key] = values; }
 
 private:
     std::optional<MapTableType> answerPalette(std::deque<PaletteAnswer>& answers, const TrialMap& trial);

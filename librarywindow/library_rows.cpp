@@ -1,0 +1,159 @@
+#include "library_rows.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <map>
+#include <utility>
+
+namespace sfumatrix {
+
+namespace {
+
+using Identity = std::pair<std::string, int>; // path and gradient of a row
+
+Identity IdentityOf(const library::LibraryEntry& entry) { return {entry.path, entry.index}; }
+
+QString FileName(const library::LibraryEntry& entry)
+{
+    return QFileInfo(QString::fromStdString(entry.path)).fileName();
+}
+
+} // namespace
+
+QString SpokenRow(const library::LibraryEntry& entry, int favourite)
+{
+    QString text = QString::fromStdString(entry.name);
+    if (favourite > 0)
+        text += QStringLiteral(", preferito %1").arg(favourite);
+    if (!entry.readable())
+        return text + QStringLiteral(", file %1, illeggibile: %2")
+                          .arg(FileName(entry), QString::fromStdString(entry.unreadable));
+    text += QStringLiteral(", file %1, formato %2").arg(FileName(entry), QString::fromStdString(entry.format));
+    if (entry.keys)
+        text += QStringLiteral(", %1 colori chiave").arg(*entry.keys);
+    return text;
+}
+
+LibraryRows::LibraryRows(QObject* parent) : QAbstractListModel(parent) {}
+
+int LibraryRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+QVariant LibraryRows::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Entry& row = entry(index.row());
+    const int favourite = favouriteNumber_ ? favouriteNumber_(row) : 0;
+    switch (role) {
+    case Qt::DisplayRole: return QString::fromStdString(row.name);
+    case Qt::AccessibleTextRole: return SpokenRow(row, favourite);
+    case Qt::ToolTipRole:
+        return row.readable() ? QString::fromStdString(row.path) : QString::fromStdString(row.unreadable);
+    case Qt::ForegroundRole:
+        if (!row.readable())
+            return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        return {};
+    case MapRole: return row.readable() ? QVariant::fromValue(reinterpret_cast<quintptr>(&row.map)) : QVariant();
+    case PathRole: return QString::fromStdString(row.path);
+    case FormatRole: return QString::fromStdString(row.format);
+    case ReadableRole: return row.readable();
+    case FavouriteRole: return favourite;
+    case KeysRole: return row.keys ? *row.keys : -1;
+    default: return {};
+    }
+}
+
+void LibraryRows::setFavouriteNumber(FavouriteNumber number) { favouriteNumber_ = std::move(number); }
+
+void LibraryRows::addEntries(std::vector<Entry> entries)
+{
+    if (entries.empty())
+        return;
+    rearrange([&] {
+        for (Entry& e : entries)
+            all_.push_back(std::move(e));
+    });
+}
+
+void LibraryRows::replaceEntries(std::vector<Entry> entries)
+{
+    rearrange([&] { all_ = std::move(entries); });
+}
+
+void LibraryRows::setSort(library::SortKey key, bool reversed)
+{
+    key_ = key;
+    reversed_ = reversed;
+    rearrange();
+}
+
+void LibraryRows::setFilter(const QString& text, bool favouritesOnly)
+{
+    filter_ = text.toStdString();
+    favouritesOnly_ = favouritesOnly;
+    rearrange();
+}
+
+void LibraryRows::favouritesChanged()
+{
+    if (favouritesOnly_)
+        rearrange();
+    else if (!shown_.empty())
+        emit dataChanged(index(0), index(rowCount() - 1));
+}
+
+bool LibraryRows::keysTaken() const
+{
+    for (const Entry& e : all_)
+        if (e.readable() && !e.keys)
+            return false;
+    return true;
+}
+
+bool LibraryRows::shows(const Entry& entry) const
+{
+    if (favouritesOnly_ && (!favouriteNumber_ || favouriteNumber_(entry) == 0))
+        return false;
+    return filter_.empty() || library::MatchesFilter(entry, filter_);
+}
+
+void LibraryRows::rearrange(const std::function<void()>& change)
+{
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::optional<Identity>> held;
+    held.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& i : before)
+        held.push_back(i.row() < rowCount() ? std::optional(IdentityOf(entry(i.row()))) : std::nullopt);
+
+    if (change)
+        change();
+    // Sorting by keys waits for the keys: taking them here would block the window.
+    const library::SortKey key = key_ == library::SortKey::Keys && !keysTaken() ? library::SortKey::Name : key_;
+    library::SortEntries(all_, key, reversed_);
+    shown_.clear();
+    std::map<Identity, int> rowOf;
+    for (std::size_t place = 0; place < all_.size(); ++place) {
+        if (!shows(all_[place]))
+            continue;
+        rowOf.emplace(IdentityOf(all_[place]), static_cast<int>(shown_.size()));
+        shown_.push_back(place);
+    }
+
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const std::optional<Identity>& id : held) {
+        const auto found = id ? rowOf.find(*id) : rowOf.end();
+        after.push_back(found == rowOf.end() ? QModelIndex() : index(found->second));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+} // namespace sfumatrix

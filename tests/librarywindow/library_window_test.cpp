@@ -1,0 +1,299 @@
+// "Raccolta di mappe" beside the main window: rows of a folder, maps tried
+// on the bar and in the preview, used as one step, favourites kept.
+
+#include "window_fixture.h"
+
+#include "favourites.h"
+#include "fractal_canvas.h"
+#include "fractal_preview.h"
+#include "library_row_painter.h"
+#include "library_rows.h"
+#include "library_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace sfumatrix {
+namespace {
+
+// A map whose entry k is colour(k - 1), written as a .map file.
+using EntryColour = std::function<MapEntry(int)>;
+
+MapTableType MapOf(const EntryColour& colour)
+{
+    MapTableType map;
+    for (int k = 1; k <= kMapEntries; ++k)
+        map(k) = colour(k - 1);
+    return map;
+}
+
+std::string MapText(const MapTableType& map)
+{
+    std::string text;
+    for (int k = 1; k <= kMapEntries; ++k)
+        text += std::to_string(map(k).R) + ' ' + std::to_string(map(k).G) + ' ' + std::to_string(map(k).B) + '\n';
+    return text;
+}
+
+MapEntry Rgb(int r, int g, int b)
+{
+    return {static_cast<std::int16_t>(r), static_cast<std::int16_t>(g), static_cast<std::int16_t>(b)};
+}
+
+const MapTableType kGreys = MapOf([](int t) { return Rgb(t, t, t); });
+const MapTableType kReds = MapOf([](int t) { return Rgb(t, 0, 255 - t); });
+const MapTableType kBlues = MapOf([](int t) { return Rgb(0, t / 2, 255); });
+
+class LibraryWindowTest : public WindowTest {
+protected:
+    LibraryWindowTest()
+    {
+        QDir(programFolder()).mkpath(QStringLiteral("raccolta/sotto"));
+        WriteFile(pathInFolder(QStringLiteral("raccolta/grigi.map")), MapText(kGreys));
+        WriteFile(pathInFolder(QStringLiteral("raccolta/rossi.map")), MapText(kReds));
+        WriteFile(pathInFolder(QStringLiteral("raccolta/sotto/blu.map")), MapText(kBlues));
+        // Three bytes that no format reads.
+        WriteFile(pathInFolder(QStringLiteral("raccolta/rotto.bin")), std::string("\x01\x02\x03", 3));
+    }
+
+    QString collection() const { return QDir::cleanPath(pathInFolder(QStringLiteral("raccolta"))); }
+
+    // The library window on the fixture folder, every row read.
+    LibraryWindow* openLibrary()
+    {
+        platform.strings[QStringLiteral("RaccoltaMappe/cartelle")] = {collection()};
+        window->Raccolta_mappe->trigger();
+        LibraryWindow* library = window->libraryWindow();
+        waitForRows(library);
+        return library;
+    }
+
+    static void waitForRows(LibraryWindow* library)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::processEvents();
+        while (library->reading() && timer.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(library->reading());
+    }
+
+    // The row of a file, -1 when none shows.
+    static int rowOf(LibraryWindow* library, const QString& fileName)
+    {
+        for (int row = 0; row < library->rows()->rowCount(); ++row)
+            if (library->rows()->index(row).data(LibraryRows::PathRole).toString().endsWith(QLatin1Char('/') + fileName))
+                return row;
+        return -1;
+    }
+
+    static void select(LibraryWindow* library, const QString& fileName)
+    {
+        const int row = rowOf(library, fileName);
+        ASSERT_GE(row, 0) << fileName.toStdString();
+        library->Rows->setCurrentIndex(library->rows()->index(row));
+    }
+
+    FractalPreview* openPreview()
+    {
+        window->Anteprima_frattale->trigger();
+        FractalPreview* preview = window->previewWindow();
+        preview->Canvas->setFixedSize(96, 72);
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::processEvents();
+        while (preview->rendering() && timer.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return preview;
+    }
+};
+
+TEST_F(LibraryWindowTest, RowsOfTheFolderAndItsSubfoldersAppearAndAnUnreadableFileIsGreyedWithItsReason)
+{
+    LibraryWindow* library = openLibrary();
+    EXPECT_EQ(library->folder(), collection());
+    ASSERT_EQ(library->rows()->rowCount(), 4);
+    for (const auto& [file, map] : {std::pair{"grigi.map", &kGreys}, {"rossi.map", &kReds}, {"blu.map", &kBlues}}) {
+        const QModelIndex index = library->rows()->index(rowOf(library, QString::fromLatin1(file)));
+        ASSERT_TRUE(index.isValid()) << file;
+        EXPECT_TRUE(index.data(LibraryRows::ReadableRole).toBool()) << file;
+        EXPECT_EQ(*reinterpret_cast<const MapTableType*>(index.data(LibraryRows::MapRole).value<quintptr>()), *map);
+        // A screen reader hears the name, the file and the format.
+        const QString spoken = index.data(Qt::AccessibleTextRole).toString();
+        EXPECT_TRUE(spoken.startsWith(index.data(Qt::DisplayRole).toString())) << spoken.toStdString();
+        EXPECT_TRUE(spoken.contains(QString::fromLatin1(file))) << spoken.toStdString();
+    }
+    const QModelIndex broken = library->rows()->index(rowOf(library, QStringLiteral("rotto.bin")));
+    ASSERT_TRUE(broken.isValid());
+    EXPECT_FALSE(broken.data(LibraryRows::ReadableRole).toBool());
+    EXPECT_EQ(broken.data(LibraryRows::MapRole), QVariant());
+    EXPECT_EQ(broken.data(Qt::ForegroundRole).value<QColor>(),
+              QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+    const QString reason = QString::fromStdString(library->rows()->entry(broken.row()).unreadable);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(broken.data(Qt::ToolTipRole).toString(), reason);
+    EXPECT_TRUE(broken.data(Qt::AccessibleTextRole).toString().contains(reason));
+    // Unreadable rows go last, whatever the order.
+    EXPECT_EQ(broken.row(), 3);
+
+    // The search looks at names and files, ignoring case.
+    QTest::keyClicks(library->Search, QStringLiteral("SOTTO"));
+    ASSERT_EQ(library->rows()->rowCount(), 1);
+    EXPECT_EQ(rowOf(library, QStringLiteral("blu.map")), 0);
+    library->Search->clear();
+    EXPECT_EQ(library->rows()->rowCount(), 4);
+}
+
+TEST_F(LibraryWindowTest, MovingTriesEachMapAndEscapePutsBackExactlyWhatWasShown)
+{
+    appendKeys({kBlack, kOrange, kWhite});
+    window->Command7->click();
+    FractalPreview* preview = openPreview();
+    const QImage bar = window->Picture2->image();
+    const MapTableType previewMap = preview->shownMap();
+    const PaletteState palette = state;
+    LibraryWindow* library = openLibrary();
+
+    select(library, QStringLiteral("rossi.map"));
+    EXPECT_TRUE(window->trialShown());
+    EXPECT_EQ(preview->shownMap(), kReds);
+    EXPECT_NE(window->Picture2->image(), bar);
+    // The arrow keys move the trial along; the unreadable row, last, has nothing to try.
+    QTest::keyClick(library->Rows, Qt::Key_Home);
+    QTest::keyClick(library->Rows, Qt::Key_Down);
+    ASSERT_EQ(library->Rows->currentIndex().row(), 1);
+    EXPECT_TRUE(window->trialShown());
+    EXPECT_EQ(preview->shownMap(), library->rows()->entry(1).map);
+    EXPECT_EQ(state, palette);
+    QTest::keyClick(library->Rows, Qt::Key_End);
+    EXPECT_FALSE(window->trialShown());
+    EXPECT_EQ(window->Picture2->image(), bar);
+    select(library, QStringLiteral("blu.map"));
+    EXPECT_EQ(preview->shownMap(), kBlues);
+
+    QTest::keyClick(library->Rows, Qt::Key_Escape);
+    EXPECT_FALSE(window->trialShown());
+    EXPECT_EQ(window->Picture2->image(), bar);
+    EXPECT_EQ(preview->shownMap(), previewMap);
+    EXPECT_EQ(state, palette);
+
+    // Closing the window ends a trial too.
+    select(library, QStringLiteral("grigi.map"));
+    EXPECT_TRUE(window->trialShown());
+    library->close();
+    EXPECT_FALSE(window->trialShown());
+    EXPECT_EQ(window->Picture2->image(), bar);
+    EXPECT_EQ(preview->shownMap(), previewMap);
+}
+
+TEST_F(LibraryWindowTest, EnterUsesTheMapAsOneStepAskingFirstWhenThePaletteHoldsAMap)
+{
+    LibraryWindow* library = openLibrary();
+    const PaletteState empty = state;
+    select(library, QStringLiteral("rossi.map"));
+    const QString reds = QString::fromStdString(library->rows()->entry(library->Rows->currentIndex().row()).path);
+    QTest::keyClick(library->Rows, Qt::Key_Return);
+    // Nothing made yet: used at once, no question.
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_FALSE(window->trialShown());
+    EXPECT_EQ(state.MapTable, kReds);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sfumatrix - ") + reds);
+    EXPECT_EQ(window->Annulla->text(), "&Annulla uso di una mappa della raccolta");
+    EXPECT_FALSE(window->Carica->isEnabled());
+
+    // Now the palette holds a map: No keeps it, Yes replaces it.
+    const PaletteState withReds = state;
+    const MessageBoxRequest question = Confirmation(QStringLiteral("La mappa attuale sarà sostituita da \"grigi.map\". Continuare?"));
+    select(library, QStringLiteral("grigi.map"));
+    platform.messageAnswers.push_back(MsgButton::No);
+    library->UseButton->click();
+    EXPECT_EQ(takeMessages(), std::vector<MessageBoxRequest>{question});
+    EXPECT_EQ(state, withReds);
+    platform.messageAnswers.push_back(MsgButton::Yes);
+    const QPoint middle = library->Rows->visualRect(library->Rows->currentIndex()).center();
+    QTest::mouseClick(library->Rows->viewport(), Qt::LeftButton, {}, middle);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, middle, library->Rows->viewport()->mapToGlobal(middle),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(library->Rows->viewport(), &doubleClick);
+    EXPECT_EQ(takeMessages(), std::vector<MessageBoxRequest>{question});
+    EXPECT_EQ(state.MapTable, kGreys);
+
+    // Each use is one step: Annulla takes them back one at a time.
+    window->Annulla->trigger();
+    EXPECT_EQ(state, withReds);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sfumatrix - ") + reds);
+    window->Annulla->trigger();
+    EXPECT_EQ(state, empty);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sfumatrix"));
+    EXPECT_TRUE(window->Carica->isEnabled());
+}
+
+TEST_F(LibraryWindowTest, FavouritesSurviveANewWindowAndCtrlOneUsesTheFirst)
+{
+    LibraryWindow* library = openLibrary();
+    select(library, QStringLiteral("rossi.map"));
+    QTest::keyClick(library->Rows, Qt::Key_Asterisk);
+    // A click on the star of another row.
+    const QModelIndex blues = library->rows()->index(rowOf(library, QStringLiteral("blu.map")));
+    QTest::mouseClick(library->Rows->viewport(), Qt::LeftButton, {},
+                      LibraryRowPainter::starRect(library->Rows->visualRect(blues)).center());
+    EXPECT_EQ(library->rows()->index(rowOf(library, QStringLiteral("rossi.map"))).data(LibraryRows::FavouriteRole), 1);
+    EXPECT_EQ(library->rows()->index(rowOf(library, QStringLiteral("blu.map"))).data(LibraryRows::FavouriteRole), 2);
+    library->FavouritesOnly->click();
+    EXPECT_EQ(library->rows()->rowCount(), 2);
+    library->close();
+
+    // A new window, as in the next run, reads the same settings.
+    LibraryWindow again(platform);
+    again.openFolder(collection());
+    waitForRows(&again);
+    EXPECT_EQ(again.rows()->index(rowOf(&again, QStringLiteral("rossi.map"))).data(LibraryRows::FavouriteRole), 1);
+    EXPECT_EQ(again.rows()->index(rowOf(&again, QStringLiteral("blu.map"))).data(LibraryRows::FavouriteRole), 2);
+    EXPECT_EQ(again.rows()->index(rowOf(&again, QStringLiteral("grigi.map"))).data(LibraryRows::FavouriteRole), 0);
+    // Unstarring the first makes the second first.
+    again.Rows->setCurrentIndex(again.rows()->index(rowOf(&again, QStringLiteral("rossi.map"))));
+    again.FavouriteButton->click();
+    EXPECT_EQ(again.rows()->index(rowOf(&again, QStringLiteral("blu.map"))).data(LibraryRows::FavouriteRole), 1);
+    again.close();
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(state.MapTable, kBlues);
+    EXPECT_EQ(window->Annulla->text(), "&Annulla mappa dai preferiti");
+    // No second favourite any more.
+    QTest::keyClick(window.get(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(takeMessages(), std::vector<MessageBoxRequest>{Refusal(
+                                  QStringLiteral("Nella raccolta di mappe non c'è un preferito numero 2."))});
+    EXPECT_EQ(state.MapTable, kBlues);
+}
+
+TEST_F(LibraryWindowTest, TheFolderIsChosenThroughTheDialogAndRememberedFirst)
+{
+    LibraryWindow* library = openLibrary();
+    const QString sub = collection() + QStringLiteral("/sotto");
+    platform.folders.push_back(sub);
+    library->FolderButton->click();
+    waitForRows(library);
+    EXPECT_EQ(library->rows()->rowCount(), 1);
+    EXPECT_EQ(platform.strings[QStringLiteral("RaccoltaMappe/cartelle")], (QStringList{sub, collection()}));
+    EXPECT_EQ(library->RecentFolders->itemText(1), collection());
+    // Annulla in the dialog keeps the folder.
+    platform.folders.push_back(std::nullopt);
+    library->FolderButton->click();
+    EXPECT_EQ(library->folder(), sub);
+}
+
+} // namespace
+} // namespace sfumatrix
