@@ -4,7 +4,6 @@
 #include "palette_state.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -88,7 +87,7 @@ void LibraryRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawText(words, Qt::AlignLeft | Qt::AlignTop, boldMetrics.elidedText(name, Qt::ElideRight, words.width()));
 
     painter->setFont(option.font);
-    const QString file = QFileInfo(index.data(LibraryRows::PathRole).toString()).fileName();
+    const QString file = index.data(LibraryRows::FileRole).toString();
     QString detail;
     if (readable) {
         detail = index.data(LibraryRows::FormatRole).toString() + QStringLiteral(" · ") + file;

@@ -1,6 +1,7 @@
 #include "library_rows.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
@@ -16,22 +17,17 @@ using Identity = std::pair<std::string, int>; // path and gradient of a row
 
 Identity IdentityOf(const library::LibraryEntry& entry) { return {entry.path, entry.index}; }
 
-QString FileName(const library::LibraryEntry& entry)
-{
-    return QFileInfo(QString::fromStdString(entry.path)).fileName();
-}
-
 } // namespace
 
-QString SpokenRow(const library::LibraryEntry& entry, int favourite)
+QString SpokenRow(const library::LibraryEntry& entry, int favourite, const QString& file)
 {
     QString text = QString::fromStdString(entry.name);
     if (favourite > 0)
         text += QStringLiteral(", preferito %1").arg(favourite);
     if (!entry.readable())
         return text + QStringLiteral(", file %1, illeggibile: %2")
-                          .arg(FileName(entry), QString::fromStdString(entry.unreadable));
-    text += QStringLiteral(", file %1, formato %2").arg(FileName(entry), QString::fromStdString(entry.format));
+                          .arg(file, QString::fromStdString(entry.unreadable));
+    text += QStringLiteral(", file %1, formato %2").arg(file, QString::fromStdString(entry.format));
     if (entry.keys)
         text += QStringLiteral(", %1 colori chiave").arg(*entry.keys);
     return text;
@@ -50,9 +46,11 @@ QVariant LibraryRows::data(const QModelIndex& index, int role) const
         return {};
     const Entry& row = entry(index.row());
     const int favourite = favouriteNumber_ ? favouriteNumber_(row) : 0;
+    const QString path = QString::fromStdString(row.path);
+    const QString file = folder_.isEmpty() ? QFileInfo(path).fileName() : QDir(folder_).relativeFilePath(path);
     switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(row.name);
-    case Qt::AccessibleTextRole: return SpokenRow(row, favourite);
+    case Qt::AccessibleTextRole: return SpokenRow(row, favourite, file);
     case Qt::ToolTipRole:
         return row.readable() ? QString::fromStdString(row.path) : QString::fromStdString(row.unreadable);
     case Qt::ForegroundRole:
@@ -60,7 +58,8 @@ QVariant LibraryRows::data(const QModelIndex& index, int role) const
             return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
         return {};
     case MapRole: return row.readable() ? QVariant::fromValue(reinterpret_cast<quintptr>(&row.map)) : QVariant();
-    case PathRole: return QString::fromStdString(row.path);
+    case PathRole: return path;
+    case FileRole: return file;
     case FormatRole: return QString::fromStdString(row.format);
     case ReadableRole: return row.readable();
     case FavouriteRole: return favourite;

@@ -24,6 +24,7 @@ public:
         ReadableRole,
         FavouriteRole, // 0: not a favourite; n: favourite number n
         KeysRole,      // the key count once taken, else -1
+        FileRole,      // the file as the user finds it: within the folder shown
     };
 
     using Entry = library::LibraryEntry;
@@ -36,6 +37,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     void setFavouriteNumber(FavouriteNumber number);
+    // The folder shown: files are named within it.
+    void setFolder(const QString& folder) { folder_ = folder; }
     // Adds the rows of one more file, each in its place.
     void addEntries(std::vector<Entry> entries);
     // Replaces every row (a new folder or a new reading of it).
@@ -64,9 +67,10 @@ private:
     std::string filter_;
     bool favouritesOnly_ = false;
     FavouriteNumber favouriteNumber_;
+    QString folder_;
 };
 
 // What a screen reader says of a row, and what the tooltip shows.
-QString SpokenRow(const library::LibraryEntry& entry, int favourite);
+QString SpokenRow(const library::LibraryEntry& entry, int favourite, const QString& file);
 
 } // namespace sfumatrix

@@ -276,6 +276,7 @@ void LibraryWindow::openFolder(const QString& folder)
     if (!watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.directories());
     pending_.clear();
+    rows_->setFolder(folder_);
     rows_->replaceEntries({});
     startReading(false);
 }

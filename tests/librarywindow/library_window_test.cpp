@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -293,6 +294,33 @@ TEST_F(LibraryWindowTest, TheFolderIsChosenThroughTheDialogAndRememberedFirst)
     platform.folders.push_back(std::nullopt);
     library->FolderButton->click();
     EXPECT_EQ(library->folder(), sub);
+}
+
+// Every control is named for a screen reader and reached by a key of its own.
+TEST_F(LibraryWindowTest, AccessKeysAreUniqueAndEveryControlIsNamed)
+{
+    LibraryWindow* library = openLibrary();
+    QStringList keys;
+    for (QWidget* child : library->findChildren<QWidget*>()) {
+        QString caption;
+        if (auto* label = qobject_cast<QLabel*>(child))
+            caption = label->buddy() ? label->text() : QString();
+        else if (auto* button = qobject_cast<QAbstractButton*>(child))
+            caption = button->text();
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        if (amp >= 0) {
+            const QString key = caption.mid(amp + 1, 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
+            keys << key;
+        }
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             library->FolderButton, library->RecentFolders, library->Search, library->SortChoice, library->Reversed,
+             library->FavouritesOnly, library->Rows, library->FavouriteButton, library->UseButton,
+             library->CloseButton, library->Status})
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+    EXPECT_EQ(keys.size(), 10);
+    EXPECT_EQ(window->Raccolta_mappe->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 } // namespace
