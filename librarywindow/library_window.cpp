@@ -213,6 +213,8 @@ void LibraryWindow::showLibrary()
     if (!opened_) {
         const QStringList recent = platform_.readStrings(kRecentFoldersKey);
         openFolder(recent.isEmpty() ? InstalledMapsFolder(platform_.programFolder()) : recent.first());
+    } else if (interrupted_) {
+        readAgain();
     }
     show();
     raise();
@@ -231,7 +233,10 @@ void LibraryWindow::fitInto(const ScreenMetrics& screen)
 void LibraryWindow::closeEvent(QCloseEvent* event)
 {
     endTrial();
-    reading_->stop();
+    if (reading_->running()) {
+        reading_->stop();
+        interrupted_ = true;
+    }
     ProgramSettings().setValue(kGeometryKey, saveGeometry());
     QMainWindow::closeEvent(event);
 }
@@ -305,6 +310,7 @@ bool LibraryWindow::reading() const { return reading_->running() || !pending_.em
 void LibraryWindow::startReading(bool replacing)
 {
     replacing_ = replacing;
+    interrupted_ = false;
     pending_.clear();
     if (!QFileInfo(folder_).isDir()) {
         reading_->stop();
@@ -318,6 +324,11 @@ void LibraryWindow::startReading(bool replacing)
 
 void LibraryWindow::readAgain()
 {
+    // A closed window reads its folder again when it is shown.
+    if (!isVisible()) {
+        interrupted_ = true;
+        return;
+    }
     if (!folder_.isEmpty())
         startReading(true);
 }

@@ -107,6 +107,7 @@ private:
     bool replacing_ = false; // the rows read so far replace all at the end
     bool geometryRestored_ = false;
     bool opened_ = false;
+    bool interrupted_ = false; // closed or hidden before the folder was read to its end
 };
 
 // Where the maps installed with the program are: share/sfumatrix/maps under
