@@ -2,7 +2,9 @@
 
 #include "files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +20,7 @@ FileBytes Failure(int error)
 
 } // namespace
 
-FileBytes ReadFileHead(const std::string& path, std::size_t most)
+FileBytes ReadFileHead(const std::string& path, std::size_t most, bool onlyWhole)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -30,6 +32,11 @@ FileBytes ReadFileHead(const std::string& path, std::size_t most)
         return Failure(error);
     }
     FileBytes result;
+    if (onlyWhole && status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > most) {
+        ::close(fd);
+        result.whole = false;
+        return result;
+    }
     // One allocation of the size the file says it has; a file that grows
     // meanwhile is read up to `most`.
     const std::size_t told = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;

@@ -67,14 +67,14 @@ std::vector<LibraryEntry> RowsOf(const std::string& path, std::string_view bytes
 std::vector<LibraryEntry> RowsOfFolderFile(const std::string& path, bool withKeys)
 {
     const bool claimed = formats::FormatOfPath(path) != nullptr;
-    FileBytes read = ReadFileHead(path, claimed ? formats::kMaxImportBytes : kSniffedBytes);
+    FileBytes read = claimed ? ReadFileHead(path, formats::kMaxImportBytes, true) : ReadFileHead(path, kSniffedBytes);
     if (!read.failure.empty())
         return claimed ? std::vector{Unreadable(path, read.failure)} : std::vector<LibraryEntry>{};
     if (!claimed) {
         if (formats::FormatOfContent(read.bytes) == nullptr)
             return {};
         if (!read.whole)
-            read = ReadFileHead(path, formats::kMaxImportBytes);
+            read = ReadFileHead(path, formats::kMaxImportBytes, true);
         if (!read.failure.empty())
             return {Unreadable(path, read.failure)};
     }
@@ -162,7 +162,7 @@ void IndexFolder(const std::string& folder, bool withKeys,
 
 std::vector<LibraryEntry> IndexFile(const std::string& path, bool withKeys)
 {
-    const FileBytes read = ReadFileHead(path, formats::kMaxImportBytes);
+    const FileBytes read = ReadFileHead(path, formats::kMaxImportBytes, true);
     if (!read.failure.empty())
         return {Unreadable(path, read.failure)};
     if (!read.whole)
