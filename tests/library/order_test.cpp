@@ -1,6 +1,7 @@
 // Sorting, filtering and favourite lines over rows made by hand.
 
 #include "library_index.h"
+#include "text_folding.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,19 @@ TEST(MatchesFilter, CaseFoldedOnNameAndPath)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(MatchesFilter(row, c.text), c.matches);
     }
+}
+
+TEST(FoldedCase, AsciiAndLatinCapitalsOnly)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Fuoco ABC xyz", "fuoco abc xyz"},
+        {"ÀÉÎÕÜÞ", "àéîõüþ"},
+        {"× ß ÿ Œ", "× ß ÿ Œ"},             // no capital of Latin-1, or none in it
+        {"\xC3" "CRU", "\xC3" "cru"},       // a stray lead byte takes nothing with it
+        {"\xC3", "\xC3"},
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(FoldedCase(text), folded) << text;
 }
 
 TEST(Favourites, LinesRoundTripAndBadLinesAreRefused)
