@@ -1,95 +1,132 @@
-// "Raccolta di mappe": a move of the selection until the map shows on the
-// colour bar and in a 640 x 480 preview, on Qt's offscreen platform.
-
-#include "form1.h"
-#include "fractal_canvas.h"
-#include "fractal_preview.h"
-#include "library_rows.h"
-#include "library_window.h"
-#include "scripted_platform.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QListView>
-#include <QTemporaryDir>
+// The palette library over a folder of 10,000 .map files (written once into a
+// temporary folder, 100 subfolders of 100): the whole folder indexed without
+// keys (target: within 3 s), and the first 50 rows, a screenful, handed over
+// (target: within 300 ms). Then the keys of 1,000 maps, the costly measure.
+// The folder's path is printed.
+#include "library_index.h"
+#include "map_file_format.h"
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
 
 namespace {
 
 using namespace sfumatrix;
+namespace fs = std::filesystem;
 
-// Forty .map files, each a different ramp.
-void WriteMaps(const QString& folder)
+constexpr int kFiles = 10'000;
+
+std::int16_t Component(double x) { return static_cast<std::int16_t>(std::lround(std::clamp(x, 0.0, 255.0))); }
+
+// Waves of a frequency and phase of their own: every map differs.
+MapTableType WavesMap(std::mt19937& random)
 {
-    for (int file = 0; file < 40; ++file) {
-        QByteArray text;
-        for (int t = 0; t < 256; ++t)
-            text += QByteArray::number((t * (file + 1)) % 256) + ' ' + QByteArray::number(255 - t) + ' '
-                    + QByteArray::number((t + 7 * file) % 256) + '\n';
-        QFile out(QDir(folder).filePath(QStringLiteral("mappa%1.map").arg(file, 2, 10, QLatin1Char('0'))));
-        out.open(QIODevice::WriteOnly);
-        out.write(text);
+    std::uniform_real_distribution<double> phase(0, 6.2832), frequency(0.5, 4);
+    const double f[3] = {frequency(random), frequency(random), frequency(random)};
+    const double p[3] = {phase(random), phase(random), phase(random)};
+    MapTableType map;
+    for (int k = 1; k <= kMapEntries; ++k) {
+        const double x = (k - 1) / 255.0;
+        map(k) = MapEntry{Component(127.5 + 127.5 * std::sin(6.2832 * f[0] * x + p[0])),
+                          Component(127.5 + 127.5 * std::sin(6.2832 * f[1] * x + p[1])),
+                          Component(127.5 + 127.5 * std::sin(6.2832 * f[2] * x + p[2]))};
     }
+    return map;
 }
 
-void WaitWhile(const std::function<bool()>& busy)
+// The folder: SFUMATRIX_BENCH_FOLDER when set (written if absent, then kept,
+// for timing sfumatrix-map index on it by hand), else a temporary one.
+struct MapFolder {
+    fs::path path;
+    bool keep = false;
+    MapFolder()
+    {
+        const char* chosen = std::getenv("SFUMATRIX_BENCH_FOLDER");
+        keep = chosen != nullptr;
+        path = keep ? fs::path(chosen)
+                    : fs::temp_directory_path() / ("sfumatrix-library-bench-" + std::to_string(std::random_device()()));
+        if (fs::exists(path))
+            return;
+        std::mt19937 random(11);
+        for (int i = 0; i < kFiles; ++i) {
+            const fs::path folder = path / ("cartella-" + std::to_string(i / 100));
+            if (i % 100 == 0)
+                fs::create_directories(folder);
+            std::ofstream(folder / ("mappa-" + std::to_string(i) + ".map"), std::ios::binary)
+                << MapFileText(WavesMap(random));
+        }
+    }
+    ~MapFolder()
+    {
+        if (!keep)
+            fs::remove_all(path);
+    }
+};
+
+const MapFolder& Folder()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (busy() && timer.elapsed() < 30000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    static const MapFolder folder;
+    return folder;
 }
 
-// Target: under 16 ms median (one frame).
-void BM_SelectionMoveShownOnBarAndPreview(benchmark::State& state)
+void BM_IndexTenThousandMaps(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    WriteMaps(folder.path());
-    PaletteState palette;
-    ScriptedPlatform platform(folder.path());
-    Form1 window(palette, platform);
-    window.Form_Load();
-    window.show();
-    window.Anteprima_frattale->trigger();
-    FractalPreview* preview = window.previewWindow();
-    preview->Canvas->setFixedSize(640, 480);
-    WaitWhile([&] { return preview->rendering(); });
-    platform.strings[QStringLiteral("RaccoltaMappe/cartelle")] = {folder.path()};
-    window.Raccolta_mappe->trigger();
-    LibraryWindow* library = window.libraryWindow();
-    WaitWhile([&] { return library->reading(); });
-    const int rows = library->rows()->rowCount();
-    if (rows < 2) {
-        state.SkipWithError("no rows");
-        return;
-    }
-    const int recoloringsBefore = preview->recolorings();
-    int row = 0;
+    const std::string path = Folder().path.string();
     for (auto _ : state) {
-        row = (row + 1) % rows;
-        library->Rows->setCurrentIndex(library->rows()->index(row));
-        QApplication::processEvents(); // the repaints it causes
+        std::size_t rows = 0;
+        library::IndexFolder(path, false, [&](std::vector<library::LibraryEntry> file) { rows += file.size(); });
+        if (rows != kFiles)
+            throw std::logic_error("not every map was listed");
     }
-    if (preview->recolorings() - recoloringsBefore < static_cast<int>(state.iterations()))
-        state.SkipWithError("the preview was not recoloured on every move");
 }
-BENCHMARK(BM_SelectionMoveShownOnBarAndPreview)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_IndexTenThousandMaps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_FirstFiftyRows(benchmark::State& state)
+{
+    const std::string path = Folder().path.string();
+    for (auto _ : state) {
+        std::atomic<bool> cancel = false;
+        std::size_t rows = 0;
+        library::IndexFolder(
+            path, false,
+            [&](std::vector<library::LibraryEntry> file) {
+                rows += file.size();
+                if (rows >= 50)
+                    cancel = true;
+            },
+            &cancel);
+        if (rows != 50)
+            throw std::logic_error("the first screen was not filled");
+    }
+}
+BENCHMARK(BM_FirstFiftyRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_KeysOfAThousandMaps(benchmark::State& state)
+{
+    std::mt19937 random(5);
+    std::vector<MapTableType> maps;
+    for (int i = 0; i < 1000; ++i)
+        maps.push_back(WavesMap(random));
+    for (auto _ : state)
+        for (const MapTableType& map : maps)
+            benchmark::DoNotOptimize(library::KeysWithinTwo(map));
+}
+BENCHMARK(BM_KeysOfAThousandMaps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings go to a folder of this run, never the user's home.
-    const QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    std::fprintf(stderr, "folder of %d .map files: %s\n", kFiles, Folder().path.c_str());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

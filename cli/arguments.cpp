@@ -455,12 +455,37 @@ ParsedArguments ParseFromImage(std::span<const std::string_view> args)
     return command;
 }
 
+ParsedArguments ParseIndex(std::span<const std::string_view> args)
+{
+    IndexCommand command;
+    std::optional<std::string> sort;
+    const ValueOption options[] = {{"--sort", &sort, "l'ordine"}};
+    const FlagOption flags[] = {{"--reverse", &command.reverse}, {"--keys", &command.keys}};
+    if (auto error = SplitArguments("index", args, options, command.folders, flags))
+        return *error;
+    if (command.folders.empty())
+        return Usage("index vuole la cartella da leggere");
+    if (std::count(command.folders.begin(), command.folders.end(), kStandardInputName) > 0)
+        return Usage("index legge cartelle, non lo standard input");
+    library::SortKey key = library::SortKey::Name;
+    if (auto error = ReadOption(sort, "--sort", "name, lightness, chroma, hue o keys",
+                                [](const std::string& t) { return library::SortKeyNamed(t); }, key))
+        return *error;
+    if (sort)
+        command.sort = key;
+    if (command.reverse && !sort)
+        return Usage("--reverse vale solo con --sort");
+    if (command.sort == library::SortKey::Keys)
+        command.keys = true;
+    return command;
+}
+
 } // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage("manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust o from-image)");
+        return Usage("manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image o index)");
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -490,6 +515,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseAdjust(rest);
     if (name == "from-image")
         return ParseFromImage(rest);
+    if (name == "index")
+        return ParseIndex(rest);
     return Usage("comando sconosciuto '" + std::string(name) + "'");
 }
 
@@ -603,6 +630,22 @@ std::string HelpText()
            "      chiave, a distanze uguali o, con --proportional, ognuno con lo spazio della\n"
            "      sua quota. Lo stesso seme S dà la stessa mappa; senza --seed se ne estrae\n"
            "      uno e lo si scrive sullo standard error come \"seme: S\".\n"
+           "  sfumatrix-map index [--sort name|lightness|chroma|hue|keys] [--reverse]\n"
+           "                      [--keys] CARTELLA...\n"
+           "      Legge i file di tavolozze di ogni CARTELLA e delle sue sottocartelle (in\n"
+           "      ordine di nome; i nomi che cominciano con \".\" si saltano) e stampa una\n"
+           "      riga per gradiente: \"FILE<TAB>N<TAB>NOME<TAB>L<TAB>C<TAB>TINTA<TAB>CHIAVI\".\n"
+           "      È un file di tavolozze un file con l'estensione di un formato noto o con\n"
+           "      il contenuto di uno; gli altri (testi, fotografie) non si elencano. L e C\n"
+           "      sono la media di luminosità e croma OKLab delle 256 voci, TINTA l'angolo\n"
+           "      in gradi della media di a e b pesata con la croma, \"-\" per una mappa\n"
+           "      grigia; tutti con 4 decimali. CHIAVI è il numero di colori chiave\n"
+           "      posizionati che ridanno la mappa entro 2 per canale, calcolato solo con\n"
+           "      --keys o --sort keys (più lento), altrimenti \"-\". Senza --sort le righe\n"
+           "      escono nell'ordine della lettura; con --sort in ordine di nome,\n"
+           "      luminosità, croma, tinta (le grigie in fondo) o chiavi, a parità in ordine\n"
+           "      di nome; --reverse capovolge l'ordine. Un file che non si legge è\n"
+           "      segnalato sullo standard error con il motivo e non ferma gli altri.\n"
            "  sfumatrix-map --help | --version\n"
            "\n"
            "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"

@@ -5,6 +5,7 @@
 #include "format_registry.h"
 #include "random_palette.h"
 #include "image_palette.h"
+#include "library_index.h"
 #include "view.h"
 
 #include <cstdint>
@@ -95,6 +96,14 @@ struct FromImageCommand {
     bool proportional = false;
 };
 
+// A line for each gradient found under the folders: "PATH<TAB>INDEX<TAB>NAME<TAB>L<TAB>C<TAB>HUE<TAB>KEYS".
+struct IndexCommand {
+    std::vector<std::string> folders;
+    std::optional<library::SortKey> sort; // the order the folders are walked in when absent
+    bool reverse = false;
+    bool keys = false; // the KEYS column measured; also with --sort keys
+};
+
 struct HelpCommand {};
 struct VersionCommand {};
 
@@ -105,6 +114,7 @@ struct UsageError {
 
 using ParsedArguments = std::variant<GenerateCommand, KeysCommand, ListCommand, FitCommand, RenderCommand,
                                      ConvertCommand, GradientsCommand, RandomCommand, AdjustCommand, FromImageCommand,
+                                     IndexCommand,
                                      HelpCommand, VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.

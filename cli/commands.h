@@ -21,5 +21,6 @@ int RunGradients(const GradientsCommand& command);
 int RunRandom(const RandomCommand& command);
 int RunAdjust(const AdjustCommand& command);
 int RunFromImage(const FromImageCommand& command);
+int RunIndex(const IndexCommand& command);
 
 } // namespace sfumatrix::cli

@@ -60,6 +60,8 @@ int main(int argc, char** argv)
                     return RunAdjust(command);
                 } else if constexpr (std::is_same_v<C, FromImageCommand>) {
                     return RunFromImage(command);
+                } else if constexpr (std::is_same_v<C, IndexCommand>) {
+                    return RunIndex(command);
                 } else if constexpr (std::is_same_v<C, FitCommand>) {
                     return RunFit(command);
                 } else {

@@ -1,5 +1,7 @@
 #include "css_colour.h"
 
+#include "text_scan.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -76,16 +78,7 @@ static_assert(std::is_sorted(kNamedColours.begin(), kNamedColours.end(),
                              [](const NamedColour& a, const NamedColour& b) { return a.name < b.name; }),
               "the named colours are looked up by halving");
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && IsSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::string Lower(std::string_view s)
 {
@@ -101,14 +94,6 @@ RgbColour FromPacked(std::uint32_t rgb)
             static_cast<double>(rgb & 0xff)};
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 std::optional<RgbColour> HexColour(std::string_view digits) // lower case, past the '#'
 {
@@ -160,12 +145,12 @@ std::optional<std::vector<std::string_view>> Arguments(std::string_view inside)
         std::size_t end = i;
         while (end < inside.size() && (commas ? inside[end] != ',' : !IsSpace(inside[end]) && inside[end] != '/'))
             ++end;
-        const std::string_view argument = Trimmed(inside.substr(i, end - i));
+        const std::string_view argument = TrimSpace(inside.substr(i, end - i));
         if (argument.empty())
             return std::nullopt;
         arguments.push_back(argument);
         i = commas && end < inside.size() ? end + 1 : end;
-        if (commas && end < inside.size() && Trimmed(inside.substr(i)).empty())
+        if (commas && end < inside.size() && TrimSpace(inside.substr(i)).empty())
             return std::nullopt; // a trailing comma
     }
     if (arguments.size() != 3 && arguments.size() != 4)
@@ -237,7 +222,7 @@ std::optional<RgbColour> HslFunction(const std::vector<std::string_view>& argume
 
 std::optional<CssColour> ParseCssColour(std::string_view text)
 {
-    const std::string value = Lower(Trimmed(text));
+    const std::string value = Lower(TrimSpace(text));
     if (value == "currentcolor")
         return CssColour{{}, true};
     if (value.starts_with('#')) {
@@ -251,7 +236,7 @@ std::optional<CssColour> ParseCssColour(std::string_view text)
     const std::size_t open = value.find('(');
     if (open == std::string::npos || !value.ends_with(')'))
         return std::nullopt;
-    const std::string_view function = Trimmed(std::string_view(value).substr(0, open));
+    const std::string_view function = TrimSpace(std::string_view(value).substr(0, open));
     const std::optional<std::vector<std::string_view>> arguments
         = Arguments(std::string_view(value).substr(open + 1, value.size() - open - 2));
     if (!arguments)

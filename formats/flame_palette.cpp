@@ -3,6 +3,7 @@
 #include "eight_bit.h"
 #include "format_registry.h"
 #include "stop_sampling.h"
+#include "text_scan.h"
 #include "xml_tree.h"
 
 #include <array>
@@ -26,20 +27,11 @@ bool IsColourElement(std::string_view name) { return name == "flame" || name == 
 // Flames may stand side by side without a root element.
 XmlParseOptions FlameOptions() { return XmlParseOptions{.severalTopLevelElements = true, .keep = IsColourElement}; }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && IsSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::optional<double> RealOf(std::string_view token)
 {
-    token = Trimmed(token);
+    token = TrimSpace(token);
     if (token.starts_with('+'))
         token.remove_prefix(1);
     double value = 0;
@@ -51,7 +43,7 @@ std::optional<double> RealOf(std::string_view token)
 
 std::optional<std::int64_t> IntegerOf(std::string_view token)
 {
-    token = Trimmed(token);
+    token = TrimSpace(token);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
     if (token.empty() || error != std::errc() || end != token.data() + token.size())
@@ -59,16 +51,6 @@ std::optional<std::int64_t> IntegerOf(std::string_view token)
     return value;
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The bytes that hex digits spell, whitespace between them ignored; nullopt
 // for any other character or an odd number of digits.
@@ -127,13 +109,13 @@ Outcome HexPalette(const XmlElement& palette)
 {
     const std::int64_t line = palette.line;
     const std::string* format = palette.attribute("format");
-    const std::string_view formatName = format ? Trimmed(*format) : std::string_view("RGB");
+    const std::string_view formatName = format ? TrimSpace(*format) : std::string_view("RGB");
     const bool rgba = EqualsIgnoringCase(formatName, "RGBA");
     if (!rgba && !EqualsIgnoringCase(formatName, "RGB"))
         return Outcome::Refusal(line, Line(line) + " dà una tavolozza nel formato " + Quoted(formatName)
                                           + ": si leggono solo RGB e RGBA.");
     if (const std::string* count = palette.attribute("count"); count && IntegerOf(*count) != kMapEntries)
-        return Outcome::Refusal(line, Line(line) + " dà una tavolozza di " + Quoted(Trimmed(*count))
+        return Outcome::Refusal(line, Line(line) + " dà una tavolozza di " + Quoted(TrimSpace(*count))
                                           + " colori: se ne leggono solo di 256.");
     const std::optional<std::vector<std::uint8_t>> bytes = HexBytes(palette.text);
     if (!bytes)
@@ -264,7 +246,7 @@ std::string LibraryName(const XmlElement& palette)
 {
     const std::string* number = palette.attribute("number");
     const std::string* name = palette.attribute("name");
-    std::string text = number ? std::string(Trimmed(*number)) : std::string();
+    std::string text = number ? std::string(TrimSpace(*number)) : std::string();
     if (name && !name->empty())
         text += (text.empty() ? "" : " ") + *name;
     return text.empty() ? std::string("Tavolozza di flam3") : text;

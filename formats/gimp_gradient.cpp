@@ -2,6 +2,7 @@
 
 #include "gimp_gradient_writer.h"
 #include "text_lines.h"
+#include "text_scan.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,25 +17,9 @@ constexpr std::string_view kHeader = "GIMP Gradient";
 // Far more segments than any gradient has; a larger count is a broken file.
 constexpr std::int64_t kMaxSegments = 1'000'000;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::vector<std::string_view> Tokens(std::string_view line)
-{
-    std::vector<std::string_view> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i]))
-            ++i;
-        if (i > start)
-            tokens.push_back(line.substr(start, i - start));
-    }
-    return tokens;
-}
 
-bool IsBlankLine(std::string_view line) { return Tokens(line).empty(); }
+bool IsBlankLine(std::string_view line) { return BlankSeparatedWords(line).empty(); }
 
 std::optional<double> RealOf(std::string_view token)
 {
@@ -69,7 +54,7 @@ bool InUnitRange(double c) { return c >= 0.0 && c <= 1.0; }
 std::optional<std::string> ParseSegment(std::string_view line, std::int64_t lineNumber,
                                         GradientSegment& segment)
 {
-    const std::vector<std::string_view> tokens = Tokens(line);
+    const std::vector<std::string_view> tokens = BlankSeparatedWords(line);
     if (tokens.size() != 13 && tokens.size() != 15)
         return Line(lineNumber)
             + " non è un segmento del gradiente: servono 13 numeri (o 15), cioè le posizioni"
@@ -137,7 +122,7 @@ GradientReadResult ParseGimpGradient(std::string_view bytes)
     }
     const std::int64_t countLine = static_cast<std::int64_t>(next) + 1;
     const std::vector<std::string_view> countTokens
-        = next < lines.size() ? Tokens(lines[next]) : std::vector<std::string_view>{};
+        = next < lines.size() ? BlankSeparatedWords(lines[next]) : std::vector<std::string_view>{};
     const std::optional<std::int64_t> count
         = countTokens.size() == 1 ? IntegerOf(countTokens.front()) : std::nullopt;
     if (!count || *count < 1 || *count > kMaxSegments)

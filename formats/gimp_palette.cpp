@@ -4,6 +4,7 @@
 #include "even_sampling.h"
 #include "map_generation.h"
 #include "text_lines.h"
+#include "text_scan.h"
 
 #include <array>
 #include <cstdint>
@@ -16,8 +17,6 @@ namespace {
 constexpr std::string_view kHeader = "GIMP Palette";
 constexpr std::int64_t kMaxChannel = 255;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TrimLeft(std::string_view s)
 {

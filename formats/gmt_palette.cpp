@@ -5,6 +5,7 @@
 #include "linear_runs.h"
 #include "stop_sampling.h"
 #include "text_lines.h"
+#include "text_scan.h"
 #include "x11_colour_names.h"
 
 #include <charconv>
@@ -17,32 +18,8 @@ namespace sfumatrix::formats {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
-std::vector<std::string_view> Tokens(std::string_view line)
-{
-    std::vector<std::string_view> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i]))
-            ++i;
-        if (i > start)
-            tokens.push_back(line.substr(start, i - start));
-    }
-    return tokens;
-}
 
 std::optional<double> RealOf(std::string_view token)
 {
@@ -149,16 +126,6 @@ std::vector<std::string_view> Split(std::string_view s, char separator)
     return parts;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // One colour written as a single field.
 ColourOrReason ColourOfToken(std::string_view token, Model model, std::int64_t lineNumber)
@@ -171,8 +138,8 @@ ColourOrReason ColourOfToken(std::string_view token, Model model, std::int64_t l
             return Bad(lineNumber, text, "non è nella forma #rrggbb.");
         int rgb[3];
         for (int i = 0; i < 3; ++i) {
-            const int high = HexDigit(token[1 + 2 * i]);
-            const int low = HexDigit(token[2 + 2 * i]);
+            const int high = HexValue(token[1 + 2 * i]);
+            const int low = HexValue(token[2 + 2 * i]);
             if (high < 0 || low < 0)
                 return Bad(lineNumber, text, "non è nella forma #rrggbb.");
             rgb[i] = high * 16 + low;
@@ -216,9 +183,9 @@ ColourOrReason ColourOfFields(std::span<const std::string_view> fields, Model mo
 // Reads a "# KEY = value" comment into the header; returns a refusal reason.
 std::optional<std::string> ReadComment(std::string_view comment, std::int64_t lineNumber, Header& header)
 {
-    comment = Trimmed(comment.substr(1));
+    comment = TrimBlanks(comment.substr(1));
     if (comment.starts_with("Name:")) {
-        header.name = std::string(Trimmed(comment.substr(5)));
+        header.name = std::string(TrimBlanks(comment.substr(5)));
         return std::nullopt;
     }
     std::string upper(comment);
@@ -231,10 +198,10 @@ std::optional<std::string> ReadComment(std::string_view comment, std::int64_t li
     }
     if (!upper.starts_with("COLOR_MODEL"))
         return std::nullopt;
-    std::string_view value = Trimmed(comment.substr(11));
+    std::string_view value = TrimBlanks(comment.substr(11));
     if (!value.starts_with('='))
         return std::nullopt;
-    value = Trimmed(value.substr(1));
+    value = TrimBlanks(value.substr(1));
     bool blend = false;
     if (value.starts_with('+')) {
         blend = true;
@@ -269,7 +236,7 @@ std::variant<std::vector<DataLine>, GradientsResult> DataLines(const std::vector
     std::vector<DataLine> data;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::int64_t lineNumber = static_cast<std::int64_t>(i) + 1;
-        std::string_view line = Trimmed(lines[i]);
+        std::string_view line = TrimBlanks(lines[i]);
         if (line.starts_with('#')) {
             if (auto reason = ReadComment(line, lineNumber, header))
                 return GradientsResult::Refusal(lineNumber, std::move(*reason));
@@ -277,7 +244,7 @@ std::variant<std::vector<DataLine>, GradientsResult> DataLines(const std::vector
         }
         if (const std::size_t label = line.find(';'); label != std::string_view::npos)
             line = line.substr(0, label);
-        std::vector<std::string_view> fields = Tokens(line);
+        std::vector<std::string_view> fields = BlankSeparatedWords(line);
         if (fields.empty() || fields.front() == "B" || fields.front() == "F" || fields.front() == "N")
             continue;
         if (fields.size() > 2 && IsAnnotationFlag(fields.back()))
@@ -409,7 +376,7 @@ bool LooksLikeGmtPalette(std::string_view bytes)
         std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos)
             end = bytes.size();
-        std::string_view line = Trimmed(bytes.substr(start, end - start));
+        std::string_view line = TrimBlanks(bytes.substr(start, end - start));
         start = end + 1;
         if (line.starts_with('#')) {
             if (line.find("COLOR_MODEL") != std::string_view::npos)
@@ -418,7 +385,7 @@ bool LooksLikeGmtPalette(std::string_view bytes)
         }
         if (const std::size_t label = line.find(';'); label != std::string_view::npos)
             line = line.substr(0, label);
-        std::vector<std::string_view> fields = Tokens(line);
+        std::vector<std::string_view> fields = BlankSeparatedWords(line);
         if (fields.empty())
             continue;
         if (fields.size() > 2 && IsAnnotationFlag(fields.back()))

@@ -2,6 +2,7 @@
 
 #include "eight_bit.h"
 #include "text_line_cursor.h"
+#include "text_scan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,6 @@ constexpr int kTableEntries = 1024;
 
 std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A `Key: value` line: a word of letters and digits, then ':'.
 bool IsKeyLine(std::string_view line)
@@ -39,9 +39,9 @@ std::optional<std::string> ParseComponents(std::string_view list, std::int64_t l
 {
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
-        const std::string_view item = TrimText(list.substr(0, comma));
+        const std::string_view item = TrimBlanks(list.substr(0, comma));
         list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
-        if (item.empty() && TrimText(list).empty())
+        if (item.empty() && TrimBlanks(list).empty())
             break; // the trailing comma
         if (components.size() == 3 * kMaxKeys)
             return Line(lineNumber) + " dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.";
@@ -96,13 +96,13 @@ bool LooksLikeKallesFraktaler(std::string_view bytes)
     TextLineCursor lines(bytes.substr(0, 16384));
     std::string_view line;
     while (lines.next(line) && lines.lineNumber() <= 64) {
-        const std::string_view text = TrimText(line);
+        const std::string_view text = TrimBlanks(line);
         if (text.empty())
             continue;
         if (!IsKeyLine(text))
             return false;
         if (text.starts_with(kColorsKey)) {
-            const std::string_view list = TrimText(text.substr(kColorsKey.size()));
+            const std::string_view list = TrimBlanks(text.substr(kColorsKey.size()));
             return !list.empty() && IsDigit(list.front());
         }
     }
@@ -114,7 +114,7 @@ GradientsResult ReadKallesFraktaler(std::string_view bytes)
     TextLineCursor lines(bytes);
     std::string_view line;
     while (lines.next(line)) {
-        const std::string_view text = TrimText(line);
+        const std::string_view text = TrimBlanks(line);
         if (!text.starts_with(kColorsKey))
             continue;
         std::vector<std::int16_t> components;

@@ -2,6 +2,7 @@
 
 #include "eight_bit.h"
 #include "text_line_cursor.h"
+#include "text_scan.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,18 +21,7 @@ constexpr std::string_view kGradientSuffix = "_gradient";
 
 std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsHexColour(std::string_view word)
 {
@@ -163,7 +153,7 @@ GradientsResult ReadStopList(std::string_view bytes)
     StopList list;
     std::int64_t endLine = 0; // the line of the closing ';'
     while (lines.next(line)) {
-        std::string_view text = TrimText(line);
+        std::string_view text = TrimBlanks(line);
         if (IsCommentOrBlank(text))
             continue;
         if (endLine != 0)
@@ -172,7 +162,7 @@ GradientsResult ReadStopList(std::string_view bytes)
                                                                     + std::to_string(endLine) + ".");
         const std::size_t semicolon = text.find(';');
         if (semicolon != std::string_view::npos) {
-            if (!TrimText(text.substr(semicolon + 1)).empty())
+            if (!TrimBlanks(text.substr(semicolon + 1)).empty())
                 return GradientsResult::Refusal(lines.lineNumber(),
                                                 Line(lines.lineNumber()) + " continua dopo il ; che chiude il gradiente.");
             text = text.substr(0, semicolon);
@@ -197,7 +187,7 @@ GradientsResult ReadSettings(std::string_view bytes)
     std::string_view line;
     GradientsResult result;
     while (lines.next(line)) {
-        std::string_view text = TrimText(line);
+        std::string_view text = TrimBlanks(line);
         if (IsCommentOrBlank(text) || IsSection(text))
             continue;
         const std::string_view name = TakeWord(text);
@@ -228,7 +218,7 @@ std::string_view FirstTextLine(std::string_view bytes)
     TextLineCursor lines(bytes);
     std::string_view line;
     while (lines.next(line)) {
-        const std::string_view text = TrimText(line);
+        const std::string_view text = TrimBlanks(line);
         if (!IsCommentOrBlank(text))
             return text;
     }

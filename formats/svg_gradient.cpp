@@ -3,6 +3,7 @@
 #include "css_colour.h"
 #include "eight_bit.h"
 #include "stop_sampling.h"
+#include "text_scan.h"
 #include "xml_tree.h"
 
 #include <algorithm>
@@ -19,16 +20,7 @@ namespace {
 
 constexpr std::size_t kSniffBytes = 4096;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && IsSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -51,11 +43,11 @@ std::optional<std::string_view> StyleValue(const XmlElement& element, std::strin
         const std::string_view declaration = rest.substr(0, semicolon);
         rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
         const std::size_t colon = declaration.find(':');
-        if (colon == std::string_view::npos || !EqualsIgnoringCase(Trimmed(declaration.substr(0, colon)), property))
+        if (colon == std::string_view::npos || !EqualsIgnoringCase(TrimSpace(declaration.substr(0, colon)), property))
             continue;
-        std::string_view value = Trimmed(declaration.substr(colon + 1));
+        std::string_view value = TrimSpace(declaration.substr(colon + 1));
         if (const std::size_t bang = value.find('!'); bang != std::string_view::npos)
-            value = Trimmed(value.substr(0, bang));
+            value = TrimSpace(value.substr(0, bang));
         found = value;
     }
     return found;
@@ -77,7 +69,7 @@ RgbColour ColourProperty(const Ancestry& ancestry)
         for (const std::optional<std::string_view>& value : values) {
             if (!value)
                 continue;
-            if (EqualsIgnoringCase(Trimmed(*value), "inherit"))
+            if (EqualsIgnoringCase(TrimSpace(*value), "inherit"))
                 break;
             const std::optional<CssColour> colour = ParseCssColour(*value);
             if (colour && colour->isCurrentColour)
@@ -109,7 +101,7 @@ double OffsetOf(const XmlElement& stop)
     const std::string* attribute = stop.attribute("offset");
     if (!attribute)
         return 0.0;
-    std::string_view text = Trimmed(*attribute);
+    std::string_view text = TrimSpace(*attribute);
     const bool percent = text.ends_with('%');
     if (percent)
         text.remove_suffix(1);
@@ -191,7 +183,7 @@ std::vector<std::size_t> StopSources(const std::vector<GradientElement>& gradien
             path.push_back(at);
             onPath[at] = true;
             const std::string* href = HrefOf(*gradients[at].element);
-            const std::string_view target = href ? Trimmed(*href) : std::string_view();
+            const std::string_view target = href ? TrimSpace(*href) : std::string_view();
             const auto next = target.starts_with('#') ? byId.find(target.substr(1)) : byId.end();
             if (next == byId.end())
                 break;

@@ -37,28 +37,4 @@ private:
     std::int64_t lineNumber_ = 0;
 };
 
-inline bool IsTextBlank(char c) { return c == ' ' || c == '\t'; }
-
-inline std::string_view TrimText(std::string_view s)
-{
-    while (!s.empty() && IsTextBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsTextBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// The first blank-separated word of `s`, taken off its front.
-inline std::string_view TakeWord(std::string_view& s)
-{
-    while (!s.empty() && IsTextBlank(s.front()))
-        s.remove_prefix(1);
-    std::size_t end = 0;
-    while (end < s.size() && !IsTextBlank(s[end]))
-        ++end;
-    const std::string_view word = s.substr(0, end);
-    s.remove_prefix(end);
-    return word;
-}
-
 } // namespace sfumatrix::formats

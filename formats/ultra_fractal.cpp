@@ -2,6 +2,7 @@
 
 #include "eight_bit.h"
 #include "text_line_cursor.h"
+#include "text_scan.h"
 
 #include <array>
 #include <charconv>
@@ -77,7 +78,7 @@ public:
     Token next()
     {
         for (;;) {
-            while (!rest_.empty() && IsTextBlank(rest_.front()))
+            while (!rest_.empty() && IsBlank(rest_.front()))
                 rest_.remove_prefix(1);
             if (rest_.empty() || rest_.front() == ';') {
                 if (!lines_.next(rest_))
@@ -92,7 +93,7 @@ public:
                 return brace;
             }
             std::size_t end = 0;
-            while (end < rest_.size() && !IsTextBlank(rest_[end]) && rest_[end] != ';'
+            while (end < rest_.size() && !IsBlank(rest_[end]) && rest_[end] != ';'
                    && rest_[end] != '{' && rest_[end] != '}') {
                 if (rest_[end] == '"') {
                     const std::size_t close = rest_.find('"', end + 1);
@@ -236,12 +237,12 @@ bool LooksLikeUltraFractal(std::string_view bytes)
     TextLineCursor lines(bytes.substr(0, 4096));
     std::string_view line;
     while (lines.next(line)) {
-        const std::string_view text = TrimText(line.substr(0, line.find(';')));
+        const std::string_view text = TrimBlanks(line.substr(0, line.find(';')));
         if (text.empty())
             continue;
         if (text.back() != '{')
             return false;
-        std::string_view name = TrimText(text.substr(0, text.size() - 1));
+        std::string_view name = TrimBlanks(text.substr(0, text.size() - 1));
         if (name.empty() || name.front() == '#' || name.front() == '['
             || name.find_first_of("{}\"") != std::string_view::npos)
             return false;
@@ -339,7 +340,7 @@ std::string UltraFractalText(const MapTableType& /*map*/, std::span<const Positi
     std::string entryName;
     std::string title;
     for (char c : name) {
-        const bool breaksWord = IsTextBlank(c) || c == '\r' || c == '\n' || c == '{' || c == '}'
+        const bool breaksWord = IsBlank(c) || c == '\r' || c == '\n' || c == '{' || c == '}'
             || c == ';' || c == '"' || c == ':' || c == '=';
         entryName += breaksWord ? '_' : c;
         title += (c == '"') ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;

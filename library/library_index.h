@@ -25,27 +25,42 @@ struct LibraryEntry {
     bool readable() const { return unreadable.empty(); }
 };
 
-// Reads every file under `folder` (and its subfolders, in name order), in
-// any format the registry reads, and hands over the rows of each file as it
-// is read. Files that no format reads give one unreadable row with the
-// reason; hidden files and folders are skipped. Stops early when `cancel`
-// turns true. Measures are taken; keys only when `withKeys`.
+// Reads every palette file under `folder` (and its subfolders; each
+// folder's entries in byte order of their names, files and folders mixed),
+// and hands over the rows of each file as it is read, in that order.
+// A palette file is one whose extension a registry row claims (read whole),
+// or, failing that, whose first 64 KiB a registry sniffer recognises; other
+// files (a README, a photograph) are no palette files and give no row. A
+// palette file that cannot be read, is over kMaxImportBytes or is refused
+// gives one unreadable row with the reason, named by its file name; so does
+// a folder that cannot be listed, and `folder` itself when it does not exist.
+// Names starting with "." are skipped; links are followed, but a folder
+// already entered (by device and inode) is not entered again, so a link
+// back up ends there. `folder` may be a file: IndexFile. Stops between
+// files when `cancel` turns true. Measures are taken; keys only when
+// `withKeys`.
 void IndexFolder(const std::string& folder, bool withKeys,
                  const std::function<void(std::vector<LibraryEntry>)>& rowsOfFile,
                  const std::atomic<bool>* cancel = nullptr);
 
-// The same over one file.
+// The same over one file the user named: read whatever its extension; a
+// format that neither content nor extension tells gives an unreadable row.
 std::vector<LibraryEntry> IndexFile(const std::string& path, bool withKeys);
 
 enum class SortKey { Name, Lightness, Chroma, Hue, Keys };
 
 // Sorts rows: by the key, reversed on request; rows with equal keys keep
 // name order (then path, then index); unreadable rows last; for Hue, grey
-// maps last; for Keys, rows without keys are measured first.
+// maps last; for Keys, rows without keys are measured first. Name order is
+// the name with its case folded (as MatchesFilter folds it), then the name
+// as written. Reversing turns only the key around: ties keep ascending
+// name order, and unreadable rows (and greys by hue) stay last. Stable.
 void SortEntries(std::vector<LibraryEntry>& entries, SortKey key, bool reversed);
 
 // Whether a row matches the text typed in the search field: the name or the
-// file's path contains it, ignoring case (ASCII and UTF-8 Latin letters).
+// file's path contains it, ignoring case: ASCII letters and the Latin-1
+// capitals À..Þ written in UTF-8 (an accented letter still differs from the
+// plain one: "perche" does not find "perché"). Empty text matches every row.
 bool MatchesFilter(const LibraryEntry& entry, const std::string& text);
 
 // A favourite is kept by its file's path and the gradient's name.
@@ -55,8 +70,17 @@ struct FavouriteKey {
     friend bool operator==(const FavouriteKey&, const FavouriteKey&) = default;
 };
 
+// The favourite key of a row: its path, and its name with any CR or LF made
+// a space, so that the key survives its line.
+FavouriteKey FavouriteKeyOf(const LibraryEntry& entry);
+
 // Favourites as one line of text each, "PATH<TAB>NAME", for the settings.
+// The path holds no tab, CR or LF (the line is split at its first tab; the
+// name may hold tabs); a key that cannot be written so (an empty path, a
+// path with a tab or a line end, a name with a line end) gives "".
 std::string FavouriteLine(const FavouriteKey& key);
+// The key of a line, with one CR at its end dropped; nullopt for a line
+// without a tab, with an empty path or with a CR or LF inside.
 std::optional<FavouriteKey> FavouriteOfLine(const std::string& line);
 
 std::optional<SortKey> SortKeyNamed(const std::string& name); // "name", "lightness", "chroma", "hue", "keys"

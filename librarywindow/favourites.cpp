@@ -43,8 +43,6 @@ void Favourites::toggle(const library::FavouriteKey& key)
     platform_.writeStrings(kFavouritesKey, lines);
 }
 
-library::FavouriteKey FavouriteKeyOf(const library::LibraryEntry& entry) { return {entry.path, entry.name}; }
-
 FavouriteMap ReadFavourite(Platform& platform, int number)
 {
     const Favourites favourites(platform);

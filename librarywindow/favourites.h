@@ -31,8 +31,6 @@ private:
     std::vector<library::FavouriteKey> keys_;
 };
 
-library::FavouriteKey FavouriteKeyOf(const library::LibraryEntry& entry);
-
 // Favourite number `number`, read from its file; the Italian reason when
 // there is no such favourite or its file no longer holds it.
 struct FavouriteMap {

@@ -1,6 +1,7 @@
 #include "library_window.h"
 
 #include "folder_reading.h"
+#include "installed_maps.h"
 #include "library_row_painter.h"
 #include "library_rows.h"
 #include "platform.h"
@@ -52,20 +53,17 @@ QPushButton* Button(const QString& caption, const QString& accessibleName, const
     return button;
 }
 
-} // namespace
-
-QString InstalledMapsFolder(const QString& programFolder)
+// The maps installed with the program; where none are found, the place a
+// self-contained install keeps them, which the status then says is missing.
+QString InstalledMapsFolderOf(const QString& programFolder)
 {
-    const QDir program(programFolder);
-    // A self-contained folder holds share/ beside the program; a system
-    // package keeps the program in lib/sfumatrix.
-    for (const QString& relative : {QStringLiteral("share/sfumatrix/maps"), QStringLiteral("../../share/sfumatrix/maps")}) {
-        const QString candidate = QDir::cleanPath(program.filePath(relative));
-        if (QFileInfo(candidate).isDir())
-            return candidate;
-    }
-    return QDir::cleanPath(program.filePath(QStringLiteral("share/sfumatrix/maps")));
+    const std::string found = library::InstalledMapsFolder(programFolder.toStdString());
+    if (!found.empty())
+        return QString::fromStdString(found);
+    return QDir(programFolder).filePath(QString::fromLatin1(library::kInstalledMapsSubfolder));
 }
+
+} // namespace
 
 LibraryWindow::LibraryWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), favourites_(platform)
@@ -74,7 +72,7 @@ LibraryWindow::LibraryWindow(Platform& platform, QWidget* parent)
     setAccessibleName(QStringLiteral("Raccolta di mappe"));
     rows_ = new LibraryRows(this);
     rows_->setFavouriteNumber([this](const library::LibraryEntry& entry) {
-        return favourites_.numberOf(FavouriteKeyOf(entry));
+        return favourites_.numberOf(library::FavouriteKeyOf(entry));
     });
     reading_ = new FolderReading(this);
     changeDelay_.setSingleShot(true);
@@ -212,7 +210,7 @@ void LibraryWindow::showLibrary()
     }
     if (!opened_) {
         const QStringList recent = platform_.readStrings(kRecentFoldersKey);
-        openFolder(recent.isEmpty() ? InstalledMapsFolder(platform_.programFolder()) : recent.first());
+        openFolder(recent.isEmpty() ? InstalledMapsFolderOf(platform_.programFolder()) : recent.first());
     } else if (interrupted_) {
         readAgain();
     }
@@ -400,7 +398,7 @@ void LibraryWindow::toggleFavourite()
     const QModelIndex current = Rows->currentIndex();
     if (!current.isValid())
         return;
-    favourites_.toggle(FavouriteKeyOf(rows_->entry(current.row())));
+    favourites_.toggle(library::FavouriteKeyOf(rows_->entry(current.row())));
     rows_->favouritesChanged();
 }
 

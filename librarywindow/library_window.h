@@ -110,8 +110,4 @@ private:
     bool interrupted_ = false; // closed or hidden before the folder was read to its end
 };
 
-// Where the maps installed with the program are: share/sfumatrix/maps under
-// the install prefix, whichever layout the program was installed with.
-QString InstalledMapsFolder(const QString& programFolder);
-
 } // namespace sfumatrix

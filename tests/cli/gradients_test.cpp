@@ -178,7 +178,7 @@ TEST(Gradients, HelpListsEveryFormat)
         const std::string listed = help.out.substr(at + 1, help.out.find('\n', at + 1) - at - 1);
         EXPECT_NE(listed.find(format->description), std::string::npos) << listed;
         for (std::string_view extension : format->extensions)
-            EXPECT_NE(listed.find("." + std::string(extension)), std::string::npos) << listed;
+            EXPECT_NE(listed.find(std::string(".").append(extension)), std::string::npos) << listed;
     }
     for (const char* usage : {"sfumatrix-map gradients FILE", "--index N", "--name NOME", "--all", "--force"})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;

@@ -64,8 +64,10 @@ protected:
         WriteFile(pathInFolder(QStringLiteral("raccolta/grigi.map")), MapText(kGreys));
         WriteFile(pathInFolder(QStringLiteral("raccolta/rossi.map")), MapText(kReds));
         WriteFile(pathInFolder(QStringLiteral("raccolta/sotto/blu.map")), MapText(kBlues));
-        // Three bytes that no format reads.
-        WriteFile(pathInFolder(QStringLiteral("raccolta/rotto.bin")), std::string("\x01\x02\x03", 3));
+        // A GIMP gradient that promises three segments and holds none.
+        WriteFile(pathInFolder(QStringLiteral("raccolta/rotto.ggr")), "GIMP Gradient\nName: rotto\n3\n");
+        // Not a palette file: no row.
+        WriteFile(pathInFolder(QStringLiteral("raccolta/leggimi.txt")), "Mappe di prova.\n");
     }
 
     QString collection() const { return QDir::cleanPath(pathInFolder(QStringLiteral("raccolta"))); }
@@ -135,7 +137,7 @@ TEST_F(LibraryWindowTest, RowsOfTheFolderAndItsSubfoldersAppearAndAnUnreadableFi
         EXPECT_TRUE(spoken.startsWith(index.data(Qt::DisplayRole).toString())) << spoken.toStdString();
         EXPECT_TRUE(spoken.contains(QString::fromLatin1(file))) << spoken.toStdString();
     }
-    const QModelIndex broken = library->rows()->index(rowOf(library, QStringLiteral("rotto.bin")));
+    const QModelIndex broken = library->rows()->index(rowOf(library, QStringLiteral("rotto.ggr")));
     ASSERT_TRUE(broken.isValid());
     EXPECT_FALSE(broken.data(LibraryRows::ReadableRole).toBool());
     EXPECT_EQ(broken.data(LibraryRows::MapRole), QVariant());
