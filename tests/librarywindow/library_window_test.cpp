@@ -298,6 +298,49 @@ TEST_F(LibraryWindowTest, TheFolderIsChosenThroughTheDialogAndRememberedFirst)
     EXPECT_EQ(library->folder(), sub);
 }
 
+TEST_F(LibraryWindowTest, TheFirstTimeTheInstalledMapsShow)
+{
+    const QString installed = pathInFolder(QStringLiteral("share/sfumatrix/maps"));
+    QDir().mkpath(installed);
+    WriteFile(installed + QStringLiteral("/grigi.map"), MapText(kGreys));
+    window->Raccolta_mappe->trigger();
+    LibraryWindow* library = window->libraryWindow();
+    waitForRows(library);
+    EXPECT_EQ(library->folder(), QDir::cleanPath(installed));
+    ASSERT_EQ(library->rows()->rowCount(), 1);
+    EXPECT_EQ(library->rows()->entry(0).map, kGreys);
+}
+
+// Each order of the box, then reversed: the rows follow the measure the core
+// sorts by; the key count is taken only when asked for, on the reading thread.
+TEST_F(LibraryWindowTest, RowsFollowTheOrderChosenAndItsReverse)
+{
+    LibraryWindow* library = openLibrary();
+    EXPECT_LT(library->rows()->entry(0).keys.value_or(-1), 0);
+    using Measure = std::function<double(const library::LibraryEntry&)>;
+    const std::pair<const char*, Measure> orders[] = {
+        {"Luminosità", [](const library::LibraryEntry& e) { return e.measures.lightness; }},
+        {"Croma", [](const library::LibraryEntry& e) { return e.measures.chroma; }},
+        {"Colori chiave", [](const library::LibraryEntry& e) { return double(e.keys.value_or(-1)); }},
+    };
+    for (const auto& [caption, measure] : orders) {
+        library->SortChoice->setCurrentText(QString::fromUtf8(caption));
+        waitForRows(library);
+        for (const bool reversed : {false, true}) {
+            library->Reversed->setChecked(reversed);
+            ASSERT_EQ(library->rows()->rowCount(), 4);
+            for (int row = 1; row < 3; ++row) { // the unreadable row stays last
+                const double before = measure(library->rows()->entry(row - 1));
+                const double after = measure(library->rows()->entry(row));
+                EXPECT_GE(after, 0) << caption;
+                EXPECT_TRUE(reversed ? before >= after : before <= after) << caption << " " << row;
+            }
+            EXPECT_FALSE(library->rows()->entry(3).readable());
+        }
+        library->Reversed->setChecked(false);
+    }
+}
+
 // Every control is named for a screen reader and reached by a key of its own.
 TEST_F(LibraryWindowTest, AccessKeysAreUniqueAndEveryControlIsNamed)
 {
