@@ -4,6 +4,7 @@
 # Installs the build into a fresh prefix and checks:
 # - the program folder holds exactly the program, help.txt beside it, the
 #   batch tool, the desktop entry, the icons at their sizes and the MIME type;
+#   the installed maps in share/sfumatrix/maps are the build's, 24 or more;
 # - desktop-file-validate accepts the entry, which starts the installed
 #   program by its path and names the icon by its theme name;
 # - a colour map called *.map gets the colour map type, a kind of text/plain,
@@ -36,10 +37,15 @@ $icons/32x32/apps/sfumatrix.png
 $icons/48x48/apps/sfumatrix.png
 $icons/scalable/apps/sfumatrix.svg
 share/mime/packages/sfumatrix.xml"
-installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+maps=share/sfumatrix/maps
+installed=$(cd "$prefix" && find . ! -type d ! -path "./$maps/*" | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] \
     || desktop_fail "installed files differ (< expected, > installed):$(echo;
         diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed"))"
+# The installed maps are the ones the build wrote, every one.
+diff -r "$build/$maps" "$prefix/$maps" >"$artifacts/maps.diff" 2>&1 \
+    || desktop_fail "the installed maps differ from the build's:$(echo; head -10 "$artifacts/maps.diff")"
+[ "$(find "$prefix/$maps" -name '*.map' | wc -l)" -ge 24 ] || desktop_fail "fewer than 24 maps installed in $maps"
 [ -x "$prefix/sfumatrix" ] && [ -x "$prefix/sfumatrix-map" ] || desktop_fail "the programs are not executable"
 cmp -s "$prefix/help.txt" "$(dirname "$0")/../../help.txt" || desktop_fail "the installed help.txt is not the project's"
 for size in 16 32 48 256; do

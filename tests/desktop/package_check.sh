@@ -3,7 +3,8 @@
 #   package_check.sh PACKAGE ARTIFACTS CACHE
 # - its files: the programs and help.txt in /usr/lib/sfumatrix, both programs
 #   on the PATH, the desktop entry, icons, MIME type and man page under
-#   /usr/share; the man page renders without a warning;
+#   /usr/share, with 24 installed maps or more in /usr/share/sfumatrix/maps;
+#   the man page renders without a warning;
 # - its dependencies (dpkg-shlibdeps) are enough: apt-get installs it, with
 #   them and nothing recommended, into a minimal Debian 12 root (debootstrap
 #   minbase, kept in CACHE with the packages downloaded, so reruns are quick);
@@ -27,7 +28,7 @@ unmount_under "$artifacts"
 rm -rf --one-file-system "$artifacts"
 mkdir -p "$artifacts" "$cache/archives"
 
-# The files, as the package holds them.
+# The files, as the package holds them; the installed maps are counted apart.
 contents="$artifacts/contents"
 dpkg-deb -x "$package" "$contents"
 icons=usr/share/icons/hicolor
@@ -44,7 +45,8 @@ $icons/48x48/apps/sfumatrix.png
 $icons/scalable/apps/sfumatrix.svg
 usr/share/man/man1/sfumatrix-map.1.gz
 usr/share/mime/packages/sfumatrix.xml"
-packed=$(cd "$contents" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort | while read -r f; do
+maps=usr/share/sfumatrix/maps
+packed=$(cd "$contents" && find . ! -type d ! -path "./$maps/*" | sed 's|^\./||' | LC_ALL=C sort | while read -r f; do
     if [ -L "$f" ]; then echo "$f -> $(readlink "$f")"; else echo "$f"; fi
 done)
 [ "$packed" = "$(LC_ALL=C sort <<<"$expected")" ] \
@@ -52,6 +54,9 @@ done)
         diff <(LC_ALL=C sort <<<"$expected") <(echo "$packed"))"
 cmp -s "$contents/usr/lib/sfumatrix/help.txt" "$(dirname "$0")/../../help.txt" \
     || desktop_fail "the packed help.txt is not the project's"
+map_files=$(find "$contents/$maps" -maxdepth 1 -type f -name '*.map' | wc -l)
+[ "$map_files" -ge 24 ] && [ "$(find "$contents/$maps" ! -type d | wc -l)" = "$map_files" ] \
+    || desktop_fail "the package holds $map_files installed maps in /$maps, not 24 .map files or more"
 grep -qxF "Exec=sfumatrix %f" "$contents/usr/share/applications/sfumatrix.desktop" \
     || desktop_fail "the packed desktop entry does not start sfumatrix from the PATH with the file"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$contents/usr/share/man/man1/sfumatrix-map.1.gz" 2>&1 >"$artifacts/man.txt")
@@ -114,6 +119,9 @@ as_nobody sh -c "printf '0 0 0\n255 128 0\n255 255 255\n' | sfumatrix-map genera
     || desktop_fail "sfumatrix-map generate failed for nobody"
 keys=$(as_nobody sfumatrix-map keys "$home/tramonto.map")
 [ "$keys" = $'0 0 0\n255 128 0\n255 255 255' ] || desktop_fail "sfumatrix-map keys gives:$(echo; echo "$keys")"
+indexed=$(as_nobody sfumatrix-map index /$maps | wc -l) \
+    || desktop_fail "sfumatrix-map index refuses the installed maps"
+[ "$indexed" = "$map_files" ] || desktop_fail "sfumatrix-map index lists $indexed of the $map_files installed maps"
 
 # The window, started by nobody on the map, on an X server of our own, with
 # a print queue of our own whose socket sits inside the root.
