@@ -9,6 +9,10 @@ namespace sfumatrix::analysis {
 
 namespace {
 
+// The chroma OKLab leaves on an 8-bit grey is rounding, at most about 1e-8:
+// below this a colour has no hue to show.
+constexpr double kGreyChroma = 1e-6;
+
 LightnessTrend TrendOf(const std::array<EntryMeasure, kMapEntries>& entries)
 {
     bool rises = false;
@@ -35,7 +39,7 @@ MapAnalysis AnalyzeMap(const MapTableType& map, double threshold)
         EntryMeasure& m = result.entries[static_cast<std::size_t>(k - 1)];
         m.L = lch.L;
         m.C = lch.C;
-        m.h = lch.h;
+        m.h = lch.C < kGreyChroma ? 0.0 : lch.h;
         lab[static_cast<std::size_t>(k - 1)] = CieLabOf(map(k));
     }
     std::vector<Step> steps;

@@ -13,7 +13,7 @@ inline constexpr double kDefaultJumpThreshold = 5.0;
 struct EntryMeasure {
     double L = 0;      // OKLab lightness, 0..1
     double C = 0;      // OKLab chroma
-    double h = 0;      // OKLab hue in degrees, 0..360 (0 without chroma)
+    double h = 0;      // OKLab hue in degrees, 0..360; 0 for a grey (chroma below 1e-6)
     double step = 0;   // CIEDE2000 to the next entry; entry 256 to entry 1
 };
 
