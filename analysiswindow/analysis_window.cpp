@@ -107,6 +107,9 @@ QWidget* AnalysisWindow::buildStrips()
     MapStrip* strips[] = {ProtanStrip, DeutanStrip, TritanStrip};
     for (std::size_t i = 0; i < 3; ++i) {
         deficiencyLabels_[i] = new QLabel(box);
+        // As wide as its longest text, so that the strips stay put while the severity moves.
+        deficiencyLabels_[i]->setMinimumWidth(
+            deficiencyLabels_[i]->fontMetrics().horizontalAdvance(tr("Deuteranomalia %1 %").arg(100)) + 4);
         form->addRow(deficiencyLabels_[i], strips[i]);
     }
 
