@@ -480,12 +480,78 @@ ParsedArguments ParseIndex(std::span<const std::string_view> args)
     return command;
 }
 
+ParsedArguments ParseAnalyze(std::span<const std::string_view> args)
+{
+    AnalyzeCommand command;
+    std::optional<std::string> from;
+    const ValueOption options[] = {{"--from", &from, "il formato"}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("analyze", args, options, operands))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(operands.empty() ? "analyze vuole il file da leggere" : "analyze legge un solo file");
+    command.input = operands.front();
+    if (auto error = InputFormat(from, command.from))
+        return *error;
+    return command;
+}
+
+std::optional<analysis::ColourVision> ColourVisionNamed(std::string_view name)
+{
+    using analysis::ColourVision;
+    if (name == "grey")
+        return ColourVision::Greyscale;
+    if (name == "protan")
+        return ColourVision::Protanopia;
+    if (name == "deutan")
+        return ColourVision::Deuteranopia;
+    if (name == "tritan")
+        return ColourVision::Tritanopia;
+    return std::nullopt;
+}
+
+ParsedArguments ParseSimulate(std::span<const std::string_view> args)
+{
+    SimulateCommand command;
+    std::optional<std::string> from, view, severity, output;
+    const ValueOption options[] = {{"--from", &from, "il formato"},
+                                   {"--view", &view, "la visione"},
+                                   {"--severity", &severity, "la percentuale"},
+                                   {"-o", &output}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("simulate", args, options, operands))
+        return *error;
+    if (!view)
+        return Usage("simulate vuole la visione da simulare (--view grey, protan, deutan o tritan)");
+    if (!output)
+        return Usage("simulate vuole il file da scrivere (-o USCITA.map)");
+    if (operands.size() != 1)
+        return Usage(operands.empty() ? "simulate vuole il file da leggere" : "simulate legge un solo file");
+    command.input = operands.front();
+    command.output = *output;
+    double percent = 100;
+    const std::optional<UsageError> errors[] = {
+        InputFormat(from, command.from),
+        ReadOption(view, "--view", "grey, protan, deutan o tritan", ColourVisionNamed, command.view),
+        ReadOption(severity, "--severity", "per cento da 0 a 100",
+                   [](std::string_view t) { return fractal::ParseDecimal(t, 0, 100); }, percent),
+    };
+    for (const auto& error : errors)
+        if (error)
+            return *error;
+    if (severity && command.view == analysis::ColourVision::Greyscale)
+        return Usage("--severity vale solo con --view protan, deutan o tritan");
+    command.severity = percent / 100.0;
+    return command;
+}
+
 } // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage("manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image o index)");
+        return Usage("manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image,"
+                     " index, analyze o simulate)");
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -517,6 +583,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseFromImage(rest);
     if (name == "index")
         return ParseIndex(rest);
+    if (name == "analyze")
+        return ParseAnalyze(rest);
+    if (name == "simulate")
+        return ParseSimulate(rest);
     return Usage("comando sconosciuto '" + std::string(name) + "'");
 }
 
@@ -646,6 +716,23 @@ std::string HelpText()
            "      luminosità, croma, tinta (le grigie in fondo) o chiavi, a parità in ordine\n"
            "      di nome; --reverse capovolge l'ordine. Un file che non si legge è\n"
            "      segnalato sullo standard error con il motivo e non ferma gli altri.\n"
+           "  sfumatrix-map analyze [--from FORMATO] FILE\n"
+           "      Misura la mappa di FILE (un file che convert legge; di più gradienti il\n"
+           "      primo) come la vede l'occhio. Stampa la riga \"voce L C tinta DE00\", poi\n"
+           "      una riga per voce, \"VOCE L C TINTA DE\": luminosità, croma e tinta OKLab\n"
+           "      (la tinta in gradi, 0 per un grigio) e la differenza CIEDE2000 dalla voce\n"
+           "      seguente (per la 256, dalla voce 1, perché i frattali ripetono la mappa),\n"
+           "      tutte con 4 decimali; infine il riepilogo, \"riepilogo: salto massimo D\n"
+           "      dalla voce V alla W; dalla 256 alla 1: D; salti oltre 5: N; luminosità\n"
+           "      ...\", con la luminosità crescente, decrescente, costante o non monotona.\n"
+           "  sfumatrix-map simulate --view grey|protan|deutan|tritan [--severity P]\n"
+           "                         [--from FORMATO] FILE -o USCITA.map\n"
+           "      Scrive in USCITA.map la mappa di FILE come la vede chi ha una visione dei\n"
+           "      colori diversa: grey in scala di grigi (il grigio della stessa luminosità\n"
+           "      OKLab), protan, deutan e tritan con il modello di Machado, Oliveira e\n"
+           "      Fernandes (2009) alla gravità P per cento (da 0 a 100, 100 se non\n"
+           "      indicato: la visione dicromatica). USCITA \"-\" scrive sullo standard\n"
+           "      output.\n"
            "  sfumatrix-map --help | --version\n"
            "\n"
            "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"

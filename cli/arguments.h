@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adjustment.h"
+#include "colour_vision.h"
 #include "coloring.h"
 #include "format_registry.h"
 #include "random_palette.h"
@@ -104,6 +105,21 @@ struct IndexCommand {
     bool keys = false; // the KEYS column measured; also with --sort keys
 };
 
+// Each entry's OKLab L, C and hue and its CIEDE2000 step to the next, then a summary line.
+struct AnalyzeCommand {
+    std::string input; // "-": standard input; any palette file convert reads, its first gradient
+    const formats::FileFormat* from = nullptr;
+};
+
+// The map as seen in greyscale or with a colour-vision deficiency.
+struct SimulateCommand {
+    std::string input; // as for analyze
+    const formats::FileFormat* from = nullptr;
+    analysis::ColourVision view = analysis::ColourVision::Greyscale;
+    double severity = 1.0; // 0..1; --severity gives it in percent
+    std::string output;    // "-": standard output
+};
+
 struct HelpCommand {};
 struct VersionCommand {};
 
@@ -114,7 +130,7 @@ struct UsageError {
 
 using ParsedArguments = std::variant<GenerateCommand, KeysCommand, ListCommand, FitCommand, RenderCommand,
                                      ConvertCommand, GradientsCommand, RandomCommand, AdjustCommand, FromImageCommand,
-                                     IndexCommand,
+                                     IndexCommand, AnalyzeCommand, SimulateCommand,
                                      HelpCommand, VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.

@@ -29,6 +29,7 @@ class Form2;
 class KeyMarkers;
 class FractalPreview;
 class LibraryWindow;
+class AnalysisWindow;
 class ListBox;
 class Panel3D;
 class PictureBox;
@@ -97,6 +98,7 @@ public:
     void moveKeyToward(int key, int entry);
     void Anteprima_frattale_Click();
     void Raccolta_mappe_Click();
+    void Analisi_mappa_Click();
     // A map of the library used as the palette, its file named in the
     // caption, as one step; asks first when the palette already holds a map.
     void useLibraryMap(const MapTableType& map, const QString& path, const QString& stepName);
@@ -158,6 +160,7 @@ public:
     KeyMarkers* Marcatori = nullptr;
     QAction* Anteprima_frattale = nullptr;
     QAction* Raccolta_mappe = nullptr;
+    QAction* Analisi_mappa = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
@@ -167,6 +170,8 @@ public:
     FractalPreview* previewWindow() const;
     // The library window once it has been opened.
     LibraryWindow* libraryWindow() const;
+    // The analysis window once it has been opened.
+    AnalysisWindow* analysisWindow() const;
 
     static constexpr int kCells = 56;
 
@@ -192,6 +197,9 @@ private:
     void updateToolActions();
     void buildPreviewActions();
     void buildLibraryActions();
+    void buildAnalysisActions();
+    // An entry chosen in the analysis window's plots.
+    void chooseEntry(int entry);
     void buildDesignTools();
     void buildAdjustAction();
     // Runs a palette window with its maps on trial; the one chosen becomes a step.
@@ -244,6 +252,7 @@ private:
     QPointer<Form2> form2_;
     QPointer<FractalPreview> preview_;
     QPointer<LibraryWindow> library_;
+    QPointer<AnalysisWindow> analysis_;
     // What List1 shows below the key list.
     enum class Listing { KeysOnly, GeneratedMap, LoadedMap };
     // Everything an undo puts back: the palette and what the window shows of it.
