@@ -5,7 +5,9 @@
 // between the two, so that a change of the machine's load falls on both;
 // each figure is the median over the runs, after one warm-up run of each.
 // The process reads a map and writes its PNG (reaching the disk, as render
-// always does) into a fresh folder under TMPDIR (or /tmp). Processor time
+// always does) into a fresh folder under TMPDIR (or /tmp). On a virtual disk
+// that flush alone can take longer than the iteration; TMPDIR=/dev/shm
+// leaves it out and measures the tool. Processor time
 // (user and system, every thread) is reported beside: on a machine shared
 // with other work it moves less than the time on the clock.
 //   bench_fractal_render [RUNS]     (default 21)
@@ -131,8 +133,8 @@ int main(int argc, char** argv)
         {"deep zoom", {"--center", "-0.743643887,0.131825904", "--width", "1e-7"}, deepZoom},
     };
 
-    std::printf("%d runs each, alternating; medians in ms (1024 x 768, 256 iterations, kernel %s)\n", runs,
-                KernelName(BestKernel()));
+    std::printf("%d runs each, alternating; medians in ms (1024 x 768, 256 iterations, kernel %s), PNG in %s\n",
+                runs, KernelName(BestKernel()), folder.c_str());
     std::printf("%-14s %10s %10s %7s   %10s %10s %7s %11s\n", "view", "iteration", "process", "ratio",
                 "cpu iter", "cpu proc", "ratio", "PNG bytes");
     bool within = true;
