@@ -4,9 +4,7 @@
 #include "diagnostics.h"
 #include "file_io.h"
 #include "png_image.h"
-
-#include "coloring.h"
-#include "fast_iteration.h"
+#include "render_png.h"
 
 #include "key_list_reader.h"
 #include "key_synthesis.h"
@@ -148,10 +146,7 @@ int RunRender(const RenderCommand& command)
     const std::optional<MapTableType> map = LoadMap(command.mapFile);
     if (!map)
         return kExitBadInput;
-    const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(command.request);
-    std::vector<fractal::Rgb32> pixels(static_cast<std::size_t>(command.request.size.pixels()));
-    fractal::ColorImage(*counts, *map, command.coloring, pixels);
-    const PngBytes png = EncodePng(command.request.size, pixels);
+    const PngBytes png = RenderPng(command.request, *map, command.coloring);
     if (!png.failure.empty()) {
         ReportError(command.output, 0, "l'immagine PNG non si può comporre: " + png.failure);
         return kExitBadInput;
