@@ -78,7 +78,7 @@ bool PutDelay(GifFileType* gif, int centiseconds)
 } // namespace
 
 GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
-                        const std::function<void(int framesDone)>& progress)
+                        const std::function<bool(int framesDone)>& progress)
 {
     GifBytes out;
     const int width = image.size.width;
@@ -120,8 +120,11 @@ GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& m
         for (int y = 0; y < height; ++y)
             if (EGifPutLine(gif.get(), indices.data() + static_cast<std::size_t>(y) * width, width) != GIF_OK)
                 return fail();
-        if (progress)
-            progress(frame + 1);
+        if (progress && !progress(frame + 1)) {
+            out.bytes.clear();
+            out.failure = "interrotto";
+            return out;
+        }
     }
     GifFileType* raw = gif.release();
     if (EGifCloseFile(raw, &error) != GIF_OK) {

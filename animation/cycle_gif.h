@@ -34,8 +34,9 @@ struct GifBytes {
 // rotated by that frame's offset (FrameOffset), so frame k shows exactly
 // ColorImage's plain colours at that rotation. Smooth colouring blends
 // between entries and has no index: the GIF always shows plain entries.
-// `progress`, when given, is told each frame as it is done.
+// `progress`, when given, is told each frame as it is done; returning false
+// stops the work, and then nothing is returned but the failure "interrotto".
 GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
-                        const std::function<void(int framesDone)>& progress = {});
+                        const std::function<bool(int framesDone)>& progress = {});
 
 } // namespace sfumatrix::animation

@@ -7,8 +7,10 @@ namespace sfumatrix {
 
 std::optional<KeySegment> SegmentContaining(std::span<const int> keyEntries, int entry)
 {
-    if (keyEntries.size() < 2 || !std::is_sorted(keyEntries.begin(), keyEntries.end(), std::less_equal<>())
-        || entry < keyEntries.front() || entry > keyEntries.back())
+    const bool increasing
+        = std::adjacent_find(keyEntries.begin(), keyEntries.end(), [](int a, int b) { return a >= b; })
+        == keyEntries.end();
+    if (keyEntries.size() < 2 || !increasing || entry < keyEntries.front() || entry > keyEntries.back())
         return std::nullopt;
     // The first key placed after the entry ends its segment; the last key ends the last.
     const auto after = std::upper_bound(keyEntries.begin(), keyEntries.end(), entry);
