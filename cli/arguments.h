@@ -2,6 +2,7 @@
 
 #include "adjustment.h"
 #include "coloring.h"
+#include "cycle_gif.h"
 #include "format_registry.h"
 #include "random_palette.h"
 #include "image_palette.h"
@@ -49,6 +50,8 @@ struct RenderCommand {
     std::string output;
     fractal::IterationRequest request; // the default view at 640 x 480 unless told
     fractal::Coloring coloring;
+    // --cycle-gif: one full colour cycle as an animated GIF instead of the PNG.
+    std::optional<animation::CycleGifOptions> cycleGif;
 };
 
 // Reads a palette in one format and writes it in another.

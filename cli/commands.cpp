@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "command_io.h"
+#include "cycle_gif_output.h"
 #include "diagnostics.h"
 #include "file_io.h"
 #include "png_image.h"
@@ -149,6 +150,8 @@ int RunRender(const RenderCommand& command)
     if (!map)
         return kExitBadInput;
     const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(command.request);
+    if (command.cycleGif)
+        return WriteCycleGif(command, *counts, *map);
     std::vector<fractal::Rgb32> pixels(static_cast<std::size_t>(command.request.size.pixels()));
     fractal::ColorImage(*counts, *map, command.coloring, pixels);
     const PngBytes png = EncodePng(command.request.size, pixels);

@@ -25,6 +25,7 @@ class QRadioButton;
 
 namespace sfumatrix {
 
+class EntryMarks;
 class Form2;
 class KeyMarkers;
 class FractalPreview;
@@ -158,6 +159,9 @@ public:
     KeyMarkers* Marcatori = nullptr;
     QAction* Anteprima_frattale = nullptr;
     QAction* Raccolta_mappe = nullptr;
+    // Over the colour bar: the entry pointed at in the fractal preview and
+    // the key segment taken there with Alt+click.
+    EntryMarks* Voce_puntata = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
@@ -213,6 +217,12 @@ private:
 
     void showKeyCells();
     void showKeyMarkers();
+
+    // The fractal preview's pointing: the key segment holding an entry
+    // shown on the bar, and the colour of its nearer key edited.
+    void selectEntry(int entry);
+    void editKeyAtEntry(int entry);
+    void showSelectedSegment();
 
     // Steps shared by the key list editors.
     std::optional<Rgb> PickKeyColor();
@@ -281,6 +291,7 @@ private:
         std::optional<MapTableType> preview; // the map the preview showed, if open
     };
     std::optional<Trial> trial_;
+    int selectedEntry_ = 0; // the entry taken in the preview, 0 for none
 };
 
 } // namespace sfumatrix

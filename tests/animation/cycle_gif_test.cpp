@@ -93,7 +93,10 @@ TEST(CycleGif, EveryFrameShowsThePlainColoursOfItsRotation)
     const MapTableType map = Map();
     for (const Case& c : cases) {
         int progressed = 0;
-        const GifBytes gifBytes = EncodeCycleGif(counts, map, c.options, [&](int done) { progressed = done; });
+        const GifBytes gifBytes = EncodeCycleGif(counts, map, c.options, [&](int done) {
+            progressed = done;
+            return true;
+        });
         ASSERT_EQ(gifBytes.failure, "");
         EXPECT_EQ(progressed, c.options.frames);
         Reader reader;
@@ -133,6 +136,14 @@ TEST(CycleGif, OutOfRangeChoicesAreKeptWithinTheirLimits)
     GraphicsControlBlock control{};
     ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), 0, &control), GIF_OK);
     EXPECT_EQ(control.DelayTime, kShortestFrameDelay);
+}
+
+TEST(CycleGif, StoppedWorkLeavesNothing)
+{
+    const GifBytes gifBytes
+        = EncodeCycleGif(Counts(3, 2), Map(), {8, 4, 0, CycleDirection::Forward}, [](int done) { return done < 3; });
+    EXPECT_EQ(gifBytes.failure, "interrotto");
+    EXPECT_TRUE(gifBytes.bytes.empty());
 }
 
 TEST(CycleGif, AnEmptyImageIsRefused)
