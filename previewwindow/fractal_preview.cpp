@@ -62,15 +62,19 @@ fractal::View InitialView(FractalKind kind)
     return fractal::View{};
 }
 
+// Rows of 32-bit pixels need no padding: the colours go straight into the
+// image, which a frame of colour cycling cannot wait for twice.
+std::span<fractal::Rgb32> PixelsOf(QImage& image)
+{
+    static_assert(sizeof(fractal::Rgb32) == 4);
+    return {reinterpret_cast<fractal::Rgb32*>(image.bits()),
+            static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height())};
+}
+
 QImage ToImage(const fractal::EscapeImage& counts, const MapTableType& map, const fractal::Coloring& coloring)
 {
     QImage image(counts.size.width, counts.size.height, QImage::Format_RGB32);
-    // Rows of 32-bit pixels need no padding: the colours go straight into
-    // the image, which a frame of colour cycling cannot wait for twice.
-    static_assert(sizeof(fractal::Rgb32) == 4);
-    fractal::ColorImage(counts, map, coloring,
-                        std::span(reinterpret_cast<fractal::Rgb32*>(image.bits()),
-                                  static_cast<std::size_t>(counts.size.pixels())));
+    fractal::ColorImage(counts, map, coloring, PixelsOf(image));
     return image;
 }
 
@@ -294,6 +298,8 @@ void FractalPreview::buildVisionBar()
     VisionBar->addWidget(VisionChoice);
     VisionBar->addWidget(LabelFor(VisionSeverity, tr("I&ntensità:"), tr("Intensità del difetto")));
     VisionBar->addWidget(VisionSeverity);
+    // A row of its own: beside the cycle's it would not fit the first size.
+    addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, VisionBar);
     viewedMap_ = map_;
     connect(VisionChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -497,6 +503,7 @@ void FractalPreview::receive(fractal::RenderQueue::Pass pass)
     if (counts_)
         queue_->recycle(std::move(*counts_));
     counts_ = std::move(pass.image);
+    smoothFrames_.clear();
     shownFull_ = !pass.coarse;
     recolor();
     showStatus();
@@ -520,7 +527,17 @@ void FractalPreview::recolor()
     if (!counts_)
         return;
     ++recolorings_;
-    Canvas->setImage(ToImage(*counts_, viewedMap_, coloring()));
+    if (Smooth->isChecked()) {
+        // Blending per pixel is too slow for every frame of a cycle; the
+        // prepared blends give the very same pixels.
+        if (!smoothFrames_.ready())
+            smoothFrames_.prepare(*counts_);
+        QImage image(counts_->size.width, counts_->size.height, QImage::Format_RGB32);
+        smoothFrames_.colour(viewedMap_, Offset->value(), PixelsOf(image));
+        Canvas->setImage(image);
+    } else {
+        Canvas->setImage(ToImage(*counts_, viewedMap_, coloring()));
+    }
     // A still pointer shows another entry once the rotation turned.
     if (pointer_)
         pointAt(*pointer_);

@@ -7,6 +7,7 @@
 #include "usage_histogram.h"
 #include "platform.h"
 #include "render_queue.h"
+#include "smooth_frames.h"
 #include "view.h"
 
 #include <QMainWindow>
@@ -159,6 +160,7 @@ private:
     bool geometryRestored_ = false;
     std::unique_ptr<fractal::RenderQueue> queue_;
     MapTableType viewedMap_;
+    animation::SmoothFrames smoothFrames_;
     Clock clock_;
     QTimer* cycleTimer_ = nullptr;
     // The cycle's rotation stood at anchorPosition_ at anchorTime_.

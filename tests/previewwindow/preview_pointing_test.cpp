@@ -257,5 +257,25 @@ TEST_F(PreviewFeaturesTest, SavesOneCycleAsAnAnimatedGif)
     EXPECT_TRUE(platform.saveNames.empty());
 }
 
+TEST_F(PreviewFeaturesTest, TheUsageOfTheEntriesFollowsTheRotation)
+{
+    FractalPreview* preview = open();
+    std::vector<EntryUsage> sent;
+    QObject::connect(preview, &FractalPreview::usageChanged, [&](const EntryUsage& usage) { sent.push_back(usage); });
+    preview->Offset->setValue(7);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.back(), preview->usage());
+    std::uint64_t pixels = 0;
+    for (std::uint32_t n : sent.back())
+        pixels += n;
+    EXPECT_EQ(pixels, 160u * 120u);
+    // The top left corner escapes at once: its entry is used.
+    const int entry = static_cast<int>((countAt(preview, 0, 0) + 7) % 256) + 1;
+    EXPECT_GT(sent.back()[static_cast<std::size_t>(entry - 1)], 0u);
+    preview->Offset->setValue(8);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1][static_cast<std::size_t>(entry % 256)], sent[0][static_cast<std::size_t>(entry - 1)]);
+}
+
 } // namespace
 } // namespace sfumatrix
