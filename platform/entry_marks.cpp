@@ -13,6 +13,7 @@ EntryMarks::EntryMarks(QWidget* bar) : QWidget(bar)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(bar->rect());
+    setAccessibleName(tr("Voce indicata nell'anteprima frattale"));
     bar->installEventFilter(this); // follows the bar's size
     hide();
 }
@@ -22,6 +23,7 @@ void EntryMarks::setPointed(std::optional<int> entry)
     if (entry == pointed_)
         return;
     pointed_ = entry;
+    setAccessibleDescription(pointed_ ? tr("Voce %1").arg(*pointed_) : QString());
     setVisible(pointed_ || selection_);
     update();
 }

@@ -237,7 +237,6 @@ void FractalPreview::buildControls()
     connect(Offset, &QSpinBox::valueChanged, this, &FractalPreview::anchorCycle);
     buildCycleBar();
     buildVisionBar();
-    statusBar()->setSizeGripEnabled(true);
 }
 
 void FractalPreview::buildCycleBar()
@@ -281,9 +280,6 @@ void FractalPreview::buildCycleBar()
 
 void FractalPreview::buildVisionBar()
 {
-    VisionBar = new QToolBar(tr("Vista simulata"), this);
-    VisionBar->setObjectName(QStringLiteral("VistaSimulata"));
-    VisionBar->setMovable(false);
     VisionChoice = new QComboBox;
     // In the order of analysis::ColourVision.
     VisionChoice->addItems({tr("Normale"), tr("Scala di grigi"), tr("Protanopia"), tr("Deuteranopia"), tr("Tritanopia")});
@@ -294,13 +290,16 @@ void FractalPreview::buildVisionBar()
     VisionSeverity->setSuffix(tr(" %"));
     VisionSeverity->setEnabled(false);
     VisionSeverity->setToolTip(tr("100 %: il difetto pieno; valori minori, un difetto più lieve"));
-    VisionBar->addWidget(LabelFor(VisionChoice, tr("Vista si&mulata:"), tr("Vista simulata")));
-    VisionBar->addWidget(VisionChoice);
-    VisionBar->addWidget(LabelFor(VisionSeverity, tr("I&ntensità:"), tr("Intensità del difetto")));
-    VisionBar->addWidget(VisionSeverity);
-    // A row of its own: beside the cycle's it would not fit the first size.
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, VisionBar);
+    // On the right of the status line: a row of its own would not fit a
+    // small screen, and the cycle's row has no room left.
+    VisionBar = new QWidget;
+    auto* row = new QHBoxLayout(VisionBar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(LabelFor(VisionChoice, tr("Vista si&mulata:"), tr("Vista simulata")));
+    row->addWidget(VisionChoice);
+    row->addWidget(LabelFor(VisionSeverity, tr("I&ntensità:"), tr("Intensità del difetto")));
+    row->addWidget(VisionSeverity);
+    statusBar()->addPermanentWidget(VisionBar);
     viewedMap_ = map_;
     connect(VisionChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
         // Greyscale and the normal view have no degrees.

@@ -64,13 +64,14 @@ public:
     QSpinBox* ExportHeight = nullptr;
     QPushButton* SaveImage = nullptr;
     QLabel* Status = nullptr;
-    // A row of its own above the picture: colour cycling and the simulated view.
+    // A row of its own above the picture: colour cycling; the simulated view
+    // on the right of the status line.
     QToolBar* CycleBar = nullptr;
     QCheckBox* Cycling = nullptr; // Space toggles it too
     QSpinBox* CycleSpeed = nullptr;
     QComboBox* CycleDirection = nullptr;
     QPushButton* SaveAnimation = nullptr;
-    QToolBar* VisionBar = nullptr;
+    QWidget* VisionBar = nullptr;
     QComboBox* VisionChoice = nullptr;
     QSpinBox* VisionSeverity = nullptr;
 
