@@ -454,6 +454,7 @@ void FractalPreview::fitInto(const ScreenMetrics& screen)
 
 void FractalPreview::closeEvent(QCloseEvent* event)
 {
+    Cycling->setChecked(false); // a hidden window has no frames to show
     ProgramSettings().setValue(kGeometryKey, saveGeometry());
     QWidget::closeEvent(event);
 }

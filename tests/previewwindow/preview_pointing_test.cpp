@@ -255,6 +255,17 @@ TEST_F(PreviewFeaturesTest, SavesOneCycleAsAnAnimatedGif)
     platform.cycleGifs.push_back(std::nullopt);
     preview->SaveAnimation->click();
     EXPECT_TRUE(platform.saveNames.empty());
+
+    // A place that cannot be written is named with the reason.
+    const QString nowhere = pathInFolder(QStringLiteral("manca/ciclo.gif"));
+    platform.cycleGifs.push_back(CycleGifSettings{8, 6, 2, 4});
+    platform.saveNames.push_back(nowhere);
+    preview->SaveAnimation->click();
+    const std::vector<MessageBoxRequest> messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Non è possibile salvare l'animazione %1\n").arg(nowhere)))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].title, QStringLiteral("Attenzione"));
 }
 
 TEST_F(PreviewFeaturesTest, TheUsageOfTheEntriesFollowsTheRotation)
