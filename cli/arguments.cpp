@@ -138,15 +138,46 @@ std::optional<UsageError> ReadOption(const std::optional<std::string>& text, std
     return std::nullopt;
 }
 
+// --cycle-gif FRAMES [--delay CS]: the animation starts at --offset's rotation.
+std::optional<UsageError> ReadCycleGif(const std::optional<std::string>& frames, const std::optional<std::string>& delay,
+                                       RenderCommand& command)
+{
+    if (!frames) {
+        if (delay)
+            return Usage("--delay vale solo con --cycle-gif");
+        return std::nullopt;
+    }
+    if (command.coloring.smooth)
+        return Usage("--smooth non vale con --cycle-gif: il GIF mostra i colori delle voci, senza sfumature");
+    animation::CycleGifOptions gif;
+    gif.startOffset = command.coloring.offset;
+    if (auto error = ReadOption(frames, "--cycle-gif", "da 1 a 256",
+                                [](std::string_view t) {
+                                    return fractal::ParseWhole(t, animation::kFewestCycleFrames, animation::kMostCycleFrames);
+                                },
+                                gif.frames))
+        return error;
+    if (auto error = ReadOption(delay, "--delay", "centesimi di secondo, da 1 a 6000",
+                                [](std::string_view t) {
+                                    return fractal::ParseWhole(t, animation::kShortestFrameDelay, animation::kLongestFrameDelay);
+                                },
+                                gif.delayCentiseconds))
+        return error;
+    command.cycleGif = gif;
+    return std::nullopt;
+}
+
 ParsedArguments ParseRender(std::span<const std::string_view> args)
 {
     using namespace fractal;
     RenderCommand command;
-    std::optional<std::string> size, center, width, iterations, julia, offset, output;
+    std::optional<std::string> size, center, width, iterations, julia, offset, output, cycleGif, delay;
     const ValueOption options[] = {{"--size", &size, "la dimensione"},  {"--center", &center, "il centro"},
                                    {"--width", &width, "la larghezza"}, {"--iterations", &iterations, "il numero"},
                                    {"--julia", &julia, "la costante"},  {"--offset", &offset, "lo spostamento"},
-                                   {"-o", &output}};
+                                   {"-o", &output},
+                                   {"--cycle-gif", &cycleGif, "il numero di fotogrammi"},
+                                   {"--delay", &delay, "la durata"}};
     const FlagOption flags[] = {{"--smooth", &command.coloring.smooth}};
     std::vector<std::string> operands;
     if (auto error = SplitArguments("render", args, options, operands, flags))
@@ -167,6 +198,8 @@ ParsedArguments ParseRender(std::span<const std::string_view> args)
             return *error;
     if (julia)
         request.fractal.kind = FractalKind::Julia;
+    if (auto error = ReadCycleGif(cycleGif, delay, command))
+        return *error;
     if (!output)
         return Usage("render vuole il file PNG da scrivere (-o USCITA.png)");
     command.output = *output;
@@ -642,6 +675,11 @@ std::string HelpText()
            "      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,\n"
            "      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa\n"
            "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"
+           "      Con --cycle-gif F [--delay CS] scrive invece in USCITA un GIF animato che\n"
+           "      si ripete senza fine: un ciclo completo dei colori (256 voci) diviso in F\n"
+           "      fotogrammi (da 1 a 256), ognuno di CS centesimi di secondo (4 se non\n"
+           "      indicato), a partire dalla rotazione di --offset. Ogni fotogramma ha per\n"
+           "      tavolozza la mappa ruotata; --smooth non vale, il GIF non sfuma.\n"
            "  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N]\n"
            "                        [--index N | --name NOME] [--force] FILE -o USCITA\n"
            "      Legge FILE in un formato e scrive la stessa mappa in un altro (i formati\n"

@@ -3,6 +3,7 @@
 #include "adjustment.h"
 #include "colour_vision.h"
 #include "coloring.h"
+#include "cycle_gif.h"
 #include "format_registry.h"
 #include "random_palette.h"
 #include "image_palette.h"
@@ -50,6 +51,8 @@ struct RenderCommand {
     std::string output;
     fractal::IterationRequest request; // the default view at 640 x 480 unless told
     fractal::Coloring coloring;
+    // --cycle-gif: one full colour cycle as an animated GIF instead of the PNG.
+    std::optional<animation::CycleGifOptions> cycleGif;
 };
 
 // Reads a palette in one format and writes it in another.

@@ -1,9 +1,9 @@
 #include "commands.h"
 
 #include "command_io.h"
+#include "cycle_gif_output.h"
 #include "diagnostics.h"
 #include "file_io.h"
-#include "png_image.h"
 #include "render_png.h"
 
 #include "key_list_reader.h"
@@ -146,6 +146,8 @@ int RunRender(const RenderCommand& command)
     const std::optional<MapTableType> map = LoadMap(command.mapFile);
     if (!map)
         return kExitBadInput;
+    if (command.cycleGif)
+        return WriteCycleGif(command, *map);
     const PngBytes png = RenderPng(command.request, *map, command.coloring);
     if (!png.failure.empty()) {
         ReportError(command.output, 0, "l'immagine PNG non si può comporre: " + png.failure);

@@ -25,6 +25,7 @@ class QRadioButton;
 
 namespace sfumatrix {
 
+class EntryMarks;
 class Form2;
 class KeyMarkers;
 class FractalPreview;
@@ -161,6 +162,9 @@ public:
     QAction* Anteprima_frattale = nullptr;
     QAction* Raccolta_mappe = nullptr;
     QAction* Analisi_mappa = nullptr;
+    // Over the colour bar: the entry pointed at in the fractal preview and
+    // the key segment taken there with Alt+click.
+    EntryMarks* Voce_puntata = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
@@ -198,8 +202,8 @@ private:
     void buildPreviewActions();
     void buildLibraryActions();
     void buildAnalysisActions();
-    // An entry chosen in the analysis window's plots.
-    void chooseEntry(int entry);
+    // The preview's pixels per entry shown in the analysis window.
+    void connectUsage();
     void buildDesignTools();
     void buildAdjustAction();
     // Runs a palette window with its maps on trial; the one chosen becomes a step.
@@ -221,6 +225,14 @@ private:
 
     void showKeyCells();
     void showKeyMarkers();
+
+    // Pointing at the map, from the fractal preview or the analysis
+    // window: the key segment holding an entry shown on the bar, and the
+    // colour of its nearer key edited.
+    EntryMarks* entryMarks();
+    void selectEntry(int entry);
+    void editKeyAtEntry(int entry);
+    void showSelectedSegment();
 
     // Steps shared by the key list editors.
     std::optional<Rgb> PickKeyColor();
@@ -290,6 +302,7 @@ private:
         std::optional<MapTableType> preview; // the map the preview showed, if open
     };
     std::optional<Trial> trial_;
+    int selectedEntry_ = 0; // the entry taken in the preview, 0 for none
 };
 
 } // namespace sfumatrix

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "analysis_window.h"
+#include "fractal_preview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,15 +23,23 @@ void Form1::Analisi_mappa_Click()
         analysis_ = new AnalysisWindow(state_);
         // Every command ends with this signal; the window measures the map again when it differs.
         connect(this, &Form1::paletteChanged, analysis_, &AnalysisWindow::followPalette);
-        connect(analysis_, &AnalysisWindow::entryChosen, this, &Form1::chooseEntry);
+        connect(analysis_, &AnalysisWindow::entryChosen, this, &Form1::selectEntry);
+        connectUsage();
     }
     analysis_->showAnalysis();
 }
 
 AnalysisWindow* Form1::analysisWindow() const { return analysis_; }
 
-// The one place where an entry chosen in the analysis window reaches the
-// main window; it selects nothing yet.
-void Form1::chooseEntry(int entry) { (void)entry; }
+// The preview's pixels per entry go to the analysis window once both are
+// open; the current ones at once, the next ones as they change.
+void Form1::connectUsage()
+{
+    if (!preview_ || !analysis_)
+        return;
+    connect(preview_, &FractalPreview::usageChanged, analysis_, &AnalysisWindow::showUsage);
+    if (preview_->escapeImage())
+        analysis_->showUsage(preview_->usage());
+}
 
 } // namespace sfumatrix

@@ -20,7 +20,7 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev libxkbcommon-dev qt6-translations-l10n
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-liberation2
-                libpng-dev libexpat1-dev libjpeg62-turbo-dev)
+                libpng-dev libexpat1-dev libjpeg62-turbo-dev libgif-dev)
 
 # What the tests need beyond the build: GIMP's gradients and palettes, which
 # every one of them must import.

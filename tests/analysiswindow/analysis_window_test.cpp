@@ -6,13 +6,20 @@
 
 #include "analysis_window.h"
 #include "colour_vision.h"
+#include "entry_marks.h"
 #include "entry_plot.h"
+#include "fractal_canvas.h"
+#include "fractal_preview.h"
 #include "map_analysis.h"
 #include "map_strip.h"
+#include "positioned_keys.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -181,6 +188,38 @@ TEST_F(AnalysisWindowTest, UsageShowsOnceFedAndTheThresholdCountsTheJumps)
     EXPECT_GT(jumps, atFive);
     EXPECT_TRUE(analysis->Summary->text().contains(QStringLiteral("salti oltre 0.5: %1;").arg(jumps)))
         << analysis->Summary->text().toStdString();
+}
+
+TEST_F(AnalysisWindowTest, AChosenEntryFramesItsKeySegmentAndThePreviewFeedsTheUsage)
+{
+    generate({kBlack, kOrange, kWhite});
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    QTest::mouseClick(analysis->StepPlot, Qt::LeftButton, {}, analysis->StepPlot->pointOf(200));
+    ASSERT_NE(window->Voce_puntata, nullptr);
+    // Entry 200 lies between the second key and the last.
+    const int middleKey = GradientKeysOf(state)[1].position;
+    ASSERT_LT(middleKey, 200);
+    EXPECT_EQ(window->Voce_puntata->selection(), std::optional(std::pair{middleKey, 256}));
+
+    // The preview opened after the analysis window: its usage arrives there.
+    window->Anteprima_frattale->trigger();
+    FractalPreview* preview = window->previewWindow();
+    ASSERT_NE(preview, nullptr);
+    preview->Canvas->setFixedSize(160, 120);
+    QElapsedTimer timer;
+    timer.start();
+    QApplication::processEvents();
+    while (preview->rendering() && timer.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(preview->rendering()) << "no image after 20 s";
+    ASSERT_TRUE(analysis->UsagePlot->hasData());
+    const auto usage = preview->usage();
+    const auto most = std::max_element(usage.begin(), usage.end());
+    const int entry = int(most - usage.begin()) + 1;
+    moveOver(analysis->UsagePlot, analysis->UsagePlot->pointOf(entry));
+    EXPECT_TRUE(analysis->Status->text().endsWith(QStringLiteral("pixel: %1").arg(*most)))
+        << analysis->Status->text().toStdString();
 }
 
 } // namespace
