@@ -3,13 +3,17 @@
 #include "colour_vision.h"
 #include "entry_plot.h"
 #include "map_strip.h"
+#include "platform.h"
+#include "window_place.h"
 
+#include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolTip>
@@ -23,6 +27,11 @@ namespace sfumatrix {
 namespace {
 
 using analysis::ColourVision;
+
+const QString kPlaceKey = QStringLiteral("AnalisiMappa/geometria");
+
+// Decimals written as the spin boxes write them, in the program's language.
+QString number(double value, char format, int precision) { return QLocale().toString(value, format, precision); }
 
 constexpr ColourVision kDeficiencies[] = {ColourVision::Protanopia, ColourVision::Deuteranopia,
                                           ColourVision::Tritanopia};
@@ -45,7 +54,8 @@ std::array<double, kMapEntries> ChannelOf(const MapTableType& map, std::int16_t 
 
 } // namespace
 
-AnalysisWindow::AnalysisWindow(const PaletteState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state)
+AnalysisWindow::AnalysisWindow(const PaletteState& state, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), platform_(platform)
 {
     setObjectName(QStringLiteral("AnalisiMappa"));
     setWindowTitle(tr("Analisi della mappa"));
@@ -64,9 +74,10 @@ AnalysisWindow::AnalysisWindow(const PaletteState& state, QWidget* parent) : QWi
     Status = new QLabel(tr("Passare con il puntatore su un grafico per leggere i valori di una voce."), this);
     Status->setAccessibleName(tr("Valori della voce sotto il puntatore"));
     Status->setMinimumHeight(Status->sizeHint().height());
+    // A long line of values is cut rather than widening the window past a small screen.
+    Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(Status);
 
-    resize(1000, 820);
     followPalette();
 }
 
@@ -165,9 +176,19 @@ void AnalysisWindow::connectPlot(EntryPlot* plot)
 
 void AnalysisWindow::showAnalysis()
 {
+    if (!placed_) {
+        placed_ = true;
+        PlaceWindow(*this, platform_.mainWindowScreen(), QSize(1000, 820), kPlaceKey);
+    }
     show();
     raise();
     activateWindow();
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event)
+{
+    RememberPlace(*this, kPlaceKey);
+    QWidget::closeEvent(event);
 }
 
 void AnalysisWindow::followPalette()
@@ -271,11 +292,11 @@ QString AnalysisWindow::summaryText() const
         break;
     }
     return tr("Salto massimo %1 dalla voce %2 alla %3; dalla 256 alla 1: %4; salti oltre %5: %6; %7.")
-        .arg(largest.deltaE, 0, 'f', 2)
+        .arg(number(largest.deltaE, 'f', 2))
         .arg(largest.entry)
         .arg(largest.entry % kMapEntries + 1)
-        .arg(analysis_.wrap.deltaE, 0, 'f', 2)
-        .arg(Threshold->value(), 0, 'g', 3)
+        .arg(number(analysis_.wrap.deltaE, 'f', 2))
+        .arg(number(Threshold->value(), 'g', 3))
         .arg(analysis_.jumps.size())
         .arg(trend);
 }
@@ -291,11 +312,11 @@ void AnalysisWindow::describe(int entry)
                        .arg(std::clamp<int>(e.R, 0, 255))
                        .arg(std::clamp<int>(e.G, 0, 255))
                        .arg(std::clamp<int>(e.B, 0, 255))
-                       .arg(m.L, 0, 'f', 4)
-                       .arg(m.C, 0, 'f', 4)
-                       .arg(m.h, 0, 'f', 1)
+                       .arg(number(m.L, 'f', 4))
+                       .arg(number(m.C, 'f', 4))
+                       .arg(number(m.h, 'f', 1))
                        .arg(entry % kMapEntries + 1)
-                       .arg(m.step, 0, 'f', 2);
+                       .arg(number(m.step, 'f', 2));
     if (usage_)
         text += tr("; pixel: %1").arg((*usage_)[static_cast<std::size_t>(entry - 1)]);
     Status->setText(text);

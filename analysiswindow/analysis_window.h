@@ -18,6 +18,7 @@ namespace sfumatrix {
 
 class EntryPlot;
 class MapStrip;
+class Platform;
 
 // "Analisi della mappa": the current map as the eye measures it, entry by
 // entry (OKLab lightness, chroma and hue, the CIEDE2000 step to the next
@@ -27,9 +28,10 @@ class MapStrip;
 class AnalysisWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit AnalysisWindow(const PaletteState& state, QWidget* parent = nullptr);
+    AnalysisWindow(const PaletteState& state, Platform& platform, QWidget* parent = nullptr);
 
-    // Shows the window and brings it to the front.
+    // Shows the window and brings it to the front; the first time where it
+    // stood last, within the main window's screen.
     void showAnalysis();
 
     // Controls.
@@ -59,6 +61,9 @@ public slots:
     // Pixels per entry of the preview's image, entry k at [k - 1].
     void showUsage(std::array<std::uint32_t, 256> counts);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // A plot was clicked over this entry (1..256).
     void entryChosen(int entry);
@@ -74,6 +79,8 @@ private:
     QString summaryText() const;
 
     const PaletteState& state_;
+    Platform& platform_;
+    bool placed_ = false;
     MapTableType map_{};
     analysis::MapAnalysis analysis_;
     std::optional<std::array<std::uint32_t, 256>> usage_;

@@ -46,7 +46,7 @@ public:
     QPoint pointOf(int entry) const;
 
     QSize sizeHint() const override { return {420, 170}; }
-    QSize minimumSizeHint() const override { return {220, 110}; }
+    QSize minimumSizeHint() const override { return {200, 80}; }
 
     static constexpr QColor kJumpColour{224, 112, 0};
     static constexpr QColor kLargestColour{176, 0, 32};

@@ -5,6 +5,7 @@
 #include "library_row_painter.h"
 #include "library_rows.h"
 #include "platform.h"
+#include "window_place.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -29,9 +29,6 @@ namespace {
 const QString kGeometryKey = QStringLiteral("RaccoltaMappe/geometria");
 const QString kRecentFoldersKey = QStringLiteral("RaccoltaMappe/cartelle");
 constexpr int kRecentFolders = 8;
-
-// The same settings file the preview keeps its place in.
-QSettings ProgramSettings() { return QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix")); }
 
 // In the order of the sort box.
 constexpr library::SortKey kSortKeys[] = {library::SortKey::Name, library::SortKey::Lightness,
@@ -199,14 +196,7 @@ void LibraryWindow::showLibrary()
 {
     if (!geometryRestored_) {
         geometryRestored_ = true;
-        const ScreenMetrics screen = platform_.mainWindowScreen();
-        const QByteArray geometry = ProgramSettings().value(kGeometryKey).toByteArray();
-        if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-            QRect first(QPoint(), QSize(820, 560).grownBy(screen.frame));
-            first.moveCenter(screen.available.center());
-            setGeometry(first.marginsRemoved(screen.frame));
-        }
-        fitInto(screen);
+        PlaceWindow(*this, platform_.mainWindowScreen(), QSize(820, 560), kGeometryKey);
     }
     if (!opened_) {
         const QStringList recent = platform_.readStrings(kRecentFoldersKey);
@@ -220,14 +210,6 @@ void LibraryWindow::showLibrary()
     Rows->setFocus();
 }
 
-void LibraryWindow::fitInto(const ScreenMetrics& screen)
-{
-    // A remembered place may be on a screen since removed, or larger than this one.
-    const QRect outer = geometry().marginsAdded(screen.frame);
-    const QRect fitted = screen.fitted(outer, minimumSizeHint().grownBy(screen.frame));
-    setGeometry(fitted.marginsRemoved(screen.frame));
-}
-
 void LibraryWindow::closeEvent(QCloseEvent* event)
 {
     endTrial();
@@ -235,7 +217,7 @@ void LibraryWindow::closeEvent(QCloseEvent* event)
         reading_->stop();
         interrupted_ = true;
     }
-    ProgramSettings().setValue(kGeometryKey, saveGeometry());
+    RememberPlace(*this, kGeometryKey);
     QMainWindow::closeEvent(event);
 }
 

@@ -80,7 +80,6 @@ protected:
 private:
     void buildControls();
     void connectControls();
-    void fitInto(const ScreenMetrics& screen);
     void chooseFolder();
     void rememberFolder(const QString& folder);
     void fillRecentFolders();

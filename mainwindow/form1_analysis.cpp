@@ -20,7 +20,7 @@ void Form1::buildAnalysisActions()
 void Form1::Analisi_mappa_Click()
 {
     if (!analysis_) {
-        analysis_ = new AnalysisWindow(state_);
+        analysis_ = new AnalysisWindow(state_, platform_);
         // Every command ends with this signal; the window measures the map again when it differs.
         connect(this, &Form1::paletteChanged, analysis_, &AnalysisWindow::followPalette);
         connect(analysis_, &AnalysisWindow::entryChosen, this, &Form1::selectEntry);

@@ -21,10 +21,12 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -103,7 +105,7 @@ TEST_F(AnalysisWindowTest, FollowsEveryChangeOfTheMap)
     EXPECT_EQ(analysis->shownMap(), state.MapTable);
     EXPECT_NE(analysis->Summary->text(), before);
     const analysis::MapAnalysis core = analysis::AnalyzeMap(state.MapTable);
-    const QString largest = QString::number(core.largest.front().deltaE, 'f', 2);
+    const QString largest = QLocale().toString(core.largest.front().deltaE, 'f', 2);
     EXPECT_TRUE(analysis->Summary->text().startsWith(QStringLiteral("Salto massimo ") + largest))
         << analysis->Summary->text().toStdString();
     EXPECT_EQ(analysis->NormalStrip->map(), state.MapTable);
@@ -186,7 +188,7 @@ TEST_F(AnalysisWindowTest, UsageShowsOnceFedAndTheThresholdCountsTheJumps)
     analysis->Threshold->setValue(0.5);
     const std::size_t jumps = analysis::AnalyzeMap(state.MapTable, 0.5).jumps.size();
     EXPECT_GT(jumps, atFive);
-    EXPECT_TRUE(analysis->Summary->text().contains(QStringLiteral("salti oltre 0.5: %1;").arg(jumps)))
+    EXPECT_TRUE(analysis->Summary->text().contains(QStringLiteral("salti oltre %1: %2;").arg(QLocale().toString(0.5, 'g', 3)).arg(jumps)))
         << analysis->Summary->text().toStdString();
 }
 
@@ -220,6 +222,35 @@ TEST_F(AnalysisWindowTest, AChosenEntryFramesItsKeySegmentAndThePreviewFeedsTheU
     moveOver(analysis->UsagePlot, analysis->UsagePlot->pointOf(entry));
     EXPECT_TRUE(analysis->Status->text().endsWith(QStringLiteral("pixel: %1").arg(*most)))
         << analysis->Status->text().toStdString();
+}
+
+TEST_F(AnalysisWindowTest, OpensWithinTheScreenAndWhereItStoodLastTime)
+{
+    QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix")).remove(QStringLiteral("AnalisiMappa"));
+    platform.screenMetrics = {QRect(0, 0, 800, 600), QRect(0, 24, 800, 576), 1.0, {}};
+    // The frame the platform draws around windows, as the real platform measures it.
+    platform.screenMetrics.frame = QMargins(window->geometry().left() - window->frameGeometry().left(),
+                                            window->geometry().top() - window->frameGeometry().top(),
+                                            window->frameGeometry().right() - window->geometry().right(),
+                                            window->frameGeometry().bottom() - window->geometry().bottom());
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_TRUE(platform.screenMetrics.available.contains(analysis->frameGeometry()))
+        << analysis->frameGeometry().width() << "x" << analysis->frameGeometry().height();
+    EXPECT_LE(std::abs(analysis->frameGeometry().center().x() - 400), 1);
+
+    // Moved and made as small as it goes: still within the screen.
+    analysis->setGeometry(QRect(QPoint(100, 30), analysis->minimumSizeHint()));
+    ASSERT_TRUE(platform.screenMetrics.available.contains(analysis->frameGeometry()));
+    const QRect left = analysis->geometry();
+    analysis->close();
+    window.reset(); // a new run of the program
+    window = std::make_unique<Form1>(state, platform);
+    window->Form_Load();
+    window->show();
+    analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(analysis->geometry(), left);
 }
 
 } // namespace
