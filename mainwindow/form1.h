@@ -158,6 +158,11 @@ public:
     KeyMarkers* Marcatori = nullptr;
     QAction* Anteprima_frattale = nullptr;
     QAction* Raccolta_mappe = nullptr;
+    // Strumenti → Lingua: Automatica, Italiano, English; applied at the next start.
+    QMenu* Lingua = nullptr;
+    QAction* Lingua_automatica = nullptr;
+    QAction* Lingua_italiano = nullptr;
+    QAction* Lingua_inglese = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
@@ -192,6 +197,8 @@ private:
     void updateToolActions();
     void buildPreviewActions();
     void buildLibraryActions();
+    void buildLanguageMenu();
+    void Lingua_Click(QAction* chosen);
     void buildDesignTools();
     void buildAdjustAction();
     // Runs a palette window with its maps on trial; the one chosen becomes a step.
