@@ -205,13 +205,13 @@ void ImagePaletteDialog::remake()
 void ImagePaletteDialog::showShares()
 {
     Shares->clear();
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const QLocale locale; // the windows' language: a decimal comma in Italian
     for (const design::DominantColour& colour : dominant_) {
         const QString text = QStringLiteral("%1 %2 %3: %4 %")
                                  .arg(colour.colour.R)
                                  .arg(colour.colour.G)
                                  .arg(colour.colour.B)
-                                 .arg(italian.toString(colour.share * 100, 'f', 1));
+                                 .arg(locale.toString(colour.share * 100, 'f', 1));
         auto* item = new QListWidgetItem(Swatch(colour.colour), text, Shares);
         item->setData(Qt::AccessibleTextRole, text);
     }

@@ -307,8 +307,8 @@ void FractalPreview::recolor()
 
 void FractalPreview::showStatus()
 {
-    const QLocale italian(QLocale::Italian);
-    const auto number = [&](double v) { return italian.toString(v, 'g', 10); };
+    const QLocale locale; // the windows' language: a decimal comma in Italian
+    const auto number = [&](double v) { return locale.toString(v, 'g', 10); };
     QString text = tr("Centro %1 %2 %3i\nLarghezza %4")
                        .arg(number(view_.center.re), view_.center.im < 0 ? QStringLiteral("-") : QStringLiteral("+"),
                             number(std::abs(view_.center.im)), number(view_.width));

@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Il formato non si ricava dal nome del file: l&apos;estensione deve essere %1.</source>
-        <translation>The file name does not tell the format: the extension must be %1.</translation>
+        <translation>The format cannot be told from the file name: the extension must be %1.</translation>
     </message>
     <message>
         <source>Il file %1 non può tenere la mappa così com&apos;è.
