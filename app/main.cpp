@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "form1.h"
+#include "language_setting.h"
 #include "palette_state.h"
 #include "qt_platform.h"
 #include "translations.h"
@@ -67,11 +68,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Sfumatrix"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setDesktopFileName(QStringLiteral("sfumatrix"));
-    sfumatrix::InstallItalianTranslations(app);
+    sfumatrix::QtPlatform platform;
+    // The language, chosen in the menu or else by the environment, before any window is built.
+    sfumatrix::InstallLanguage(app,
+                               sfumatrix::i18n::ChooseLanguage(sfumatrix::ReadLanguageSetting(platform),
+                                                               sfumatrix::i18n::LocaleEnvironment::FromProcess()),
+                               platform.programFolder());
     const QStringList mapFiles = FullPaths(request.mapFiles);
 
     sfumatrix::PaletteState state;
-    sfumatrix::QtPlatform platform;
     sfumatrix::Form1 window(state, platform);
     platform.setDialogParent(&window);
     window.Form_Load();

@@ -28,23 +28,23 @@ const ColorAdjustDialog::Scale kDecades{[](double value) { return static_cast<in
 ColorAdjustDialog::ColorAdjustDialog(const MapTableType& current, Trial trial, QWidget* parent)
     : QDialog(parent), current_(current), adjusted_(current), trial_(std::move(trial))
 {
-    setWindowTitle(QStringLiteral("Regola i colori"));
+    setWindowTitle(tr("Regola i colori"));
     const design::Adjustment identity;
-    Hue = makeSetting(QStringLiteral("Tonalità, in gradi"), -180, 180, identity.hueDegrees, 0, kLinear);
-    Chroma = makeSetting(QStringLiteral("Croma, in percento"), 0, 400, identity.chromaPercent, 0, kLinear);
-    Lightness = makeSetting(QStringLiteral("Luminosità"), -100, 100, identity.lightnessShift, 0, kLinear);
-    Contrast = makeSetting(QStringLiteral("Contrasto, in percento"), 0, 400, identity.contrastPercent, 0, kLinear);
+    Hue = makeSetting(tr("Tonalità, in gradi"), -180, 180, identity.hueDegrees, 0, kLinear);
+    Chroma = makeSetting(tr("Croma, in percento"), 0, 400, identity.chromaPercent, 0, kLinear);
+    Lightness = makeSetting(tr("Luminosità"), -100, 100, identity.lightnessShift, 0, kLinear);
+    Contrast = makeSetting(tr("Contrasto, in percento"), 0, 400, identity.contrastPercent, 0, kLinear);
     Gamma = makeSetting(QStringLiteral("Gamma"), 0.1, 10, identity.gamma, 2, kDecades);
     Hue.field->setSuffix(QStringLiteral("°"));
     Chroma.field->setSuffix(QStringLiteral(" %"));
     Contrast.field->setSuffix(QStringLiteral(" %"));
 
     auto* grid = new QGridLayout;
-    const std::pair<QString, Setting*> rows[] = {{QStringLiteral("&Tonalità:"), &Hue},
-                                                 {QStringLiteral("&Croma:"), &Chroma},
-                                                 {QStringLiteral("&Luminosità:"), &Lightness},
-                                                 {QStringLiteral("Cont&rasto:"), &Contrast},
-                                                 {QStringLiteral("&Gamma:"), &Gamma}};
+    const std::pair<QString, Setting*> rows[] = {{tr("&Tonalità:"), &Hue},
+                                                 {tr("&Croma:"), &Chroma},
+                                                 {tr("&Luminosità:"), &Lightness},
+                                                 {tr("Cont&rasto:"), &Contrast},
+                                                 {tr("&Gamma:"), &Gamma}};
     int row = 0;
     for (const auto& [text, setting] : rows) {
         auto* label = new QLabel(text, this);
@@ -56,23 +56,23 @@ ColorAdjustDialog::ColorAdjustDialog(const MapTableType& current, Trial trial, Q
     }
     grid->setColumnStretch(1, 1);
 
-    Reset = new QPushButton(QStringLiteral("&Valori iniziali"), this);
-    Reset->setAccessibleName(QStringLiteral("Valori iniziali"));
+    Reset = new QPushButton(tr("&Valori iniziali"), this);
+    Reset->setAccessibleName(tr("Valori iniziali"));
     Reset->setAutoDefault(false);
     connect(Reset, &QPushButton::clicked, this, &ColorAdjustDialog::resetValues);
 
-    Before = new MapStrip(QStringLiteral("Mappa prima"), this);
+    Before = new MapStrip(tr("Mappa prima"), this);
     Before->setMap(current_);
-    After = new MapStrip(QStringLiteral("Mappa dopo"), this);
+    After = new MapStrip(tr("Mappa dopo"), this);
     auto* strips = new QGridLayout;
-    strips->addWidget(new QLabel(QStringLiteral("Prima:"), this), 0, 0);
+    strips->addWidget(new QLabel(tr("Prima:"), this), 0, 0);
     strips->addWidget(Before, 0, 1);
-    strips->addWidget(new QLabel(QStringLiteral("Dopo:"), this), 1, 0);
+    strips->addWidget(new QLabel(tr("Dopo:"), this), 1, 0);
     strips->addWidget(After, 1, 1);
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-    Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annulla"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Annulla"));
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -92,7 +92,7 @@ ColorAdjustDialog::Setting ColorAdjustDialog::makeSetting(const QString& name, d
     Setting setting{new QSlider(Qt::Horizontal, this), new QDoubleSpinBox(this)};
     setting.slider->setRange(scale.position(lowest), scale.position(highest));
     setting.slider->setValue(scale.position(initial));
-    setting.slider->setAccessibleName(name + QStringLiteral(", cursore"));
+    setting.slider->setAccessibleName(name + tr(", cursore"));
     setting.field->setRange(lowest, highest);
     setting.field->setDecimals(decimals);
     setting.field->setSingleStep(decimals == 0 ? 1 : 0.05);

@@ -37,23 +37,23 @@ GradientChooserDialog::GradientChooserDialog(const QString& fileName, const std:
                                              QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Scegli il gradiente"));
+    setWindowTitle(tr("Scegli il gradiente"));
 
-    auto* about = new QLabel(QStringLiteral("Il file %1 contiene %2 gradienti: quale si importa?")
+    auto* about = new QLabel(tr("Il file %1 contiene %2 gradienti: quale si importa?")
                                  .arg(fileName)
                                  .arg(gradients.size()),
                              this);
     about->setWordWrap(true);
 
     search_ = new QLineEdit(this);
-    search_->setAccessibleName(QStringLiteral("Cerca"));
-    search_->setAccessibleDescription(QStringLiteral("Mostra solo i gradienti il cui nome contiene il testo"));
+    search_->setAccessibleName(tr("Cerca"));
+    search_->setAccessibleDescription(tr("Mostra solo i gradienti il cui nome contiene il testo"));
     search_->installEventFilter(this);
-    auto* searchLabel = new QLabel(QStringLiteral("&Cerca:"), this);
+    auto* searchLabel = new QLabel(tr("&Cerca:"), this);
     searchLabel->setBuddy(search_);
 
     list_ = new QListWidget(this);
-    list_->setAccessibleName(QStringLiteral("Gradienti"));
+    list_->setAccessibleName(tr("Gradienti"));
     list_->setIconSize(QSize(kStripWidth / 2, kStripHeight));
     list_->setUniformItemSizes(true);
     for (std::size_t i = 0; i < gradients.size(); ++i) {
@@ -61,12 +61,12 @@ GradientChooserDialog::GradientChooserDialog(const QString& fileName, const std:
         item->setData(Qt::UserRole, static_cast<int>(i));
         item->setData(Qt::AccessibleTextRole, gradients[i].name);
     }
-    auto* listLabel = new QLabel(QStringLiteral("&Gradienti:"), this);
+    auto* listLabel = new QLabel(tr("&Gradienti:"), this);
     listLabel->setBuddy(list_);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-    buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annulla"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("&Annulla"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -13,8 +13,8 @@ ImageCanvas::ImageCanvas(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(240, 180);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Immagine"));
-    setAccessibleDescription(QStringLiteral("Nessuna immagine aperta"));
+    setAccessibleName(tr("Immagine"));
+    setAccessibleDescription(tr("Nessuna immagine aperta"));
 }
 
 void ImageCanvas::setImage(const QImage& shown, QSize size)
@@ -23,7 +23,7 @@ void ImageCanvas::setImage(const QImage& shown, QSize size)
     size_ = size;
     path_.clear();
     ended_ = false;
-    setAccessibleDescription(QStringLiteral("Immagine di %1 × %2 pixel: un clic aggiunge un punto del percorso, "
+    setAccessibleDescription(tr("Immagine di %1 × %2 pixel: un clic aggiunge un punto del percorso, "
                                             "un doppio clic o Invio lo chiude, Backspace toglie l'ultimo punto, "
                                             "Esc lo cancella")
                                  .arg(size.width())
@@ -74,7 +74,7 @@ void ImageCanvas::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Dark));
     if (shown_.isNull()) {
         painter.setPen(palette().color(QPalette::BrightText));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Nessuna immagine aperta"));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("Nessuna immagine aperta"));
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

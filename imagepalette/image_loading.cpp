@@ -1,10 +1,16 @@
 #include "image_loading.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <cstring>
 
 namespace sfumatrix {
+
+// The translation context of this file's texts.
+struct ImageLoading {
+    Q_DECLARE_TR_FUNCTIONS(sfumatrix::ImageLoading)
+};
 
 namespace {
 
@@ -15,7 +21,7 @@ constexpr int kDecodingLimitMegabytes = 512;
 
 ImageLoad Refused(const QString& path, const QString& reason)
 {
-    return {std::nullopt, QStringLiteral("Non è possibile aprire l'immagine %1.\n%2").arg(path, reason)};
+    return {std::nullopt, ImageLoading::tr("Non è possibile aprire l'immagine %1.\n%2").arg(path, reason)};
 }
 
 } // namespace
@@ -27,17 +33,17 @@ ImageLoad LoadImageFile(const QString& path)
     reader.setAllocationLimit(kDecodingLimitMegabytes);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")
-        return Refused(path, QStringLiteral("Il file non è un'immagine PNG o JPEG."));
+        return Refused(path, ImageLoading::tr("Il file non è un'immagine PNG o JPEG."));
     const QSize size = reader.size();
     if (size.isValid() && static_cast<std::int64_t>(size.width()) * size.height() > design::kMostImagePixels)
-        return Refused(path, QStringLiteral("L'immagine ha %1 × %2 pixel: più di 100 milioni non sono ammessi.")
+        return Refused(path, ImageLoading::tr("L'immagine ha %1 × %2 pixel: più di 100 milioni non sono ammessi.")
                                  .arg(size.width())
                                  .arg(size.height()));
     QImage decoded;
     if (!reader.read(&decoded) || decoded.isNull())
-        return Refused(path, QStringLiteral("L'immagine è danneggiata o incompleta."));
+        return Refused(path, ImageLoading::tr("L'immagine è danneggiata o incompleta."));
     if (static_cast<std::int64_t>(decoded.width()) * decoded.height() > design::kMostImagePixels)
-        return Refused(path, QStringLiteral("L'immagine ha %1 × %2 pixel: più di 100 milioni non sono ammessi.")
+        return Refused(path, ImageLoading::tr("L'immagine ha %1 × %2 pixel: più di 100 milioni non sono ammessi.")
                                  .arg(decoded.width())
                                  .arg(decoded.height()));
     LoadedImage loaded;

@@ -48,48 +48,48 @@ QSpinBox* Number(QWidget* parent, const QString& name, int lowest, int highest, 
 
 ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(parent), hooks_(std::move(hooks))
 {
-    setWindowTitle(QStringLiteral("Mappa da un'immagine"));
+    setWindowTitle(tr("Mappa da un'immagine"));
 
-    Open = new QPushButton(QStringLiteral("Apri &immagine..."), this);
-    Open->setAccessibleName(QStringLiteral("Apri immagine"));
+    Open = new QPushButton(tr("Apri &immagine..."), this);
+    Open->setAccessibleName(tr("Apri immagine"));
     Open->setAutoDefault(false);
     Canvas = new ImageCanvas(this);
 
-    AlongPath = new QRadioButton(QStringLiteral("Lungo un &percorso"), this);
-    AlongPath->setAccessibleName(QStringLiteral("Lungo un percorso"));
-    AlongPath->setAccessibleDescription(QStringLiteral("I colori dell'immagine lungo una spezzata tracciata con clic"));
-    Dominant = new QRadioButton(QStringLiteral("Colori &dominanti"), this);
-    Dominant->setAccessibleName(QStringLiteral("Colori dominanti"));
+    AlongPath = new QRadioButton(tr("Lungo un &percorso"), this);
+    AlongPath->setAccessibleName(tr("Lungo un percorso"));
+    AlongPath->setAccessibleDescription(tr("I colori dell'immagine lungo una spezzata tracciata con clic"));
+    Dominant = new QRadioButton(tr("Colori &dominanti"), this);
+    Dominant->setAccessibleName(tr("Colori dominanti"));
     auto* modes = new QButtonGroup(this);
     modes->addButton(AlongPath);
     modes->addButton(Dominant);
     AlongPath->setChecked(true);
 
-    Radius = Number(this, QStringLiteral("Raggio"), 0, 50, 2);
-    Radius->setAccessibleDescription(QStringLiteral("Ogni voce è la media di un quadrato di lato 2 × raggio + 1"));
+    Radius = Number(this, tr("Raggio"), 0, 50, 2);
+    Radius->setAccessibleDescription(tr("Ogni voce è la media di un quadrato di lato 2 × raggio + 1"));
     auto* pathBox = new QFormLayout;
-    pathBox->addRow(QStringLiteral("&Raggio:"), Radius);
-    auto* howTo = new QLabel(QStringLiteral("Un clic sull'immagine aggiunge un punto; doppio clic o Invio chiude il "
+    pathBox->addRow(tr("&Raggio:"), Radius);
+    auto* howTo = new QLabel(tr("Un clic sull'immagine aggiunge un punto; doppio clic o Invio chiude il "
                                             "percorso, Backspace toglie l'ultimo punto, Esc lo cancella."),
                              this);
     howTo->setWordWrap(true);
     pathBox->addRow(howTo);
 
-    Count = Number(this, QStringLiteral("Numero di colori"), 2, 32, 6);
+    Count = Number(this, tr("Numero di colori"), 2, 32, 6);
     Count->setKeyboardTracking(false); // a number typed is searched for once, not digit by digit
     Seed = new SeedField(this);
-    Seed->setAccessibleName(QStringLiteral("Seme"));
+    Seed->setAccessibleName(tr("Seme"));
     Seed->setSeed(1);
-    Proportional = new QCheckBox(QStringLiteral("Proporzionali alle &quote"), this);
-    Proportional->setAccessibleName(QStringLiteral("Proporzionali alle quote"));
+    Proportional = new QCheckBox(tr("Proporzionali alle &quote"), this);
+    Proportional->setAccessibleName(tr("Proporzionali alle quote"));
     Shares = new QListWidget(this);
-    Shares->setAccessibleName(QStringLiteral("Quote dei colori"));
+    Shares->setAccessibleName(tr("Quote dei colori"));
     Shares->setMinimumHeight(120);
     auto* dominantBox = new QFormLayout;
-    dominantBox->addRow(QStringLiteral("Numero di &colori:"), Count);
-    dominantBox->addRow(QStringLiteral("S&eme:"), Seed);
+    dominantBox->addRow(tr("Numero di &colori:"), Count);
+    dominantBox->addRow(tr("S&eme:"), Seed);
     dominantBox->addRow(Proportional);
-    auto* sharesLabel = new QLabel(QStringLiteral("Q&uote dei colori:"), this);
+    auto* sharesLabel = new QLabel(tr("Q&uote dei colori:"), this);
     sharesLabel->setBuddy(Shares);
     dominantBox->addRow(sharesLabel);
     dominantBox->addRow(Shares);
@@ -109,10 +109,10 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     top->addWidget(Canvas, 1);
     top->addWidget(panel);
 
-    Strip = new MapStrip(QStringLiteral("Mappa ottenuta"), this);
+    Strip = new MapStrip(tr("Mappa ottenuta"), this);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-    Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annulla"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Annulla"));
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -205,13 +205,13 @@ void ImagePaletteDialog::remake()
 void ImagePaletteDialog::showShares()
 {
     Shares->clear();
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const QLocale locale; // the windows' language: a decimal comma in Italian
     for (const design::DominantColour& colour : dominant_) {
         const QString text = QStringLiteral("%1 %2 %3: %4 %")
                                  .arg(colour.colour.R)
                                  .arg(colour.colour.G)
                                  .arg(colour.colour.B)
-                                 .arg(italian.toString(colour.share * 100, 'f', 1));
+                                 .arg(locale.toString(colour.share * 100, 'f', 1));
         auto* item = new QListWidgetItem(Swatch(colour.colour), text, Shares);
         item->setData(Qt::AccessibleTextRole, text);
     }

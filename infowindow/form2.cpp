@@ -3,6 +3,7 @@
 #include "file_system.h"
 #include "help_text.h"
 #include "platform.h"
+#include "translations.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -15,7 +16,7 @@ Form2::Form2(Platform& platform, QWidget* parent)
     : QDialog(parent), platform_(platform)
 {
     setAttribute(Qt::WA_DeleteOnClose); // closing destroys the window
-    setWindowTitle(QStringLiteral("Informazioni sul programma"));
+    setWindowTitle(tr("Informazioni sul programma"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
@@ -32,7 +33,7 @@ Form2::Form2(Platform& platform, QWidget* parent)
     textFont.setPointSizeF(8.25);
     textFont.setStyleHint(QFont::TypeWriter);
     Text1->setFont(textFont);
-    Text1->setAccessibleName(QStringLiteral("Informazioni sul programma"));
+    Text1->setAccessibleName(tr("Informazioni sul programma"));
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setGeometry(184, 184, 89, 25);
@@ -50,8 +51,12 @@ Form2::Form2(Platform& platform, QWidget* parent)
 void Form2::Form_Load()
 {
     std::string bytes;
-    const QString path = QDir(platform_.programFolder()).filePath(QString::fromLatin1(kHelpFileName));
-    const FileOutcome read = FileSystem::readSmallFile(path, bytes);
+    const QDir folder(platform_.programFolder());
+    FileOutcome read = FileOutcome::failure(QString());
+    if (SpokenLanguage() == i18n::Language::English)
+        read = FileSystem::readSmallFile(folder.filePath(QString::fromLatin1(kEnglishHelpFileName)), bytes);
+    if (!read.ok)
+        read = FileSystem::readSmallFile(folder.filePath(QString::fromLatin1(kHelpFileName)), bytes);
     helpMissing_ = !read.ok;
     Text1->setPlainText(read.ok ? HelpTextFromBytes(bytes) : QString());
     Text1->moveCursor(QTextCursor::Start);
@@ -73,7 +78,7 @@ void Form2::showEvent(QShowEvent* event)
         helpMessageShown_ = true;
         // Beside the window, once it is on screen, and without holding up the menu command.
         QTimer::singleShot(0, this, [this] {
-            platform_.messageBox({QStringLiteral("Non è possibile leggere help.txt"), QStringLiteral("Attenzione"),
+            platform_.messageBox({tr("Non è possibile leggere help.txt"), tr("Attenzione"),
                                   MsgButtons::Ok, MsgIcon::Exclamation, MsgButton::Ok});
         });
     }

@@ -11,5 +11,7 @@ namespace sfumatrix {
 QString HelpTextFromBytes(std::string_view bytes);
 
 inline constexpr const char* kHelpFileName = "help.txt";
+// Beside it, read instead when the program speaks English and it is there.
+inline constexpr const char* kEnglishHelpFileName = "help-en.txt";
 
 } // namespace sfumatrix

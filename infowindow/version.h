@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace sfumatrix {
 
-inline constexpr const char* kVersionText = "Sfumatrix - Versione 1.2";
+inline constexpr const char* kVersionText = QT_TRANSLATE_NOOP("sfumatrix::Form1", "Sfumatrix - Versione 1.2");
 
 } // namespace sfumatrix

@@ -2,11 +2,17 @@
 
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace sfumatrix {
+
+// The translation context of this file's texts.
+struct FavouritesTexts {
+    Q_DECLARE_TR_FUNCTIONS(sfumatrix::FavouritesTexts)
+};
 
 namespace {
 
@@ -47,18 +53,18 @@ FavouriteMap ReadFavourite(Platform& platform, int number)
 {
     const Favourites favourites(platform);
     if (number < 1 || number > static_cast<int>(favourites.keys().size()))
-        return {{}, QStringLiteral("Nella raccolta di mappe non c'è un preferito numero %1.").arg(number)};
+        return {{}, FavouritesTexts::tr("Nella raccolta di mappe non c'è un preferito numero %1.").arg(number)};
     const library::FavouriteKey& key = favourites.keys()[static_cast<std::size_t>(number - 1)];
     const QString file = QString::fromStdString(key.path);
     for (library::LibraryEntry& entry : library::IndexFile(key.path, false)) {
         if (!entry.readable())
-            return {{}, QStringLiteral("Non è possibile leggere il preferito %1, \"%2\" in %3: %4")
+            return {{}, FavouritesTexts::tr("Non è possibile leggere il preferito %1, \"%2\" in %3: %4")
                             .arg(number)
                             .arg(QString::fromStdString(key.name), file, QString::fromStdString(entry.unreadable))};
         if (entry.name == key.name)
             return {std::move(entry), {}};
     }
-    return {{}, QStringLiteral("Il file %1 non contiene più la mappa \"%2\", preferito %3.")
+    return {{}, FavouritesTexts::tr("Il file %1 non contiene più la mappa \"%2\", preferito %3.")
                     .arg(file, QString::fromStdString(key.name))
                     .arg(number)};
 }

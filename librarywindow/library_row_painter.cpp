@@ -93,7 +93,7 @@ void LibraryRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& opt
         detail = index.data(LibraryRows::FormatRole).toString() + QStringLiteral(" · ") + file;
         const int keys = index.data(LibraryRows::KeysRole).toInt();
         if (keys >= 0)
-            detail += QStringLiteral(" · %1 colori chiave").arg(keys);
+            detail += tr(" · %1 colori chiave").arg(keys);
     } else {
         detail = file + QStringLiteral(" · ") + index.data(Qt::ToolTipRole).toString();
     }

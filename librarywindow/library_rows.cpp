@@ -1,5 +1,6 @@
 #include "library_rows.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -23,13 +24,14 @@ QString SpokenRow(const library::LibraryEntry& entry, int favourite, const QStri
 {
     QString text = QString::fromStdString(entry.name);
     if (favourite > 0)
-        text += QStringLiteral(", preferito %1").arg(favourite);
+        text += QCoreApplication::translate("sfumatrix::LibraryRows", ", preferito %1").arg(favourite);
     if (!entry.readable())
-        return text + QStringLiteral(", file %1, illeggibile: %2")
+        return text + QCoreApplication::translate("sfumatrix::LibraryRows", ", file %1, illeggibile: %2")
                           .arg(file, QString::fromStdString(entry.unreadable));
-    text += QStringLiteral(", file %1, formato %2").arg(file, QString::fromStdString(entry.format));
+    text += QCoreApplication::translate("sfumatrix::LibraryRows", ", file %1, formato %2")
+                .arg(file, QString::fromStdString(entry.format));
     if (entry.keys)
-        text += QStringLiteral(", %1 colori chiave").arg(*entry.keys);
+        text += QCoreApplication::translate("sfumatrix::LibraryRows", ", %1 colori chiave").arg(*entry.keys);
     return text;
 }
 

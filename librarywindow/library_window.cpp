@@ -65,8 +65,8 @@ QString InstalledMapsFolderOf(const QString& programFolder)
 LibraryWindow::LibraryWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), favourites_(platform)
 {
-    setWindowTitle(QStringLiteral("Raccolta di mappe"));
-    setAccessibleName(QStringLiteral("Raccolta di mappe"));
+    setWindowTitle(tr("Raccolta di mappe"));
+    setAccessibleName(tr("Raccolta di mappe"));
     rows_ = new LibraryRows(this);
     rows_->setFavouriteNumber([this](const library::LibraryEntry& entry) {
         return favourites_.numberOf(library::FavouriteKeyOf(entry));
@@ -85,23 +85,23 @@ LibraryWindow::~LibraryWindow() = default;
 
 void LibraryWindow::buildControls()
 {
-    FolderButton = Button(QStringLiteral("Ca&rtella..."), QStringLiteral("Cartella"),
-                          QStringLiteral("Sceglie la cartella da mostrare, con le sue sottocartelle"));
+    FolderButton = Button(tr("Ca&rtella..."), tr("Cartella"),
+                          tr("Sceglie la cartella da mostrare, con le sue sottocartelle"));
     RecentFolders = new QComboBox;
     RecentFolders->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     RecentFolders->setMinimumContentsLength(24);
-    RecentFolders->setToolTip(QStringLiteral("Le cartelle usate di recente"));
+    RecentFolders->setToolTip(tr("Le cartelle usate di recente"));
     Search = new QLineEdit;
     Search->setClearButtonEnabled(true);
-    Search->setPlaceholderText(QStringLiteral("nome o file"));
-    Search->setToolTip(QStringLiteral("Mostra solo le mappe il cui nome o file contiene il testo"));
+    Search->setPlaceholderText(tr("nome o file"));
+    Search->setToolTip(tr("Mostra solo le mappe il cui nome o file contiene il testo"));
     SortChoice = new QComboBox;
-    SortChoice->addItems({QStringLiteral("Nome"), QStringLiteral("Luminosità"), QStringLiteral("Croma"),
-                          QStringLiteral("Tinta"), QStringLiteral("Colori chiave")});
-    Reversed = new QCheckBox(QStringLiteral("&Inverti"));
-    Reversed->setAccessibleName(QStringLiteral("Ordine inverso"));
-    FavouritesOnly = new QCheckBox(QStringLiteral("Solo &preferiti"));
-    FavouritesOnly->setAccessibleName(QStringLiteral("Solo preferiti"));
+    SortChoice->addItems({tr("Nome"), tr("Luminosità"), tr("Croma"),
+                          tr("Tinta"), tr("Colori chiave")});
+    Reversed = new QCheckBox(tr("&Inverti"));
+    Reversed->setAccessibleName(tr("Ordine inverso"));
+    FavouritesOnly = new QCheckBox(tr("Solo &preferiti"));
+    FavouritesOnly->setAccessibleName(tr("Solo preferiti"));
 
     Rows = new QListView;
     Rows->setModel(rows_);
@@ -110,7 +110,7 @@ void LibraryWindow::buildControls()
     Rows->setUniformItemSizes(true);
     Rows->setSelectionMode(QAbstractItemView::SingleSelection);
     Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Rows->setAccessibleDescription(QStringLiteral(
+    Rows->setAccessibleDescription(tr(
         "Frecce: prova la mappa. Invio o doppio clic: usa la mappa. Asterisco: preferito sì o no. Esc: torna "
         "alla mappa di prima."));
     Rows->setToolTip(Rows->accessibleDescription());
@@ -120,24 +120,24 @@ void LibraryWindow::buildControls()
         toggleFavourite();
     });
 
-    FavouriteButton = Button(QStringLiteral("Preferi&to"), QStringLiteral("Preferito"),
-                             QStringLiteral("Aggiunge la mappa ai preferiti o la toglie (tasto *)"));
-    UseButton = Button(QStringLiteral("&Usa questa mappa"), QStringLiteral("Usa questa mappa"),
-                       QStringLiteral("La mappa diventa quella della finestra principale (Invio)"));
-    CloseButton = Button(QStringLiteral("C&hiudi"), QStringLiteral("Chiudi"),
-                         QStringLiteral("Chiude la finestra e torna alla mappa di prima"));
+    FavouriteButton = Button(tr("Preferi&to"), tr("Preferito"),
+                             tr("Aggiunge la mappa ai preferiti o la toglie (tasto *)"));
+    UseButton = Button(tr("&Usa questa mappa"), tr("Usa questa mappa"),
+                       tr("La mappa diventa quella della finestra principale (Invio)"));
+    CloseButton = Button(tr("C&hiudi"), tr("Chiudi"),
+                         tr("Chiude la finestra e torna alla mappa di prima"));
     Status = new QLabel;
-    Status->setAccessibleName(QStringLiteral("Stato della raccolta"));
+    Status->setAccessibleName(tr("Stato della raccolta"));
     Status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* controls = new QGridLayout;
     controls->addWidget(FolderButton, 0, 0);
-    controls->addWidget(LabelFor(RecentFolders, QStringLiteral("Cartelle rece&nti:"), QStringLiteral("Cartelle recenti")),
+    controls->addWidget(LabelFor(RecentFolders, tr("Cartelle rece&nti:"), tr("Cartelle recenti")),
                         0, 1);
     controls->addWidget(RecentFolders, 0, 2, 1, 4);
-    controls->addWidget(LabelFor(Search, QStringLiteral("&Cerca:"), QStringLiteral("Cerca")), 1, 1);
+    controls->addWidget(LabelFor(Search, tr("&Cerca:"), tr("Cerca")), 1, 1);
     controls->addWidget(Search, 1, 2);
-    controls->addWidget(LabelFor(SortChoice, QStringLiteral("&Ordina per:"), QStringLiteral("Ordina per")), 1, 3);
+    controls->addWidget(LabelFor(SortChoice, tr("&Ordina per:"), tr("Ordina per")), 1, 3);
     controls->addWidget(SortChoice, 1, 4);
     auto* checks = new QHBoxLayout;
     checks->addWidget(Reversed);
@@ -154,7 +154,7 @@ void LibraryWindow::buildControls()
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(controls);
-    layout->addWidget(LabelFor(Rows, QStringLiteral("&Mappe:"), QStringLiteral("Mappe")));
+    layout->addWidget(LabelFor(Rows, tr("&Mappe:"), tr("Mappe")));
     layout->addWidget(Rows, 1);
     layout->addLayout(buttons);
     setCentralWidget(central);
@@ -294,7 +294,7 @@ void LibraryWindow::startReading(bool replacing)
     pending_.clear();
     if (!QFileInfo(folder_).isDir()) {
         reading_->stop();
-        Status->setText(QStringLiteral("La cartella %1 non esiste.").arg(QDir::toNativeSeparators(folder_)));
+        Status->setText(tr("La cartella %1 non esiste.").arg(QDir::toNativeSeparators(folder_)));
         return;
     }
     const bool withKeys = kSortKeys[SortChoice->currentIndex()] == library::SortKey::Keys;
@@ -348,9 +348,9 @@ void LibraryWindow::showStatus()
 {
     const QString where = QDir::toNativeSeparators(folder_);
     if (reading_->running())
-        Status->setText(QStringLiteral("Lettura di %1: %2 mappe finora...").arg(where).arg(rows_->allCount()));
+        Status->setText(tr("Lettura di %1: %2 mappe finora...").arg(where).arg(rows_->allCount()));
     else
-        Status->setText(QStringLiteral("%1 mappe in %2, %3 mostrate.").arg(rows_->allCount()).arg(where).arg(rows_->rowCount()));
+        Status->setText(tr("%1 mappe in %2, %3 mostrate.").arg(rows_->allCount()).arg(where).arg(rows_->rowCount()));
 }
 
 void LibraryWindow::applySort()

@@ -165,6 +165,11 @@ public:
     // Over the colour bar: the entry pointed at in the fractal preview and
     // the key segment taken there with Alt+click.
     EntryMarks* Voce_puntata = nullptr;
+    // Strumenti → Lingua: Automatica, Italiano, English; applied at the next start.
+    QMenu* Lingua = nullptr;
+    QAction* Lingua_automatica = nullptr;
+    QAction* Lingua_italiano = nullptr;
+    QAction* Lingua_inglese = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
@@ -204,6 +209,8 @@ private:
     void buildAnalysisActions();
     // The preview's pixels per entry shown in the analysis window.
     void connectUsage();
+    void buildLanguageMenu();
+    void Lingua_Click(QAction* chosen);
     void buildDesignTools();
     void buildAdjustAction();
     // Runs a palette window with its maps on trial; the one chosen becomes a step.

@@ -15,17 +15,17 @@ namespace sfumatrix {
 void Form1::buildDesignTools()
 {
     Strumenti->addSeparator();
-    Mappa_casuale = Strumenti->addAction(QStringLiteral("Mappa ca&suale..."), this,
+    Mappa_casuale = Strumenti->addAction(tr("Mappa ca&suale..."), this,
                                          [this] { runCommand([this] { Mappa_casuale_Click(); }); });
     Mappa_casuale->setObjectName(QStringLiteral("Mappa_casuale"));
-    Mappa_immagine = Strumenti->addAction(QStringLiteral("Mappa da un'i&mmagine..."), this,
+    Mappa_immagine = Strumenti->addAction(tr("Mappa da un'i&mmagine..."), this,
                                           [this] { runCommand([this] { Mappa_immagine_Click(); }); });
     Mappa_immagine->setObjectName(QStringLiteral("Mappa_immagine"));
 }
 
 void Form1::buildAdjustAction()
 {
-    Regola_colori = Modifica->addAction(QStringLiteral("Regola i &colori..."), this,
+    Regola_colori = Modifica->addAction(tr("Regola i &colori..."), this,
                                         [this] { runCommand([this] { Regola_colori_Click(); }); });
     Regola_colori->setObjectName(QStringLiteral("Regola_colori"));
 }
@@ -33,23 +33,23 @@ void Form1::buildAdjustAction()
 void Form1::Mappa_casuale_Click()
 {
     askWithTrial([this](const Platform::TrialMap& trial) { return platform_.askRandomPalette(trial); },
-                 QStringLiteral("mappa casuale"));
+                 tr("mappa casuale"));
 }
 
 void Form1::Mappa_immagine_Click()
 {
     askWithTrial([this](const Platform::TrialMap& trial) { return platform_.askImagePalette(trial); },
-                 QStringLiteral("mappa da un'immagine"));
+                 tr("mappa da un'immagine"));
 }
 
 void Form1::Regola_colori_Click()
 {
-    if (refuseWithoutMap(QStringLiteral("regolare i colori")))
+    if (refuseWithoutMap(tr("regolare i colori")))
         return;
     // The map of the keys as they are now; the palette itself changes only on OK.
     const MapTableType current = currentMap();
     askWithTrial([&](const Platform::TrialMap& trial) { return platform_.askAdjustedPalette(current, trial); },
-                 QStringLiteral("regolazione dei colori"));
+                 tr("regolazione dei colori"));
 }
 
 MapTableType Form1::currentMap() const

@@ -10,6 +10,7 @@
 #include "positioned_keys.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -37,13 +38,15 @@ QList<FileFilter> ExchangeFilters(bool writing)
         all << patterns;
     }
     all.removeDuplicates();
-    filters.prepend({QStringLiteral("Tutti i formati (%1)").arg(all.join(' ')), all.join(' ')});
+    filters.prepend(
+        {QCoreApplication::translate("sfumatrix::Form1", "Tutti i formati (%1)").arg(all.join(' ')), all.join(' ')});
     return filters;
 }
 
 QString UnknownFormat()
 {
-    return QStringLiteral("Il formato non si ricava dal nome del file: l'estensione deve essere %1.")
+    return QCoreApplication::translate("sfumatrix::Form1",
+                                       "Il formato non si ricava dal nome del file: l'estensione deve essere %1.")
         .arg(QString::fromStdString(formats::KnownExtensionsText(true)));
 }
 
@@ -69,19 +72,19 @@ bool MayExportAs(Platform& platform, const formats::FileFormat& format, const Ma
     const std::optional<std::string> reason = format.cannotHold(map);
     if (!reason)
         return true;
-    return platform.messageBox(Confirmation(QStringLiteral("Il file %1 non può tenere la mappa così com'è.\n%2\n"
-                                                           "Esportarla lo stesso?")
-                                                .arg(path, QString::fromStdString(*reason))))
-        == MsgButton::Yes;
+    const QString question = QCoreApplication::translate("sfumatrix::Form1",
+                                                         "Il file %1 non può tenere la mappa così com'è.\n%2\n"
+                                                         "Esportarla lo stesso?");
+    return platform.messageBox(Confirmation(question.arg(path, QString::fromStdString(*reason)))) == MsgButton::Yes;
 }
 
 } // namespace
 
 void Form1::buildExchangeTools()
 {
-    Importa = Strumenti->addAction(QStringLiteral("&Importa..."), this,
+    Importa = Strumenti->addAction(tr("&Importa..."), this,
                                    [this] { runCommand([this] { Importa_Click(); }); });
-    Esporta = Strumenti->addAction(QStringLiteral("Es&porta..."), this,
+    Esporta = Strumenti->addAction(tr("Es&porta..."), this,
                                    [this] { runCommand([this] { Esporta_Click(); }); });
 }
 
@@ -91,7 +94,7 @@ void Form1::Importa_Click()
     if (!path)
         return;
     const auto cannotImport = [&](const QString& reason) {
-        platform_.messageBox(Failure(QStringLiteral("Non è possibile importare il file %1.\n%2").arg(*path, reason)));
+        platform_.messageBox(Failure(tr("Non è possibile importare il file %1.\n%2").arg(*path, reason)));
     };
     std::string bytes;
     const FileOutcome read = FileSystem::readSmallFile(*path, bytes, formats::kMaxImportBytes);
@@ -114,7 +117,7 @@ void Form1::Importa_Click()
         chosen = static_cast<std::size_t>(*choice);
     }
     // Read whole, accepted and chosen: only now does anything change.
-    nameStep(QStringLiteral("importazione di %1").arg(QFileInfo(*path).fileName()));
+    nameStep(tr("importazione di %1").arg(QFileInfo(*path).fileName()));
     const formats::NamedGradient& gradient = imported.gradients[chosen];
     if (!gradient.evenKeys.empty()) {
         SetEvenKeys(state_, gradient.evenKeys);
@@ -128,7 +131,7 @@ void Form1::Importa_Click()
         QStringList warnings;
         for (const std::string& warning : imported.warnings)
             warnings << QString::fromStdString(warning);
-        platform_.messageBox(Information(QStringLiteral("File %1 importato.\n%2").arg(*path, warnings.join('\n'))));
+        platform_.messageBox(Information(tr("File %1 importato.\n%2").arg(*path, warnings.join('\n'))));
     }
 }
 
@@ -136,7 +139,7 @@ void Form1::Esporta_Click()
 {
     // As saving: a map exists once generated or loaded.
     if (state_.MapGenerated != kTrue && listing_ != Listing::LoadedMap) {
-        platform_.messageBox(Refusal(QStringLiteral(
+        platform_.messageBox(Refusal(tr(
             "Non è possibile esportare la mappa se non vengono selezionati almeno 2 colori e generato il file "
             "*.map, o caricato un file *.map.")));
         return;
@@ -145,7 +148,7 @@ void Form1::Esporta_Click()
     if (!path)
         return;
     const auto cannotExport = [&](const QString& reason) {
-        platform_.messageBox(Failure(QStringLiteral("Non è possibile esportare il file %1.\n%2").arg(*path, reason)));
+        platform_.messageBox(Failure(tr("Non è possibile esportare il file %1.\n%2").arg(*path, reason)));
     };
     const formats::FileFormat* format = formats::FormatOfPath(path->toStdString());
     if (format == nullptr || !format->write) {
@@ -164,7 +167,7 @@ void Form1::Esporta_Click()
         cannotExport(written.reason);
         return;
     }
-    platform_.messageBox(Information(QStringLiteral("File %1 esportato con successo.").arg(*path)));
+    platform_.messageBox(Information(tr("File %1 esportato con successo.").arg(*path)));
 }
 
 } // namespace sfumatrix

@@ -11,6 +11,7 @@
 #include "picture_box.h"
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace sfumatrix {
@@ -22,12 +23,14 @@ constexpr std::int64_t kBytesBetweenRepaints = 32 * 1024 * 1024;
 
 QString CannotSave(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Non è possibile salvare il file %1.\n%2").arg(path, reason);
+    return QCoreApplication::translate("sfumatrix::Form1", "Non è possibile salvare il file %1.\n%2")
+        .arg(path, reason);
 }
 
 QString CannotLoad(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Non è possibile caricare il file %1.\n%2").arg(path, reason);
+    return QCoreApplication::translate("sfumatrix::Form1", "Non è possibile caricare il file %1.\n%2")
+        .arg(path, reason);
 }
 
 } // namespace
@@ -35,7 +38,7 @@ QString CannotLoad(const QString& path, const QString& reason)
 void Form1::Command3_Click()
 {
     if (state_.NextKeyIndex <= 2 || state_.MapGenerated != kTrue) {
-        platform_.messageBox(Refusal(QStringLiteral(
+        platform_.messageBox(Refusal(tr(
             "Non è possibile salvare il file *.map se non vengono selezionati almeno 2 colori e generato il file "
             "*.map.")));
         return;
@@ -50,14 +53,14 @@ void Form1::Command3_Click()
         return;
     }
     setWindowTitle(QStringLiteral("Sfumatrix - ") + *path);
-    platform_.messageBox(Information(QStringLiteral("File %1 salvato con successo.").arg(*path)));
+    platform_.messageBox(Information(tr("File %1 salvato con successo.").arg(*path)));
 }
 
 void Form1::Salva_Click() { Command3_Click(); }
 
 void Form1::Command6_Click()
 {
-    nameStep(QStringLiteral("caricamento della mappa"));
+    nameStep(tr("caricamento della mappa"));
     const std::optional<QString> path = platform_.openFileName(MapFileFilters());
     if (!path)
         return;
@@ -68,7 +71,7 @@ void Form1::Command6_Click()
 // dialog, the command line, or a file dropped on the window.
 void Form1::loadMapFile(const QString& path)
 {
-    nameStep(QStringLiteral("caricamento della mappa"));
+    nameStep(tr("caricamento della mappa"));
     // The fallible work comes first, so that a load either completes or
     // changes nothing: read the whole file, synthesize, write FILE.TXT.
     MapReader reader(state_.MapTable, [this](const MapLineNotice& notice) {
@@ -102,7 +105,7 @@ void Form1::loadMapFile(const QString& path)
     const FileOutcome traced = FileSystem::writeAtomically(traceFile, TraceFileText(synthesis));
     if (!traced.ok) {
         platform_.messageBox(Failure(
-            CannotLoad(path, QStringLiteral("Non è possibile scrivere %1: %2").arg(traceFile, traced.reason))));
+            CannotLoad(path, tr("Non è possibile scrivere %1: %2").arg(traceFile, traced.reason))));
         return;
     }
 
@@ -138,7 +141,7 @@ void Form1::loadMapFile(const QString& path)
     writeCountPanel(state_.keyCount());
 
     if (Picture1(kCells)->backColor() != kLightGrey)
-        platform_.messageBox(Refusal(QStringLiteral("L'algoritmo di caricamento non è riuscito a sintetizzare un "
+        platform_.messageBox(Refusal(tr("L'algoritmo di caricamento non è riuscito a sintetizzare un "
                                                     "gruppo di colori dal file %1 che si è appena caricato.")
                                          .arg(path)));
     if (Sintesi_al_caricamento->isChecked())

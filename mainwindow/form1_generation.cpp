@@ -19,11 +19,11 @@ namespace sfumatrix {
 void Form1::Command2_Click()
 {
     if (!state_.canGenerate()) {
-        platform_.messageBox(Refusal(QStringLiteral(
+        platform_.messageBox(Refusal(tr(
             "Non è possibile generare il file *.map se non vengono selezionati almeno 2 colori.")));
         return;
     }
-    nameStep(QStringLiteral("generazione della mappa"));
+    nameStep(tr("generazione della mappa"));
     setLoadEnabled(false);
     platform_.processPendingEvents();
     state_.MapGenerated = kTrue;

@@ -18,16 +18,16 @@ namespace sfumatrix {
 
 void Form1::buildEditMenu()
 {
-    Annulla = Modifica->addAction(QStringLiteral("&Annulla"), this,
+    Annulla = Modifica->addAction(tr("&Annulla"), this,
                                   [this] { runCommand([this] { Annulla_Click(); }, false); });
     Annulla->setShortcut(QKeySequence::Undo);
-    Ripeti = Modifica->addAction(QStringLiteral("&Ripeti"), this,
+    Ripeti = Modifica->addAction(tr("&Ripeti"), this,
                                  [this] { runCommand([this] { Ripeti_Click(); }, false); });
     Ripeti->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Modifica->addSeparator();
-    Inverti = Modifica->addAction(QStringLiteral("&Inverti l'ordine dei colori"), this,
+    Inverti = Modifica->addAction(tr("&Inverti l'ordine dei colori"), this,
                                   [this] { runCommand([this] { Inverti_Click(); }); });
-    Ruota = Modifica->addAction(QStringLiteral("R&uota la mappa..."), this,
+    Ruota = Modifica->addAction(tr("R&uota la mappa..."), this,
                                 [this] { runCommand([this] { Ruota_Click(); }); });
     updateUndoActions();
 }
@@ -42,12 +42,12 @@ void Form1::updateUndoActions()
 {
     Annulla->setEnabled(history_.canUndo());
     Annulla->setText(history_.canUndo()
-                         ? QStringLiteral("&Annulla ") + QString::fromStdString(history_.undoName())
-                         : QStringLiteral("&Annulla"));
+                         ? tr("&Annulla ") + QString::fromStdString(history_.undoName())
+                         : tr("&Annulla"));
     Ripeti->setEnabled(history_.canRedo());
     Ripeti->setText(history_.canRedo()
-                        ? QStringLiteral("&Ripeti ") + QString::fromStdString(history_.redoName())
-                        : QStringLiteral("&Ripeti"));
+                        ? tr("&Ripeti ") + QString::fromStdString(history_.redoName())
+                        : tr("&Ripeti"));
 }
 
 Form1::Snapshot Form1::snapshot() const
@@ -104,23 +104,23 @@ void Form1::Inverti_Click()
 {
     if (state_.keyCount() < 2)
         return;
-    nameStep(QStringLiteral("inversione dell'ordine dei colori"));
+    nameStep(tr("inversione dell'ordine dei colori"));
     ReverseKeys(state_);
     showEditedKeyList();
 }
 
 void Form1::Ruota_Click()
 {
-    if (refuseWithoutMap(QStringLiteral("ruotare la mappa")))
+    if (refuseWithoutMap(tr("ruotare la mappa")))
         return;
     const std::optional<int> shift = platform_.askNumber(
-        {QStringLiteral("Ruota la mappa"),
-         QStringLiteral("Di quante voci spostare in avanti i colori della mappa (da 1 a 255)?\n"
+        {tr("Ruota la mappa"),
+         tr("Di quante voci spostare in avanti i colori della mappa (da 1 a 255)?\n"
                         "I colori che escono dal fondo rientrano dall'inizio."),
          1, 1, 255});
     if (!shift)
         return;
-    nameStep(QStringLiteral("rotazione della mappa"));
+    nameStep(tr("rotazione della mappa"));
     bringMapUpToDate();
     state_.MapTable = RotateMap(state_.MapTable, *shift);
     applyExactSynthesis(0);

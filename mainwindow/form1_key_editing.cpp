@@ -40,10 +40,10 @@ bool Form1::refuseInsertBefore(int key)
     if (!refusal)
         return false;
     if (refusal->reason == InsertRefusal::Reason::TableFull) {
-        platform_.messageBox(Refusal(QStringLiteral("Non è possibile inserire più di 256 colori.")));
+        platform_.messageBox(Refusal(tr("Non è possibile inserire più di 256 colori.")));
     } else {
         platform_.messageBox(Refusal(
-            QStringLiteral("Non c'è posto per un nuovo colore chiave tra le voci %1 e %2 della mappa.\n"
+            tr("Non c'è posto per un nuovo colore chiave tra le voci %1 e %2 della mappa.\n"
                            "Spostare uno dei colori vicini oppure scegliere \"Posizioni uniformi\" nel menu "
                            "Strumenti.")
                 .arg(refusal->lowerEntry)
@@ -68,7 +68,7 @@ void Form1::showEditedKeyList()
 
 void Form1::Command1_Click()
 {
-    nameStep(QStringLiteral("aggiunta di un colore"));
+    nameStep(tr("aggiunta di un colore"));
     if (refuseInsertBefore(state_.keyCount() + 1))
         return;
     const std::optional<Rgb> picked = PickKeyColor();
@@ -82,8 +82,8 @@ void Form1::Command5_Click()
 {
     if (state_.keyCount() == 0)
         return;
-    nameStep(QStringLiteral("eliminazione dell'ultimo colore"));
-    if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente eliminare l'ultimo colore introdotto?")))
+    nameStep(tr("eliminazione dell'ultimo colore"));
+    if (platform_.messageBox(Confirmation(tr("Si desidera veramente eliminare l'ultimo colore introdotto?")))
         != MsgButton::Yes)
         return;
     DeleteLastKey(state_);
@@ -96,7 +96,7 @@ void Form1::Picture1_Click(int cell)
 {
     const int count = state_.keyCount();
     if (cell > count + 1) {
-        platform_.messageBox(Refusal(QStringLiteral(
+        platform_.messageBox(Refusal(tr(
             "E' possibile selezionare solo le celle comprese tra la prima e la successiva all'ultima.")));
         return;
     }
@@ -114,7 +114,7 @@ void Form1::editCellModify(int cell)
         Command1_Click();
         return;
     }
-    nameStep(QStringLiteral("modifica della cella %1").arg(cell));
+    nameStep(tr("modifica della cella %1").arg(cell));
     const std::optional<Rgb> picked = PickKeyColor();
     if (!picked)
         return;
@@ -126,7 +126,7 @@ void Form1::editCellModify(int cell)
 
 void Form1::editCellInsert(int cell)
 {
-    nameStep(QStringLiteral("inserimento nella cella %1").arg(cell));
+    nameStep(tr("inserimento nella cella %1").arg(cell));
     if (refuseInsertBefore(cell))
         return;
     // While the dialog is open the cells show the gap the new colour will
@@ -149,8 +149,8 @@ void Form1::editCellDelete(int cell)
     const int count = state_.keyCount();
     if (count < 1 || cell > count)
         return;
-    nameStep(QStringLiteral("eliminazione della cella %1").arg(cell));
-    if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente eliminare la cella selezionata?")))
+    nameStep(tr("eliminazione della cella %1").arg(cell));
+    if (platform_.messageBox(Confirmation(tr("Si desidera veramente eliminare la cella selezionata?")))
         != MsgButton::Yes)
         return;
     DeleteKey(state_, cell);

@@ -27,13 +27,13 @@ const QString kSynthesisOnLoadSetting = QStringLiteral("strumenti/sintesiEsattaA
 
 void Form1::buildKeyPositionTools()
 {
-    Sintesi_esatta = Strumenti->addAction(QStringLiteral("Sintesi &esatta dei colori chiave..."), this,
+    Sintesi_esatta = Strumenti->addAction(tr("Sintesi &esatta dei colori chiave..."), this,
                                           [this] { runCommand([this] { Sintesi_esatta_Click(); }); });
-    Posizioni_uniformi = Strumenti->addAction(QStringLiteral("Posizioni &uniformi"), this,
+    Posizioni_uniformi = Strumenti->addAction(tr("Posizioni &uniformi"), this,
                                               [this] { runCommand([this] { Posizioni_uniformi_Click(); }); });
-    Posizioni_chiave = Strumenti->addAction(QStringLiteral("Posizioni dei colori c&hiave..."), this,
+    Posizioni_chiave = Strumenti->addAction(tr("Posizioni dei colori c&hiave..."), this,
                                             [this] { runCommand([this] { Posizioni_chiave_Click(); }); });
-    Sintesi_al_caricamento = Strumenti->addAction(QStringLiteral("Sintesi esatta al &caricamento"));
+    Sintesi_al_caricamento = Strumenti->addAction(tr("Sintesi esatta al &caricamento"));
     Sintesi_al_caricamento->setCheckable(true);
     Sintesi_al_caricamento->setChecked(platform_.readFlag(kSynthesisOnLoadSetting, false));
     connect(Sintesi_al_caricamento, &QAction::triggered, this,
@@ -53,7 +53,7 @@ bool Form1::refuseWithoutMap(const QString& doing)
     if (listing_ != Listing::KeysOnly || state_.canGenerate())
         return false;
     platform_.messageBox(Refusal(
-        QStringLiteral("Non è possibile %1 se non vengono selezionati almeno 2 colori o caricato un file *.map.")
+        tr("Non è possibile %1 se non vengono selezionati almeno 2 colori o caricato un file *.map.")
             .arg(doing)));
     return true;
 }
@@ -68,23 +68,23 @@ void Form1::bringMapUpToDate()
 
 void Form1::Sintesi_esatta_Click()
 {
-    if (refuseWithoutMap(QStringLiteral("eseguire la sintesi esatta dei colori chiave")))
+    if (refuseWithoutMap(tr("eseguire la sintesi esatta dei colori chiave")))
         return;
     const std::optional<int> tolerance = platform_.askNumber(
-        {QStringLiteral("Sintesi esatta dei colori chiave"),
-         QStringLiteral("Scarto massimo ammesso per canale (0 = mappa identica):"), fitTolerance_, 0, 16});
+        {tr("Sintesi esatta dei colori chiave"),
+         tr("Scarto massimo ammesso per canale (0 = mappa identica):"), fitTolerance_, 0, 16});
     if (!tolerance)
         return;
-    nameStep(QStringLiteral("sintesi esatta dei colori chiave"));
+    nameStep(tr("sintesi esatta dei colori chiave"));
     fitTolerance_ = *tolerance;
     bringMapUpToDate();
     applyExactSynthesis(*tolerance);
     const QString how = *tolerance == 0
-        ? QStringLiteral("identica voce per voce")
-        : QStringLiteral("con uno scarto massimo di %1 per canale").arg(*tolerance);
+        ? tr("identica voce per voce")
+        : tr("con uno scarto massimo di %1 per canale").arg(*tolerance);
     platform_.messageBox(Information(
-        QStringLiteral("La mappa è riprodotta da %1 colori chiave posizionati, %2.").arg(state_.keyCount()).arg(how),
-        QStringLiteral("Sintesi esatta dei colori chiave")));
+        tr("La mappa è riprodotta da %1 colori chiave posizionati, %2.").arg(state_.keyCount()).arg(how),
+        tr("Sintesi esatta dei colori chiave")));
 }
 
 void Form1::applyExactSynthesis(int tolerance)
@@ -111,11 +111,11 @@ void Form1::Posizioni_uniformi_Click()
 {
     if (!state_.positioned())
         return;
-    if (platform_.messageBox(Confirmation(QStringLiteral(
+    if (platform_.messageBox(Confirmation(tr(
             "Si desidera veramente distribuire i colori chiave a distanze uniformi? La mappa verrà rigenerata.")))
         != MsgButton::Yes)
         return;
-    nameStep(QStringLiteral("posizioni uniformi"));
+    nameStep(tr("posizioni uniformi"));
     MakeEvenlySpaced(state_);
     RefreshKeyList();
     if (state_.canGenerate())
@@ -134,7 +134,7 @@ void Form1::Posizioni_chiave_Click()
         return;
     if (!SetKeyPositions(state_, *entries))
         return;
-    nameStep(QStringLiteral("spostamento dei colori chiave"));
+    nameStep(tr("spostamento dei colori chiave"));
     RefreshKeyList();
     regenerateAndDraw();
 }
@@ -152,7 +152,7 @@ void Form1::moveKeyToward(int key, int entry)
     const int target = std::clamp(entry, range->lowest, range->highest);
     if (target == state_.KeyPositions.at(key))
         return;
-    nameStep(QStringLiteral("spostamento del colore %1").arg(key));
+    nameStep(tr("spostamento del colore %1").arg(key));
     MoveKey(state_, key, target);
     RefreshKeyList();
     regenerateAndDraw();

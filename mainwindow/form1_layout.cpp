@@ -90,6 +90,7 @@ Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
     buildPreviewActions();
     buildLibraryActions();
     buildAnalysisActions();
+    buildLanguageMenu();
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Option2)})
         FitCaption(control);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -114,41 +115,41 @@ void Form1::buildControls()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    Frame4 = MakeFrame(client, QStringLiteral("Funzioni"), 8, 8, 281, 225);
-    Command4 = MakeButton(Frame4, QStringLiteral("&Resetta"),
-                          QStringLiteral("Inizializza il programma e lo predispone al caricamento di un nuovo file *.map"),
+    Frame4 = MakeFrame(client, tr("Funzioni"), 8, 8, 281, 225);
+    Command4 = MakeButton(Frame4, tr("&Resetta"),
+                          tr("Inizializza il programma e lo predispone al caricamento di un nuovo file *.map"),
                           16, 16, 129, 33);
-    Command6 = MakeButton(Frame4, QStringLiteral("&Carica file *.map"),
-                          QStringLiteral("Apre la finestra per il caricamento di un file *.map"), 152, 16, 121, 33);
-    Command2 = MakeButton(Frame4, QStringLiteral("&Genera il file *.map"),
-                          QStringLiteral("Genera il file *.map in base all'elenco di colori selezionati"), 16, 56,
+    Command6 = MakeButton(Frame4, tr("&Carica file *.map"),
+                          tr("Apre la finestra per il caricamento di un file *.map"), 152, 16, 121, 33);
+    Command2 = MakeButton(Frame4, tr("&Genera il file *.map"),
+                          tr("Genera il file *.map in base all'elenco di colori selezionati"), 16, 56,
                           129, 33);
-    Command3 = MakeButton(Frame4, QStringLiteral("&Salva il file *.map"),
-                          QStringLiteral("Apre la finestra per il salvataggio del file *.map in uso"), 152, 56, 121,
+    Command3 = MakeButton(Frame4, tr("&Salva il file *.map"),
+                          tr("Apre la finestra per il salvataggio del file *.map in uso"), 152, 56, 121,
                           33);
-    Check1 = Place(new QCheckBox(QStringLiteral("&Aggiorna la barra colori ad ogni selezione colore"), Frame4), 16,
+    Check1 = Place(new QCheckBox(tr("&Aggiorna la barra colori ad ogni selezione colore"), Frame4), 16,
                    104, 249, 17);
-    Check1->setToolTip(QStringLiteral(
+    Check1->setToolTip(tr(
         "Aggiorna automaticamente la BARRA COLORI ad ogni modifica apportata all'elenco di colori selezionati"));
-    Frame5 = MakeFrame(Frame4, QStringLiteral("Funzioni relative alle celle"), 8, 128, 265, 89);
-    Option3 = Place(new QRadioButton(QStringLiteral("&Modifica la cella selezionata"), Frame5), 16, 16, 233, 17);
-    Option2 = Place(new QRadioButton(QStringLiteral("I&nserisci una nuova cella shiftando le altre"), Frame5), 16,
+    Frame5 = MakeFrame(Frame4, tr("Funzioni relative alle celle"), 8, 128, 265, 89);
+    Option3 = Place(new QRadioButton(tr("&Modifica la cella selezionata"), Frame5), 16, 16, 233, 17);
+    Option2 = Place(new QRadioButton(tr("I&nserisci una nuova cella shiftando le altre"), Frame5), 16,
                     32, 225, 25);
-    Option1 = Place(new QRadioButton(QStringLiteral("&Elimina la cella selezionata"), Frame5), 16, 56, 185, 25);
+    Option1 = Place(new QRadioButton(tr("&Elimina la cella selezionata"), Frame5), 16, 56, 185, 25);
 
-    Frame2 = MakeFrame(client, QStringLiteral("Elenco completo dei colori selezionati"), 8, 240, 281, 161);
+    Frame2 = MakeFrame(client, tr("Elenco completo dei colori selezionati"), 8, 240, 281, 161);
     List1 = Place(new ListBox(Frame2), 8, 16, 265, 134);
     List1->setToolTip(
-        QStringLiteral("Elenco dei colori selezionati e visualizzazione del relativo file *.map generato"));
-    List1->setAccessibleName(QStringLiteral("Elenco completo dei colori selezionati"));
+        tr("Elenco dei colori selezionati e visualizzazione del relativo file *.map generato"));
+    List1->setAccessibleName(tr("Elenco completo dei colori selezionati"));
 
-    Frame1 = MakeFrame(client, QStringLiteral("Barra Colori"), 296, 8, 81, 393);
-    Command7 = MakeButton(Frame1, QStringLiteral("&Aggiorna"), QStringLiteral("Aggiorna la BARRA COLORI"), 8, 16, 65,
+    Frame1 = MakeFrame(client, tr("Barra Colori"), 296, 8, 81, 393);
+    Command7 = MakeButton(Frame1, tr("&Aggiorna"), tr("Aggiorna la BARRA COLORI"), 8, 16, 65,
                           25);
     Picture2 = Place(new PictureBox(0, Frame1), 8, 48, 65, 337);
-    Picture2->setToolTip(QStringLiteral("Visualizza la sfumatura di colori relativa al file *.map"));
-    Picture2->setAccessibleName(QStringLiteral("Barra Colori"));
-    Picture2->setAccessibleDescription(QStringLiteral("Vuota"));
+    Picture2->setToolTip(tr("Visualizza la sfumatura di colori relativa al file *.map"));
+    Picture2->setAccessibleName(tr("Barra Colori"));
+    Picture2->setAccessibleDescription(tr("Vuota"));
 
     // In the frame's margin left of the bar, so the bar itself does not move.
     Marcatori = Place(new KeyMarkers(Frame1), 0, 48, 8, 337);
@@ -163,21 +164,21 @@ void Form1::buildControls()
         });
     });
 
-    Frame3 = MakeFrame(client, QStringLiteral("Elenco dei primi colori selezionati"), 384, 8, 233, 393);
+    Frame3 = MakeFrame(client, tr("Elenco dei primi colori selezionati"), 384, 8, 233, 393);
     for (int k = 1; k <= kCells; ++k) {
         const int column = (k - 1) % 7;
         const int row = (k - 1) / 7;
         auto* cell = Place(new PictureBox(k, Frame3), 8 + 32 * column, 16 + 32 * row, 25, 25);
-        cell->setAccessibleName(QStringLiteral("Cella %1").arg(k));
+        cell->setAccessibleName(tr("Cella %1").arg(k));
         cell->setAccessibleDescription(QStringLiteral("192 192 192"));
         connect(cell, &PictureBox::clicked, this, [this](int k) { runCommand([this, k] { Picture1_Click(k); }); });
         cells_[static_cast<std::size_t>(k - 1)] = cell;
     }
     SSPanel1 = Place(new Panel3D(Frame3), 16, 272, 201, 33);
     // No accessible name of its own: a screen reader then reads the count it shows.
-    SSPanel1->setToolTip(QStringLiteral("Visualizza il numero di colori selezionati"));
-    Command1 = MakeButton(Frame3, QStringLiteral("&Inserisci nuovo colore in testa"), QString(), 8, 312, 217, 33);
-    Command5 = MakeButton(Frame3, QStringLiteral("&Elimina ultimo colore"), QString(), 8, 352, 217, 33);
+    SSPanel1->setToolTip(tr("Visualizza il numero di colori selezionati"));
+    Command1 = MakeButton(Frame3, tr("&Inserisci nuovo colore in testa"), QString(), 8, 312, 217, 33);
+    Command5 = MakeButton(Frame3, tr("&Elimina ultimo colore"), QString(), 8, 352, 217, 33);
 
     connect(Command1, &QPushButton::clicked, this, [this] { runCommand([this] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { runCommand([this] { Command2_Click(); }); });
@@ -195,29 +196,29 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Funzioni"));
+    QMenu* file = menuBar()->addMenu(tr("&Funzioni"));
     file->setObjectName(QStringLiteral("File"));
-    Resetta = file->addAction(QStringLiteral("&Resetta"), this, [this] { runCommand([this] { Resetta_Click(); }); });
-    Carica = file->addAction(QStringLiteral("&Carica file *.map"), this, [this] { runCommand([this] { Carica_Click(); }); });
-    Genera = file->addAction(QStringLiteral("&Genera il file *.map"), this, [this] { runCommand([this] { Genera_Click(); }); });
-    Salva = file->addAction(QStringLiteral("&Salva il file *.map"), this, [this] { runCommand([this] { Salva_Click(); }); });
+    Resetta = file->addAction(tr("&Resetta"), this, [this] { runCommand([this] { Resetta_Click(); }); });
+    Carica = file->addAction(tr("&Carica file *.map"), this, [this] { runCommand([this] { Carica_Click(); }); });
+    Genera = file->addAction(tr("&Genera il file *.map"), this, [this] { runCommand([this] { Genera_Click(); }); });
+    Salva = file->addAction(tr("&Salva il file *.map"), this, [this] { runCommand([this] { Salva_Click(); }); });
     file->addSeparator()->setObjectName(QStringLiteral("Vuoto1"));
-    Stampa_carica = file->addAction(QStringLiteral("&Stampa file carica mappa"), this, [this] { runCommand([this] { Stampa_carica_Click(); }); });
+    Stampa_carica = file->addAction(tr("&Stampa file carica mappa"), this, [this] { runCommand([this] { Stampa_carica_Click(); }); });
     file->addSeparator()->setObjectName(QStringLiteral("Vuoto2"));
-    Uscita = file->addAction(QStringLiteral("&Uscita dal programma"), this, [this] { runCommand([this] { Uscita_Click(); }); });
+    Uscita = file->addAction(tr("&Uscita dal programma"), this, [this] { runCommand([this] { Uscita_Click(); }); });
 
-    QMenu* info = menuBar()->addMenu(QStringLiteral("&Informazioni"));
+    QMenu* info = menuBar()->addMenu(tr("&Informazioni"));
     info->setObjectName(QStringLiteral("Informazioni"));
-    Info_programma = info->addAction(QStringLiteral("&Informazioni sul programma"), this, [this] { runCommand([this] { Info_programma_Click(); }); });
-    Versione = info->addAction(QStringLiteral("&Versione"), this, [this] { runCommand([this] { Versione_Click(); }); });
+    Info_programma = info->addAction(tr("&Informazioni sul programma"), this, [this] { runCommand([this] { Info_programma_Click(); }); });
+    Versione = info->addAction(tr("&Versione"), this, [this] { runCommand([this] { Versione_Click(); }); });
 
-    Modifica = new QMenu(QStringLiteral("M&odifica"), this);
+    Modifica = new QMenu(tr("M&odifica"), this);
     Modifica->setObjectName(QStringLiteral("Modifica"));
     menuBar()->insertMenu(info->menuAction(), Modifica);
     buildEditMenu();
     buildAdjustAction();
 
-    Strumenti = menuBar()->addMenu(QStringLiteral("S&trumenti"));
+    Strumenti = menuBar()->addMenu(tr("S&trumenti"));
     Strumenti->setObjectName(QStringLiteral("Strumenti"));
     buildKeyPositionTools();
     buildExchangeTools();

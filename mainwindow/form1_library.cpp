@@ -15,7 +15,7 @@ namespace sfumatrix {
 
 void Form1::buildLibraryActions()
 {
-    Raccolta_mappe = Strumenti->addAction(QStringLiteral("&Raccolta di mappe..."), this,
+    Raccolta_mappe = Strumenti->addAction(tr("&Raccolta di mappe..."), this,
                                           [this] { runCommand([this] { Raccolta_mappe_Click(); }); });
     Raccolta_mappe->setObjectName(QStringLiteral("Raccolta_mappe"));
     Raccolta_mappe->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -35,7 +35,7 @@ void Form1::Raccolta_mappe_Click()
         connect(library_, &LibraryWindow::trialRequested, this, &Form1::showTrial);
         connect(library_, &LibraryWindow::trialEnded, this, &Form1::endTrial);
         connect(library_, &LibraryWindow::applyRequested, this, [this](const MapTableType& map, const QString& path) {
-            useLibraryMap(map, path, QStringLiteral("uso di una mappa della raccolta"));
+            useLibraryMap(map, path, tr("uso di una mappa della raccolta"));
         });
     }
     library_->showLibrary();
@@ -52,7 +52,7 @@ void Form1::useLibraryMap(const MapTableType& map, const QString& path, const QS
     // Carica is disabled once the palette holds a generated or loaded map: that map would be lost.
     if (!Carica->isEnabled()
         && platform_.messageBox(Confirmation(
-               QStringLiteral("La mappa attuale sarà sostituita da \"%1\". Continuare?").arg(QFileInfo(path).fileName())))
+               tr("La mappa attuale sarà sostituita da \"%1\". Continuare?").arg(QFileInfo(path).fileName())))
                != MsgButton::Yes)
         return;
     applyMap(map, stepName);
@@ -71,7 +71,7 @@ void Form1::useFavourite(int number)
         return;
     }
     useLibraryMap(favourite.entry.map, QString::fromStdString(favourite.entry.path),
-                  QStringLiteral("mappa dai preferiti"));
+                  tr("mappa dai preferiti"));
 }
 
 } // namespace sfumatrix

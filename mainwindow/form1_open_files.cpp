@@ -42,7 +42,7 @@ void Form1::openMapFiles(const QStringList& paths)
 void Form1::openMapFile(const QString& path)
 {
     if (!Command6->isEnabled()) {
-        platform_.messageBox(Refusal(QStringLiteral("Il file %1 non viene caricato: è già stato caricato un file o "
+        platform_.messageBox(Refusal(tr("Il file %1 non viene caricato: è già stato caricato un file o "
                                                     "generata una mappa.\nPer caricare un altro file usare prima "
                                                     "\"Resetta\".")
                                          .arg(path)));

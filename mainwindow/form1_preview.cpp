@@ -12,7 +12,7 @@ namespace sfumatrix {
 
 void Form1::buildPreviewActions()
 {
-    Anteprima_frattale = Strumenti->addAction(QStringLiteral("&Anteprima frattale"), this,
+    Anteprima_frattale = Strumenti->addAction(tr("&Anteprima frattale"), this,
                                               [this] { runCommand([this] { Anteprima_frattale_Click(); }); });
     Anteprima_frattale->setObjectName(QStringLiteral("Anteprima_frattale"));
 }

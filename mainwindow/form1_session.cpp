@@ -17,8 +17,8 @@ namespace sfumatrix {
 
 void Form1::Command4_Click()
 {
-    nameStep(QStringLiteral("reset"));
-    if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente resettare i dati?"))) != MsgButton::Yes)
+    nameStep(tr("reset"));
+    if (platform_.messageBox(Confirmation(tr("Si desidera veramente resettare i dati?"))) != MsgButton::Yes)
         return;
     for (int k = 1; k <= kCells; ++k)
         paintCell(k, kLightGrey);
@@ -40,7 +40,7 @@ void Form1::Resetta_Click() { Command4_Click(); }
 
 void Form1::Uscita_Click()
 {
-    if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera veramente uscire dal programmma?")))
+    if (platform_.messageBox(Confirmation(tr("Si desidera veramente uscire dal programmma?")))
         != MsgButton::Yes)
         return;
     close(); // takes the information window with it
@@ -49,11 +49,11 @@ void Form1::Uscita_Click()
 
 void Form1::Stampa_carica_Click()
 {
-    if (platform_.messageBox(Confirmation(QStringLiteral("Si desidera stampare FILE.TXT di debug mappe?"),
-                                          QStringLiteral("Stampa FILE.TXT")))
+    if (platform_.messageBox(Confirmation(tr("Si desidera stampare FILE.TXT di debug mappe?"),
+                                          tr("Stampa FILE.TXT")))
         != MsgButton::Yes)
         return;
-    const QString cannotPrint = QStringLiteral("Non è possibile stampare FILE.TXT");
+    const QString cannotPrint = tr("Non è possibile stampare FILE.TXT");
     const QString folder = platform_.traceFolder();
     const QString name = QString::fromLatin1(kTraceFileName);
     if (!FileSystem::plainFileExistsWithExactName(folder, name)) {
@@ -86,7 +86,7 @@ void Form1::Info_programma_Click()
 
 void Form1::Versione_Click()
 {
-    platform_.messageBox(Information(QString::fromLatin1(kVersionText), QStringLiteral("Versione del programma")));
+    platform_.messageBox(Information(tr(kVersionText), tr("Versione del programma")));
 }
 
 } // namespace sfumatrix

@@ -19,7 +19,7 @@ void Form1::showTrial(const MapTableType& map)
         Marcatori->hide();
     }
     paintBands(Picture2, map);
-    Picture2->setAccessibleDescription(QStringLiteral("Mostra una prova della mappa"));
+    Picture2->setAccessibleDescription(tr("Mostra una prova della mappa"));
     if (preview_)
         preview_->showMap(map);
 }

@@ -89,7 +89,7 @@ std::uint32_t Form1::keyColorValue(int key) const
 
 void Form1::writeCountPanel(int count)
 {
-    SSPanel1->setCaption(QStringLiteral("Numero di colori inseriti: %1").arg(count));
+    SSPanel1->setCaption(tr("Numero di colori inseriti: %1").arg(count));
 }
 
 void Form1::DrawColorBar(PictureBox* box) { paintMapInto(box, state_.MapTable); }
@@ -101,7 +101,7 @@ void Form1::paintMapInto(PictureBox* box, const MapTableType& map)
     if (box == Picture2)
         barMap_ = map;
     paintBands(box, map);
-    box->setAccessibleDescription(QStringLiteral("Mostra la mappa di 256 colori"));
+    box->setAccessibleDescription(tr("Mostra la mappa di 256 colori"));
     if (box == Picture2)
         showKeyMarkers(); // the bar may have moved
 }
@@ -121,7 +121,7 @@ void Form1::blankColorBar()
 {
     barMap_.reset();
     Picture2->setBackColor(kLightGrey);
-    Picture2->setAccessibleDescription(QStringLiteral("Vuota"));
+    Picture2->setAccessibleDescription(tr("Vuota"));
     showKeyMarkers();
 }
 

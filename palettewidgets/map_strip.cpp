@@ -9,21 +9,21 @@ namespace sfumatrix {
 MapStrip::MapStrip(const QString& accessibleName, QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(accessibleName);
-    setAccessibleDescription(QStringLiteral("Nessuna mappa"));
+    setAccessibleDescription(tr("Nessuna mappa"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void MapStrip::setMap(const MapTableType& map)
 {
     map_ = map;
-    setAccessibleDescription(QStringLiteral("Mostra la mappa di 256 colori"));
+    setAccessibleDescription(tr("Mostra la mappa di 256 colori"));
     update();
 }
 
 void MapStrip::clearMap()
 {
     map_.reset();
-    setAccessibleDescription(QStringLiteral("Nessuna mappa"));
+    setAccessibleDescription(tr("Nessuna mappa"));
     update();
 }
 

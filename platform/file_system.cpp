@@ -2,6 +2,7 @@
 
 #include "files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,6 +13,11 @@
 namespace sfumatrix::FileSystem {
 
 namespace {
+
+// The translation context of this file's texts.
+struct FileSystemTexts {
+    Q_DECLARE_TR_FUNCTIONS(sfumatrix::FileSystemTexts)
+};
 
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -43,7 +49,7 @@ FileOutcome readSmallFile(const QString& path, std::string& contents, std::size_
         return true;
     });
     if (outcome.ok && tooLarge)
-        return FileOutcome::failure(QStringLiteral("Il file è troppo grande."));
+        return FileOutcome::failure(FileSystemTexts::tr("Il file è troppo grande."));
     return outcome;
 }
 
@@ -61,9 +67,9 @@ FileOutcome writeAtomically(const QString& path, std::string_view bytes)
         if (S_ISDIR(existing.st_mode))
             return FileOutcome::failure(reasonForErrno(EISDIR));
         if (!S_ISREG(existing.st_mode))
-            return FileOutcome::failure(QStringLiteral("Il percorso non indica un file normale."));
+            return FileOutcome::failure(FileSystemTexts::tr("Il percorso non indica un file normale."));
         if ((existing.st_mode & 0222) == 0 || ::access(nativeTarget.c_str(), W_OK) != 0)
-            return FileOutcome::failure(QStringLiteral("Il file esistente è di sola lettura."));
+            return FileOutcome::failure(FileSystemTexts::tr("Il file esistente è di sola lettura."));
     }
     return Outcome(files::WriteAtomically(nativeTarget, bytes));
 }

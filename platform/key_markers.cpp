@@ -22,15 +22,15 @@ static_assert(kHalfHeight < KeyMarkers::kReach);
 
 KeyMarkers::KeyMarkers(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Posizioni dei colori chiave"));
-    setToolTip(QStringLiteral("Trascinare una freccia per spostare il colore chiave lungo la mappa"));
+    setAccessibleName(tr("Posizioni dei colori chiave"));
+    setToolTip(tr("Trascinare una freccia per spostare il colore chiave lungo la mappa"));
     setCursor(Qt::SizeVerCursor);
 }
 
 void KeyMarkers::setMarkers(std::vector<Marker> markers)
 {
     markers_ = std::move(markers);
-    setAccessibleDescription(QStringLiteral("%1 colori chiave").arg(markers_.size()));
+    setAccessibleDescription(tr("%1 colori chiave").arg(markers_.size()));
     update();
 }
 
@@ -86,7 +86,7 @@ bool KeyMarkers::event(QEvent* event)
         if (run.count() < 2 || y < markers_[run.first].y - kHalfHeight || y > markers_[run.last].y + kHalfHeight)
             continue;
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           QStringLiteral("%1 colori chiave vicini, voci da %2 a %3")
+                           tr("%1 colori chiave vicini, voci da %2 a %3")
                                .arg(run.count())
                                .arg(markers_[run.first].entry)
                                .arg(markers_[run.last].entry),

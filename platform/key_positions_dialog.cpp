@@ -30,8 +30,8 @@ QLabel* Swatch(std::uint32_t color, QWidget* parent)
 KeyPositionsDialog::KeyPositionsDialog(const std::vector<KeyPositionRow>& rows, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Posizioni dei colori chiave"));
-    auto* intro = new QLabel(QStringLiteral("Voce della mappa di ogni colore chiave. Il primo colore resta alla "
+    setWindowTitle(tr("Posizioni dei colori chiave"));
+    auto* intro = new QLabel(tr("Voce della mappa di ogni colore chiave. Il primo colore resta alla "
                                             "voce 1 e l'ultimo alla voce 256."),
                              this);
     intro->setWordWrap(true);
@@ -41,12 +41,12 @@ KeyPositionsDialog::KeyPositionsDialog(const std::vector<KeyPositionRow>& rows, 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int key = static_cast<int>(i) + 1;
         const int row = static_cast<int>(i);
-        auto* name = new QLabel(QStringLiteral("Colore %1:").arg(key), table);
+        auto* name = new QLabel(tr("Colore %1:").arg(key), table);
         auto* box = new QSpinBox(table);
         box->setRange(1, 256);
         box->setValue(rows[i].entry);
-        box->setPrefix(QStringLiteral("Voce "));
-        box->setAccessibleName(QStringLiteral("Voce del colore %1").arg(key));
+        box->setPrefix(tr("Voce "));
+        box->setAccessibleName(tr("Voce del colore %1").arg(key));
         const bool fixed = i == 0 || i + 1 == rows.size();
         box->setEnabled(!fixed);
         name->setBuddy(box);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace sfumatrix {
@@ -19,22 +20,26 @@ struct MessageBoxRequest {
     friend bool operator==(const MessageBoxRequest&, const MessageBoxRequest&) = default;
 };
 
-// The system's message boxes come in a few fixed shapes.
-inline MessageBoxRequest Confirmation(const QString& text, const QString& title = QStringLiteral("Attenzione"))
+// The system's message boxes come in a few fixed shapes, titled in the
+// program's language.
+inline QString WarningTitle() { return QCoreApplication::translate("sfumatrix::MessageBox", "Attenzione"); }
+inline QString InformationTitle() { return QCoreApplication::translate("sfumatrix::MessageBox", "Informazioni"); }
+
+inline MessageBoxRequest Confirmation(const QString& text, const QString& title = WarningTitle())
 {
     return {text, title, MsgButtons::YesNo, MsgIcon::Question, MsgButton::No};
 }
 inline MessageBoxRequest Refusal(const QString& text)
 {
-    return {text, QStringLiteral("Informazioni"), MsgButtons::Ok, MsgIcon::Exclamation, MsgButton::Ok};
+    return {text, InformationTitle(), MsgButtons::Ok, MsgIcon::Exclamation, MsgButton::Ok};
 }
-inline MessageBoxRequest Information(const QString& text, const QString& title = QStringLiteral("Informazioni"))
+inline MessageBoxRequest Information(const QString& text, const QString& title = InformationTitle())
 {
     return {text, title, MsgButtons::Ok, MsgIcon::Information, MsgButton::Ok};
 }
 inline MessageBoxRequest Failure(const QString& text)
 {
-    return {text, QStringLiteral("Attenzione"), MsgButtons::Ok, MsgIcon::Critical, MsgButton::Ok};
+    return {text, WarningTitle(), MsgButtons::Ok, MsgIcon::Critical, MsgButton::Ok};
 }
 
 } // namespace sfumatrix

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "file_system.h"
@@ -7,6 +9,11 @@
 #include <cmath>
 
 namespace sfumatrix {
+
+// The translation context of this file's texts.
+struct PlatformTexts {
+    Q_DECLARE_TR_FUNCTIONS(sfumatrix::PlatformTexts)
+};
 
 int ScreenMetrics::widthInPixels() const
 {
@@ -52,8 +59,8 @@ QString Platform::traceFolder() const
 
 QList<FileFilter> MapFileFilters()
 {
-    return {{QStringLiteral("Files mappe (*.MAP)"), QStringLiteral("*.MAP")},
-            {QStringLiteral("Tutti i files (*.*)"), QStringLiteral("*.*")}};
+    return {{PlatformTexts::tr("Files mappe (*.MAP)"), QStringLiteral("*.MAP")},
+            {PlatformTexts::tr("Tutti i files (*.*)"), QStringLiteral("*.*")}};
 }
 
 } // namespace sfumatrix

@@ -1,5 +1,6 @@
 #include "progress_run.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -8,6 +9,11 @@
 #include <future>
 
 namespace sfumatrix {
+
+// The translation context of this file's texts.
+struct ProgressRun {
+    Q_DECLARE_TR_FUNCTIONS(sfumatrix::ProgressRun)
+};
 
 bool RunWithProgress(QWidget* parent, const QString& label, int total, const ProgressWork& work,
                      std::chrono::milliseconds quiet)
@@ -20,8 +26,8 @@ bool RunWithProgress(QWidget* parent, const QString& label, int total, const Pro
 
     // From here the window's events run, so the progress window is modal to
     // the whole program: no other command can start meanwhile.
-    QProgressDialog progress(label, QStringLiteral("Annulla"), 0, total, parent);
-    progress.setWindowTitle(QStringLiteral("Attendere"));
+    QProgressDialog progress(label, ProgressRun::tr("Annulla"), 0, total, parent);
+    progress.setWindowTitle(ProgressRun::tr("Attendere"));
     progress.setAccessibleName(label);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);

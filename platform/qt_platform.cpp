@@ -9,6 +9,7 @@
 #include "random_palette_dialog.h"
 #include "text_printer.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -112,7 +113,9 @@ std::optional<QString> QtPlatform::saveFileName(const QList<FileFilter>& filters
 
 std::optional<QString> QtPlatform::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(dialogParent(), QStringLiteral("Scegli una cartella"),
+    const QString folder = QFileDialog::getExistingDirectory(dialogParent(),
+                                                             QCoreApplication::translate("sfumatrix::QtPlatform",
+                                                                                         "Scegli una cartella"),
                                                              QString(), QFileDialog::DontUseNativeDialog);
     if (folder.isEmpty())
         return std::nullopt;
@@ -237,7 +240,8 @@ std::optional<MapTableType> QtPlatform::askImagePalette(const TrialMap& trial)
          [this, &shown] {
              // The file dialog and its messages open over the picture's window.
              const DialogOwner over(*this, shown);
-             return openFileName({{QStringLiteral("Immagini (*.png *.jpg *.jpeg)"),
+             return openFileName({{QCoreApplication::translate("sfumatrix::QtPlatform",
+                                                              "Immagini (*.png *.jpg *.jpeg)"),
                                    QStringLiteral("*.png *.jpg *.jpeg")}});
          },
          [this, &shown](const QString& refusal) {

@@ -1,5 +1,6 @@
 #include "text_printer.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,6 +9,11 @@
 #include <QRegularExpression>
 
 namespace sfumatrix {
+
+// The translation context of this file's texts.
+struct TextPrinter {
+    Q_DECLARE_TR_FUNCTIONS(sfumatrix::TextPrinter)
+};
 
 namespace {
 
@@ -33,7 +39,7 @@ PrintOutcome PrintText(QPrinter& printer, const QString& fontName, double pointS
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return {false, QStringLiteral("La stampante non ha accettato il documento.")};
+        return {false, TextPrinter::tr("La stampante non ha accettato il documento.")};
     QFont font(fontName);
     font.setPointSizeF(pointSize);
     font.setStyleHint(QFont::TypeWriter); // a fixed-pitch face where the name is missing
@@ -51,7 +57,7 @@ PrintOutcome PrintText(QPrinter& printer, const QString& fontName, double pointS
             if (y + lineHeight > page.height() && y > 0) {
                 if (!printer.newPage()) {
                     painter.end();
-                    return {false, QStringLiteral("La stampante non ha accettato una nuova pagina.")};
+                    return {false, TextPrinter::tr("La stampante non ha accettato una nuova pagina.")};
                 }
                 y = 0;
             }
@@ -62,7 +68,7 @@ PrintOutcome PrintText(QPrinter& printer, const QString& fontName, double pointS
         } while (start < line.size());
     }
     if (!painter.end())
-        return {false, QStringLiteral("La stampa non è stata completata.")};
+        return {false, TextPrinter::tr("La stampa non è stata completata.")};
     return {};
 }
 
@@ -70,7 +76,7 @@ PrintOutcome PrintOnDefaultPrinter(const QString& fontName, double pointSize, co
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
-        return {false, QStringLiteral("Nessuna stampante predefinita è installata.")};
+        return {false, TextPrinter::tr("Nessuna stampante predefinita è installata.")};
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("FILE.TXT"));
     return PrintText(printer, fontName, pointSize, text);

@@ -92,8 +92,8 @@ QLabel* LabelFor(QWidget* buddy, const QString& caption, const QString& accessib
 FractalPreview::FractalPreview(const PaletteState& state, Platform& platform, QWidget* parent)
     : QMainWindow(parent), state_(state), platform_(platform), map_(state.MapTable)
 {
-    setWindowTitle(QStringLiteral("Anteprima frattale"));
-    setAccessibleName(QStringLiteral("Anteprima frattale"));
+    setWindowTitle(tr("Anteprima frattale"));
+    setAccessibleName(tr("Anteprima frattale"));
     buildControls();
     // Passes arrive on the queue's thread; the window takes them on its own.
     QPointer<FractalPreview> self(this);
@@ -112,8 +112,8 @@ FractalPreview::~FractalPreview() = default;
 void FractalPreview::buildControls()
 {
     Canvas = new FractalCanvas;
-    Canvas->setAccessibleName(QStringLiteral("Immagine del frattale"));
-    Canvas->setAccessibleDescription(QStringLiteral(
+    Canvas->setAccessibleName(tr("Immagine del frattale"));
+    Canvas->setAccessibleDescription(tr(
         "Rotella: ingrandisce o riduce. Trascinare: sposta. Doppio clic: centra. Ctrl+clic sull'insieme di "
         "Mandelbrot: sceglie la costante di Julia. Tasti + e -: ingrandisce e riduce; frecce: sposta."));
     Canvas->setToolTip(Canvas->accessibleDescription());
@@ -130,56 +130,56 @@ void FractalPreview::buildControls()
         box->setValue(value);
         box->setEnabled(false);
     }
-    auto* fractalGroup = new QGroupBox(QStringLiteral("Frattale"));
+    auto* fractalGroup = new QGroupBox(tr("Frattale"));
     auto* fractalForm = new QFormLayout(fractalGroup);
-    fractalForm->addRow(LabelFor(FractalChoice, QStringLiteral("&Frattale:"), QStringLiteral("Frattale")),
+    fractalForm->addRow(LabelFor(FractalChoice, tr("&Frattale:"), tr("Frattale")),
                         FractalChoice);
-    fractalForm->addRow(LabelFor(JuliaReal, QStringLiteral("Costante, parte &reale:"),
-                                 QStringLiteral("Costante di Julia, parte reale")),
+    fractalForm->addRow(LabelFor(JuliaReal, tr("Costante, parte &reale:"),
+                                 tr("Costante di Julia, parte reale")),
                         JuliaReal);
-    fractalForm->addRow(LabelFor(JuliaImaginary, QStringLiteral("Parte &immaginaria:"),
-                                 QStringLiteral("Costante di Julia, parte immaginaria")),
+    fractalForm->addRow(LabelFor(JuliaImaginary, tr("Parte &immaginaria:"),
+                                 tr("Costante di Julia, parte immaginaria")),
                         JuliaImaginary);
     Iterations = new QSpinBox;
     Iterations->setRange(1, static_cast<int>(fractal::kMostIterations));
     Iterations->setValue(static_cast<int>(fractal::Fractal{}.iterations));
     Iterations->setSingleStep(64);
-    fractalForm->addRow(LabelFor(Iterations, QStringLiteral("I&terazioni:"), QStringLiteral("Iterazioni")),
+    fractalForm->addRow(LabelFor(Iterations, tr("I&terazioni:"), tr("Iterazioni")),
                         Iterations);
-    ResetView = new QPushButton(QStringLiteral("&Vista iniziale"));
-    ResetView->setAccessibleName(QStringLiteral("Vista iniziale"));
-    ResetView->setToolTip(QStringLiteral("Torna alla vista di partenza del frattale"));
+    ResetView = new QPushButton(tr("&Vista iniziale"));
+    ResetView->setAccessibleName(tr("Vista iniziale"));
+    ResetView->setToolTip(tr("Torna alla vista di partenza del frattale"));
     fractalForm->addRow(ResetView);
 
-    auto* colorGroup = new QGroupBox(QStringLiteral("Colori"));
+    auto* colorGroup = new QGroupBox(tr("Colori"));
     auto* colorForm = new QFormLayout(colorGroup);
-    Smooth = new QCheckBox(QStringLiteral("Colori &sfumati"));
-    Smooth->setAccessibleName(QStringLiteral("Colori sfumati"));
-    Smooth->setToolTip(QStringLiteral("Sfuma tra colori vicini della mappa invece di passare a salti"));
+    Smooth = new QCheckBox(tr("Colori &sfumati"));
+    Smooth->setAccessibleName(tr("Colori sfumati"));
+    Smooth->setToolTip(tr("Sfuma tra colori vicini della mappa invece di passare a salti"));
     colorForm->addRow(Smooth);
     Offset = new QSpinBox;
     Offset->setRange(0, 255);
     Offset->setWrapping(true);
-    Offset->setToolTip(QStringLiteral("Ruota la mappa solo nell'anteprima, come il ciclo dei colori"));
-    colorForm->addRow(LabelFor(Offset, QStringLiteral("R&otazione colori:"), QStringLiteral("Rotazione colori")),
+    Offset->setToolTip(tr("Ruota la mappa solo nell'anteprima, come il ciclo dei colori"));
+    colorForm->addRow(LabelFor(Offset, tr("R&otazione colori:"), tr("Rotazione colori")),
                       Offset);
 
-    auto* exportGroup = new QGroupBox(QStringLiteral("Immagine PNG"));
+    auto* exportGroup = new QGroupBox(tr("Immagine PNG"));
     auto* exportForm = new QFormLayout(exportGroup);
     ExportWidth = new QSpinBox;
     ExportHeight = new QSpinBox;
     for (auto [box, value] : {std::pair{ExportWidth, 1024}, std::pair{ExportHeight, 768}}) {
         box->setRange(1, fractal::kLargestSide);
         box->setValue(value);
-        box->setSuffix(QStringLiteral(" pixel"));
+        box->setSuffix(tr(" pixel"));
     }
-    exportForm->addRow(LabelFor(ExportWidth, QStringLiteral("&Larghezza:"), QStringLiteral("Larghezza dell'immagine")),
+    exportForm->addRow(LabelFor(ExportWidth, tr("&Larghezza:"), tr("Larghezza dell'immagine")),
                        ExportWidth);
-    exportForm->addRow(LabelFor(ExportHeight, QStringLiteral("&Altezza:"), QStringLiteral("Altezza dell'immagine")),
+    exportForm->addRow(LabelFor(ExportHeight, tr("&Altezza:"), tr("Altezza dell'immagine")),
                        ExportHeight);
-    SaveImage = new QPushButton(QStringLiteral("Salva imma&gine..."));
-    SaveImage->setAccessibleName(QStringLiteral("Salva immagine"));
-    SaveImage->setToolTip(QStringLiteral("Salva la vista attuale come immagine PNG della dimensione scelta"));
+    SaveImage = new QPushButton(tr("Salva imma&gine..."));
+    SaveImage->setAccessibleName(tr("Salva immagine"));
+    SaveImage->setToolTip(tr("Salva la vista attuale come immagine PNG della dimensione scelta"));
     exportForm->addRow(SaveImage);
 
     Status = new QLabel;
@@ -554,13 +554,13 @@ EntryUsage FractalPreview::usage() const
 
 void FractalPreview::showStatus()
 {
-    const QLocale italian(QLocale::Italian);
-    const auto number = [&](double v) { return italian.toString(v, 'g', 10); };
-    QString text = QStringLiteral("Centro %1 %2 %3i\nLarghezza %4")
+    const QLocale locale; // the windows' language: a decimal comma in Italian
+    const auto number = [&](double v) { return locale.toString(v, 'g', 10); };
+    QString text = tr("Centro %1 %2 %3i\nLarghezza %4")
                        .arg(number(view_.center.re), view_.center.im < 0 ? QStringLiteral("-") : QStringLiteral("+"),
                             number(std::abs(view_.center.im)), number(view_.width));
     if (!shownFull_)
-        text += QStringLiteral("\nCalcolo in corso...");
+        text += tr("\nCalcolo in corso...");
     Status->setText(text);
 }
 
@@ -592,7 +592,7 @@ void FractalPreview::saveImage()
 {
     const Platform::DialogOwner over(platform_, this);
     const std::optional<QString> path
-        = platform_.saveFileName({{QStringLiteral("Immagini PNG (*.png)"), QStringLiteral("*.png")}});
+        = platform_.saveFileName({{tr("Immagini PNG (*.png)"), QStringLiteral("*.png")}});
     if (!path)
         return;
     const std::optional<fractal::EscapeImage> counts = iterateForExport({ExportWidth->value(), ExportHeight->value()});
@@ -606,7 +606,7 @@ void FractalPreview::saveImage()
     QImageWriter writer(&buffer, "png");
     const bool encoded = writer.write(image);
     platform_.showBusy(false);
-    const QString cannotSave = QStringLiteral("Non è possibile salvare l'immagine %1").arg(*path);
+    const QString cannotSave = tr("Non è possibile salvare l'immagine %1").arg(*path);
     if (!encoded) {
         platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + writer.errorString()));
         return;
@@ -624,7 +624,7 @@ std::optional<fractal::EscapeImage> FractalPreview::iterateForExport(fractal::Im
     // A large image at many iterations can take minutes: the user sees how
     // far it has gone and can stop it, and then nothing is written.
     fractal::EscapeImage counts;
-    const QString label = QStringLiteral("Calcolo dell'immagine di %1 × %2 pixel in corso...")
+    const QString label = tr("Calcolo dell'immagine di %1 × %2 pixel in corso...")
                               .arg(wanted.size.width)
                               .arg(wanted.size.height);
     const bool iterated = platform_.runWithProgress(

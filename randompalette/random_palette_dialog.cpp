@@ -22,7 +22,9 @@ namespace sfumatrix {
 namespace {
 
 const char* const kTermNames[] = {"a", "b", "c", "d"};
-const char* const kChannelNames[] = {"rosso", "verde", "blu"};
+const char* const kChannelNames[] = {QT_TRANSLATE_NOOP("sfumatrix::RandomPaletteDialog", "rosso"),
+                                     QT_TRANSLATE_NOOP("sfumatrix::RandomPaletteDialog", "verde"),
+                                     QT_TRANSLATE_NOOP("sfumatrix::RandomPaletteDialog", "blu")};
 
 QComboBox* Choices(QWidget* parent, const QString& name, const QStringList& texts)
 {
@@ -36,31 +38,31 @@ QComboBox* Choices(QWidget* parent, const QString& name, const QStringList& text
 
 RandomPaletteDialog::RandomPaletteDialog(Trial trial, QWidget* parent) : QDialog(parent), trial_(std::move(trial))
 {
-    setWindowTitle(QStringLiteral("Mappa casuale"));
+    setWindowTitle(tr("Mappa casuale"));
 
     // In the order of design::RandomMethod, HarmonyScheme and LightnessContour.
-    Method = Choices(this, QStringLiteral("Metodo"),
-                     {QStringLiteral("Armonia in OKLCH"), QStringLiteral("Coseno"), QStringLiteral("Cammino casuale")});
-    Scheme = Choices(this, QStringLiteral("Schema"),
-                     {QStringLiteral("Analoga"), QStringLiteral("Complementare"), QStringLiteral("Complementare divisa"),
-                      QStringLiteral("Triadica"), QStringLiteral("Tetradica")});
+    Method = Choices(this, tr("Metodo"),
+                     {tr("Armonia in OKLCH"), tr("Coseno"), tr("Cammino casuale")});
+    Scheme = Choices(this, tr("Schema"),
+                     {tr("Analoga"), tr("Complementare"), tr("Complementare divisa"),
+                      tr("Triadica"), tr("Tetradica")});
     Keys = new QSpinBox(this);
     Keys->setRange(2, 16);
     Keys->setValue(design::RandomPaletteOptions{}.keys);
-    Keys->setAccessibleName(QStringLiteral("Numero di colori chiave"));
-    Contour = Choices(this, QStringLiteral("Andamento della luminosità"),
-                      {QStringLiteral("Crescente"), QStringLiteral("Decrescente"), QStringLiteral("Onda")});
+    Keys->setAccessibleName(tr("Numero di colori chiave"));
+    Contour = Choices(this, tr("Andamento della luminosità"),
+                      {tr("Crescente"), tr("Decrescente"), tr("Onda")});
 
     auto* settings = new QFormLayout;
-    settings->addRow(QStringLiteral("&Metodo:"), Method);
-    settings->addRow(QStringLiteral("&Schema:"), Scheme);
-    settings->addRow(QStringLiteral("Numero di colori c&hiave:"), Keys);
-    settings->addRow(QStringLiteral("Andamento della &luminosità:"), Contour);
+    settings->addRow(tr("&Metodo:"), Method);
+    settings->addRow(tr("&Schema:"), Scheme);
+    settings->addRow(tr("Numero di colori c&hiave:"), Keys);
+    settings->addRow(tr("Andamento della &luminosità:"), Contour);
 
-    CosineBox = new QGroupBox(QStringLiteral("&Termini del coseno: a + b·cos(2π(c·t + d))"), this);
+    CosineBox = new QGroupBox(tr("&Termini del coseno: a + b·cos(2π(c·t + d))"), this);
     auto* terms = new QGridLayout(CosineBox);
     for (int channel = 0; channel < 3; ++channel)
-        terms->addWidget(new QLabel(QString::fromUtf8(kChannelNames[channel]), CosineBox), 0, channel + 1,
+        terms->addWidget(new QLabel(tr(kChannelNames[channel]), CosineBox), 0, channel + 1,
                          Qt::AlignHCenter);
     for (int term = 0; term < 4; ++term) {
         terms->addWidget(new QLabel(QString::fromUtf8(kTermNames[term]), CosineBox), term + 1, 0);
@@ -69,34 +71,34 @@ RandomPaletteDialog::RandomPaletteDialog(Trial trial, QWidget* parent) : QDialog
             field->setRange(-10, 10);
             field->setDecimals(3);
             field->setSingleStep(0.05);
-            field->setAccessibleName(QStringLiteral("Termine %1 del %2")
-                                         .arg(QString::fromUtf8(kTermNames[term]), QString::fromUtf8(kChannelNames[channel])));
+            field->setAccessibleName(tr("Termine %1 del %2")
+                                         .arg(QString::fromUtf8(kTermNames[term]), tr(kChannelNames[channel])));
             Terms[static_cast<std::size_t>(term)][static_cast<std::size_t>(channel)] = field;
             terms->addWidget(field, term + 1, channel + 1);
         }
     }
 
-    Cyclic = new QCheckBox(QStringLiteral("&Ciclica (la voce 256 si unisce alla 1)"), this);
-    Cyclic->setAccessibleName(QStringLiteral("Ciclica"));
+    Cyclic = new QCheckBox(tr("&Ciclica (la voce 256 si unisce alla 1)"), this);
+    Cyclic->setAccessibleName(tr("Ciclica"));
 
     Seed = new SeedField(this);
-    Seed->setAccessibleName(QStringLiteral("Seme"));
-    auto* seedLabel = new QLabel(QStringLiteral("S&eme:"), this);
+    Seed->setAccessibleName(tr("Seme"));
+    auto* seedLabel = new QLabel(tr("S&eme:"), this);
     seedLabel->setBuddy(Seed);
-    Another = new QPushButton(QStringLiteral("Un'&altra"), this);
-    Another->setAccessibleName(QStringLiteral("Un'altra"));
-    Another->setAccessibleDescription(QStringLiteral("Un nuovo seme, e la mappa che ne viene"));
+    Another = new QPushButton(tr("Un'&altra"), this);
+    Another->setAccessibleName(tr("Un'altra"));
+    Another->setAccessibleDescription(tr("Un nuovo seme, e la mappa che ne viene"));
     Another->setAutoDefault(false);
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seedLabel);
     seedRow->addWidget(Seed, 1);
     seedRow->addWidget(Another);
 
-    Strip = new MapStrip(QStringLiteral("Mappa ottenuta"), this);
+    Strip = new MapStrip(tr("Mappa ottenuta"), this);
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-    Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("A&nnulla"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("A&nnulla"));
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -4,6 +4,10 @@
 # one of them when the script ends, whether it passed, failed or was stopped.
 # Whatever cannot start is a failure with its log, never a silent skip.
 
+# The checks read the program's Italian texts: whatever language the machine
+# speaks, the program speaks Italian here (LANGUAGE comes first for it).
+export LANGUAGE=it
+
 _desktop_cleanup=()
 
 desktop_fail() {

@@ -18,7 +18,8 @@ int main(int argc, char** argv)
     const QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
-    sfumatrix::InstallItalianTranslations(app);
+    // Italian, the windows' own texts, whatever language the machine speaks.
+    sfumatrix::InstallLanguage(app, sfumatrix::i18n::Language::Italian, QCoreApplication::applicationDirPath());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

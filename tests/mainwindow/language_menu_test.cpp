@@ -1,0 +1,86 @@
+#include "window_fixture.h"
+
+#include "form2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+
+namespace sfumatrix {
+namespace {
+
+const QString kLanguageKey = QStringLiteral("strumenti/lingua");
+const MessageBoxRequest kNextStart = Information(QStringLiteral("La lingua scelta sarà usata dal prossimo avvio di Sfumatrix."));
+
+using LanguageMenuTest = WindowTest;
+
+TEST_F(LanguageMenuTest, StrumentiHoldsLinguaWithItsOwnAccessKey)
+{
+    ASSERT_NE(window->Lingua, nullptr);
+    EXPECT_EQ(window->Lingua->title(), QStringLiteral("&Lingua"));
+    EXPECT_TRUE(window->Strumenti->actions().contains(window->Lingua->menuAction()));
+    int withL = 0;
+    for (const QAction* action : window->Strumenti->actions())
+        withL += action->text().contains(QStringLiteral("&L"), Qt::CaseInsensitive) ? 1 : 0;
+    EXPECT_EQ(withL, 1);
+    const QList<QAction*> items = window->Lingua->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&Automatica"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("&Italiano"));
+    EXPECT_EQ(items[2]->text(), QStringLiteral("&English"));
+    // Nothing chosen yet: Automatica.
+    for (const QAction* item : items)
+        EXPECT_EQ(item->isChecked(), item == window->Lingua_automatica) << item->text().toStdString();
+}
+
+TEST_F(LanguageMenuTest, TheChoiceIsRememberedAndTakesEffectAtTheNextStart)
+{
+    const QByteArray language = qgetenv("LANGUAGE");
+    const auto restore = qScopeGuard([&] { qputenv("LANGUAGE", language); });
+    qputenv("LANGUAGE", "it"); // what Automatica finds
+    const struct {
+        QAction* Form1::*item;
+        const char* stored;
+        bool toldOfNextStart;
+    } steps[] = {
+        {&Form1::Lingua_inglese, "en", true},      // English from the next start, said in Italian
+        {&Form1::Lingua_inglese, "en", false},     // the same again: nothing new
+        {&Form1::Lingua_automatica, "auto", false}, // the environment says Italian, as spoken now
+        {&Form1::Lingua_italiano, "it", false},
+    };
+    for (const auto& step : steps) {
+        (window.get()->*step.item)->trigger();
+        QApplication::processEvents();
+        SCOPED_TRACE(step.stored);
+        EXPECT_EQ(platform.strings[kLanguageKey], QStringList{QString::fromLatin1(step.stored)});
+        EXPECT_TRUE((window.get()->*step.item)->isChecked());
+        EXPECT_EQ(takeMessages(), step.toldOfNextStart ? std::vector{kNextStart} : std::vector<MessageBoxRequest>{});
+        // The window keeps speaking Italian until then.
+        EXPECT_EQ(window->Strumenti->title(), QStringLiteral("S&trumenti"));
+    }
+}
+
+TEST_F(LanguageMenuTest, ANewWindowShowsTheStoredChoice)
+{
+    for (const auto& [stored, item] : {std::pair{"en", &Form1::Lingua_inglese}, {"it", &Form1::Lingua_italiano},
+                                       {"auto", &Form1::Lingua_automatica}, {"xx", &Form1::Lingua_automatica}}) {
+        platform.strings[kLanguageKey] = {QString::fromLatin1(stored)};
+        Form1 fresh(state, platform);
+        EXPECT_TRUE((fresh.*item)->isChecked()) << stored;
+    }
+}
+
+TEST_F(LanguageMenuTest, ItalianReadsHelpTxtEvenBesideTheEnglishOne)
+{
+    WriteFile(pathInFolder(QStringLiteral("help.txt")), "Aiuto\r\n");
+    WriteFile(pathInFolder(QStringLiteral("help-en.txt")), "Help\r\n");
+    window->Info_programma_Click();
+    QApplication::processEvents();
+    ASSERT_NE(window->infoWindow(), nullptr);
+    EXPECT_EQ(window->infoWindow()->Text1->toPlainText(), QStringLiteral("Aiuto\n"));
+}
+
+} // namespace
+} // namespace sfumatrix

@@ -1,0 +1,1368 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="it_IT">
+<context>
+    <name>sfumatrix::ColorAdjustDialog</name>
+    <message>
+        <source>Regola i colori</source>
+        <translation>Adjust Colours</translation>
+    </message>
+    <message>
+        <source>Tonalità, in gradi</source>
+        <translation>Hue, in degrees</translation>
+    </message>
+    <message>
+        <source>Croma, in percento</source>
+        <translation>Chroma, in percent</translation>
+    </message>
+    <message>
+        <source>Luminosità</source>
+        <translation>Lightness</translation>
+    </message>
+    <message>
+        <source>Contrasto, in percento</source>
+        <translation>Contrast, in percent</translation>
+    </message>
+    <message>
+        <source>&amp;Tonalità:</source>
+        <translation>&amp;Hue:</translation>
+    </message>
+    <message>
+        <source>&amp;Croma:</source>
+        <translation>&amp;Chroma:</translation>
+    </message>
+    <message>
+        <source>&amp;Luminosità:</source>
+        <translation>&amp;Lightness:</translation>
+    </message>
+    <message>
+        <source>Cont&amp;rasto:</source>
+        <translation>Cont&amp;rast:</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>&amp;Gamma:</translation>
+    </message>
+    <message>
+        <source>&amp;Valori iniziali</source>
+        <translation>&amp;Initial Values</translation>
+    </message>
+    <message>
+        <source>Valori iniziali</source>
+        <translation>Initial values</translation>
+    </message>
+    <message>
+        <source>Mappa prima</source>
+        <translation>Map before</translation>
+    </message>
+    <message>
+        <source>Mappa dopo</source>
+        <translation>Map after</translation>
+    </message>
+    <message>
+        <source>Prima:</source>
+        <translation>Before:</translation>
+    </message>
+    <message>
+        <source>Dopo:</source>
+        <translation>After:</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+    <message>
+        <source>, cursore</source>
+        <translation>, slider</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::FavouritesTexts</name>
+    <message>
+        <source>Nella raccolta di mappe non c&apos;è un preferito numero %1.</source>
+        <translation>The map collection has no favourite number %1.</translation>
+    </message>
+    <message>
+        <source>Non è possibile leggere il preferito %1, &quot;%2&quot; in %3: %4</source>
+        <translation>Could not read favourite %1, &quot;%2&quot; in %3: %4</translation>
+    </message>
+    <message>
+        <source>Il file %1 non contiene più la mappa &quot;%2&quot;, preferito %3.</source>
+        <translation>The file %1 no longer holds the map &quot;%2&quot;, favourite %3.</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::FileSystemTexts</name>
+    <message>
+        <source>Il file è troppo grande.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Il percorso non indica un file normale.</source>
+        <translation>The path does not name a regular file.</translation>
+    </message>
+    <message>
+        <source>Il file esistente è di sola lettura.</source>
+        <translation>The existing file is read-only.</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::Form1</name>
+    <message>
+        <source>Mappa ca&amp;suale...</source>
+        <translation>&amp;Random Map...</translation>
+    </message>
+    <message>
+        <source>Mappa da un&apos;i&amp;mmagine...</source>
+        <translation>Map from an I&amp;mage...</translation>
+    </message>
+    <message>
+        <source>Regola i &amp;colori...</source>
+        <translation>Adjust &amp;Colours...</translation>
+    </message>
+    <message>
+        <source>mappa casuale</source>
+        <translation>Random Map</translation>
+    </message>
+    <message>
+        <source>mappa da un&apos;immagine</source>
+        <translation>Map from an Image</translation>
+    </message>
+    <message>
+        <source>regolare i colori</source>
+        <translation>adjust the colours</translation>
+    </message>
+    <message>
+        <source>regolazione dei colori</source>
+        <translation>Adjusting the Colours</translation>
+    </message>
+    <message>
+        <source>Tutti i formati (%1)</source>
+        <translation>All formats (%1)</translation>
+    </message>
+    <message>
+        <source>Il formato non si ricava dal nome del file: l&apos;estensione deve essere %1.</source>
+        <translation>The format cannot be told from the file name: the extension must be %1.</translation>
+    </message>
+    <message>
+        <source>Il file %1 non può tenere la mappa così com&apos;è.
+%2
+Esportarla lo stesso?</source>
+        <translation>The file %1 cannot hold the map as it is.
+%2
+Export it anyway?</translation>
+    </message>
+    <message>
+        <source>&amp;Importa...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>Es&amp;porta...</source>
+        <translation>Ex&amp;port...</translation>
+    </message>
+    <message>
+        <source>Non è possibile importare il file %1.
+%2</source>
+        <translation>Could not import the file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>importazione di %1</source>
+        <translation>Importing %1</translation>
+    </message>
+    <message>
+        <source>File %1 importato.
+%2</source>
+        <translation>File %1 imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Non è possibile esportare la mappa se non vengono selezionati almeno 2 colori e generato il file *.map, o caricato un file *.map.</source>
+        <translation>The map cannot be exported until at least 2 colours have been chosen and the *.map file generated, or a *.map file loaded.</translation>
+    </message>
+    <message>
+        <source>Non è possibile esportare il file %1.
+%2</source>
+        <translation>Could not export the file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>File %1 esportato con successo.</source>
+        <translation>File %1 exported successfully.</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare il file %1.
+%2</source>
+        <translation>Could not save the file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Non è possibile caricare il file %1.
+%2</source>
+        <translation>Could not load the file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare il file *.map se non vengono selezionati almeno 2 colori e generato il file *.map.</source>
+        <translation>The *.map file cannot be saved until at least 2 colours have been chosen and the *.map file generated.</translation>
+    </message>
+    <message>
+        <source>File %1 salvato con successo.</source>
+        <translation>File %1 saved successfully.</translation>
+    </message>
+    <message>
+        <source>caricamento della mappa</source>
+        <translation>Loading the Map</translation>
+    </message>
+    <message>
+        <source>Non è possibile scrivere %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;algoritmo di caricamento non è riuscito a sintetizzare un gruppo di colori dal file %1 che si è appena caricato.</source>
+        <translation>The loading algorithm could not work out a set of colours from the file %1 just loaded.</translation>
+    </message>
+    <message>
+        <source>Non è possibile generare il file *.map se non vengono selezionati almeno 2 colori.</source>
+        <translation>The *.map file cannot be generated until at least 2 colours have been chosen.</translation>
+    </message>
+    <message>
+        <source>generazione della mappa</source>
+        <translation>Generating the Map</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Inverti l&apos;ordine dei colori</source>
+        <translation>Re&amp;verse Colour Order</translation>
+    </message>
+    <message>
+        <source>R&amp;uota la mappa...</source>
+        <translation>R&amp;otate Map...</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla </source>
+        <translation>&amp;Undo </translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti </source>
+        <translation>&amp;Redo </translation>
+    </message>
+    <message>
+        <source>inversione dell&apos;ordine dei colori</source>
+        <translation>Reversing the Colour Order</translation>
+    </message>
+    <message>
+        <source>ruotare la mappa</source>
+        <translation>rotate the map</translation>
+    </message>
+    <message>
+        <source>Ruota la mappa</source>
+        <translation>Rotate Map</translation>
+    </message>
+    <message>
+        <source>Di quante voci spostare in avanti i colori della mappa (da 1 a 255)?
+I colori che escono dal fondo rientrano dall&apos;inizio.</source>
+        <translation>By how many entries should the map&apos;s colours move forward (1 to 255)?
+Colours that go past the end come back at the start.</translation>
+    </message>
+    <message>
+        <source>rotazione della mappa</source>
+        <translation>Rotating the Map</translation>
+    </message>
+    <message>
+        <source>Non è possibile inserire più di 256 colori.</source>
+        <translation>No more than 256 colours can be inserted.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è posto per un nuovo colore chiave tra le voci %1 e %2 della mappa.
+Spostare uno dei colori vicini oppure scegliere &quot;Posizioni uniformi&quot; nel menu Strumenti.</source>
+        <translation>There is no room for a new key colour between entries %1 and %2 of the map.
+Move one of the neighbouring colours, or choose &quot;Even Positions&quot; in the Tools menu.</translation>
+    </message>
+    <message>
+        <source>aggiunta di un colore</source>
+        <translation>Adding a Colour</translation>
+    </message>
+    <message>
+        <source>eliminazione dell&apos;ultimo colore</source>
+        <translation>Deleting the Last Colour</translation>
+    </message>
+    <message>
+        <source>Si desidera veramente eliminare l&apos;ultimo colore introdotto?</source>
+        <translation>Do you really want to delete the last colour entered?</translation>
+    </message>
+    <message>
+        <source>E&apos; possibile selezionare solo le celle comprese tra la prima e la successiva all&apos;ultima.</source>
+        <translation>Only the cells from the first to the one after the last can be selected.</translation>
+    </message>
+    <message>
+        <source>modifica della cella %1</source>
+        <translation>Changing Cell %1</translation>
+    </message>
+    <message>
+        <source>inserimento nella cella %1</source>
+        <translation>Inserting into Cell %1</translation>
+    </message>
+    <message>
+        <source>eliminazione della cella %1</source>
+        <translation>Deleting Cell %1</translation>
+    </message>
+    <message>
+        <source>Si desidera veramente eliminare la cella selezionata?</source>
+        <translation>Do you really want to delete the selected cell?</translation>
+    </message>
+    <message>
+        <source>Sintesi &amp;esatta dei colori chiave...</source>
+        <translation>&amp;Exact Key Colour Synthesis...</translation>
+    </message>
+    <message>
+        <source>Posizioni &amp;uniformi</source>
+        <translation>E&amp;ven Positions</translation>
+    </message>
+    <message>
+        <source>Posizioni dei colori c&amp;hiave...</source>
+        <translation>&amp;Key Colour Positions...</translation>
+    </message>
+    <message>
+        <source>Sintesi esatta al &amp;caricamento</source>
+        <translation>Exact Synthesis on Loa&amp;d</translation>
+    </message>
+    <message>
+        <source>Non è possibile %1 se non vengono selezionati almeno 2 colori o caricato un file *.map.</source>
+        <translation>You cannot %1 until at least 2 colours have been chosen or a *.map file has been loaded.</translation>
+    </message>
+    <message>
+        <source>eseguire la sintesi esatta dei colori chiave</source>
+        <translation>run the exact key colour synthesis</translation>
+    </message>
+    <message>
+        <source>Sintesi esatta dei colori chiave</source>
+        <translation>Exact Key Colour Synthesis</translation>
+    </message>
+    <message>
+        <source>Scarto massimo ammesso per canale (0 = mappa identica):</source>
+        <translation>Largest difference allowed per channel (0 = identical map):</translation>
+    </message>
+    <message>
+        <source>sintesi esatta dei colori chiave</source>
+        <translation>Exact Key Colour Synthesis</translation>
+    </message>
+    <message>
+        <source>identica voce per voce</source>
+        <translation>identical entry by entry</translation>
+    </message>
+    <message>
+        <source>con uno scarto massimo di %1 per canale</source>
+        <translation>within %1 per channel</translation>
+    </message>
+    <message>
+        <source>La mappa è riprodotta da %1 colori chiave posizionati, %2.</source>
+        <translation>The map is reproduced by %1 positioned key colours, %2.</translation>
+    </message>
+    <message>
+        <source>Si desidera veramente distribuire i colori chiave a distanze uniformi? La mappa verrà rigenerata.</source>
+        <translation>Do you really want to space the key colours evenly? The map will be generated again.</translation>
+    </message>
+    <message>
+        <source>posizioni uniformi</source>
+        <translation>Even Positions</translation>
+    </message>
+    <message>
+        <source>spostamento dei colori chiave</source>
+        <translation>Moving the Key Colours</translation>
+    </message>
+    <message>
+        <source>spostamento del colore %1</source>
+        <translation>Moving Colour %1</translation>
+    </message>
+    <message>
+        <source>&amp;Lingua</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Automatica</source>
+        <translation>&amp;Automatic</translation>
+    </message>
+    <message>
+        <source>La lingua scelta sarà usata dal prossimo avvio di Sfumatrix.</source>
+        <translation>The language you chose will apply the next time Sfumatrix starts.</translation>
+    </message>
+    <message>
+        <source>Funzioni</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>&amp;Resetta</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Inizializza il programma e lo predispone al caricamento di un nuovo file *.map</source>
+        <translation>Clears the program and makes it ready to load a new *.map file</translation>
+    </message>
+    <message>
+        <source>&amp;Carica file *.map</source>
+        <translation>&amp;Load *.map File</translation>
+    </message>
+    <message>
+        <source>Apre la finestra per il caricamento di un file *.map</source>
+        <translation>Opens the window for loading a *.map file</translation>
+    </message>
+    <message>
+        <source>&amp;Genera il file *.map</source>
+        <translation>&amp;Generate *.map File</translation>
+    </message>
+    <message>
+        <source>Genera il file *.map in base all&apos;elenco di colori selezionati</source>
+        <translation>Generates the *.map file from the list of chosen colours</translation>
+    </message>
+    <message>
+        <source>&amp;Salva il file *.map</source>
+        <translation>&amp;Save *.map File</translation>
+    </message>
+    <message>
+        <source>Apre la finestra per il salvataggio del file *.map in uso</source>
+        <translation>Opens the window for saving the current *.map file</translation>
+    </message>
+    <message>
+        <source>&amp;Aggiorna la barra colori ad ogni selezione colore</source>
+        <translation>Auto-&amp;update the colour bar on every colour choice</translation>
+    </message>
+    <message>
+        <source>Aggiorna automaticamente la BARRA COLORI ad ogni modifica apportata all&apos;elenco di colori selezionati</source>
+        <translation>Updates the COLOUR BAR automatically on every change to the list of chosen colours</translation>
+    </message>
+    <message>
+        <source>Funzioni relative alle celle</source>
+        <translation>Cell functions</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica la cella selezionata</source>
+        <translation>&amp;Change the selected cell</translation>
+    </message>
+    <message>
+        <source>I&amp;nserisci una nuova cella shiftando le altre</source>
+        <translation>I&amp;nsert a new cell, shifting the others</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina la cella selezionata</source>
+        <translation>&amp;Delete the selected cell</translation>
+    </message>
+    <message>
+        <source>Elenco completo dei colori selezionati</source>
+        <translation>Full list of chosen colours</translation>
+    </message>
+    <message>
+        <source>Elenco dei colori selezionati e visualizzazione del relativo file *.map generato</source>
+        <translation>The chosen colours and the *.map file generated from them</translation>
+    </message>
+    <message>
+        <source>Barra Colori</source>
+        <translation>Colour Bar</translation>
+    </message>
+    <message>
+        <source>&amp;Aggiorna</source>
+        <translation>U&amp;pdate</translation>
+    </message>
+    <message>
+        <source>Aggiorna la BARRA COLORI</source>
+        <translation>Updates the COLOUR BAR</translation>
+    </message>
+    <message>
+        <source>Visualizza la sfumatura di colori relativa al file *.map</source>
+        <translation>Shows the colour gradient of the *.map file</translation>
+    </message>
+    <message>
+        <source>Vuota</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Elenco dei primi colori selezionati</source>
+        <translation>First chosen colours</translation>
+    </message>
+    <message>
+        <source>Cella %1</source>
+        <translation>Cell %1</translation>
+    </message>
+    <message>
+        <source>Visualizza il numero di colori selezionati</source>
+        <translation>Shows how many colours have been chosen</translation>
+    </message>
+    <message>
+        <source>&amp;Inserisci nuovo colore in testa</source>
+        <translation>&amp;Insert New Colour at the Top</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina ultimo colore</source>
+        <translation>Delete Last C&amp;olour</translation>
+    </message>
+    <message>
+        <source>&amp;Funzioni</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Stampa file carica mappa</source>
+        <translation>&amp;Print Map Loading Trace</translation>
+    </message>
+    <message>
+        <source>&amp;Uscita dal programma</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Informazioni</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Informazioni sul programma</source>
+        <translation>&amp;About Sfumatrix</translation>
+    </message>
+    <message>
+        <source>&amp;Versione</source>
+        <translation>&amp;Version</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>S&amp;trumenti</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Raccolta di mappe...</source>
+        <translation>Map &amp;Collection...</translation>
+    </message>
+    <message>
+        <source>uso di una mappa della raccolta</source>
+        <translation>Using a Collection Map</translation>
+    </message>
+    <message>
+        <source>La mappa attuale sarà sostituita da &quot;%1&quot;. Continuare?</source>
+        <translation>The current map will be replaced by &quot;%1&quot;. Continue?</translation>
+    </message>
+    <message>
+        <source>mappa dai preferiti</source>
+        <translation>Favourite Map</translation>
+    </message>
+    <message>
+        <source>Il file %1 non viene caricato: è già stato caricato un file o generata una mappa.
+Per caricare un altro file usare prima &quot;Resetta&quot;.</source>
+        <translation>The file %1 is not loaded: a file has already been loaded or a map generated.
+To load another file, use &quot;Reset&quot; first.</translation>
+    </message>
+    <message>
+        <source>&amp;Anteprima frattale</source>
+        <translation>&amp;Fractal Preview</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Si desidera veramente resettare i dati?</source>
+        <translation>Do you really want to reset the data?</translation>
+    </message>
+    <message>
+        <source>Si desidera veramente uscire dal programmma?</source>
+        <translation>Do you really want to exit the program?</translation>
+    </message>
+    <message>
+        <source>Si desidera stampare FILE.TXT di debug mappe?</source>
+        <translation>Do you want to print FILE.TXT, the map loading trace?</translation>
+    </message>
+    <message>
+        <source>Stampa FILE.TXT</source>
+        <translation>Print FILE.TXT</translation>
+    </message>
+    <message>
+        <source>Non è possibile stampare FILE.TXT</source>
+        <translation>Could not print FILE.TXT</translation>
+    </message>
+    <message>
+        <source>Versione del programma</source>
+        <translation>Program Version</translation>
+    </message>
+    <message>
+        <source>Mostra una prova della mappa</source>
+        <translation>Shows a trial of the map</translation>
+    </message>
+    <message>
+        <source>Numero di colori inseriti: %1</source>
+        <translation>Colours entered: %1</translation>
+    </message>
+    <message>
+        <source>Mostra la mappa di 256 colori</source>
+        <translation>Shows the 256-colour map</translation>
+    </message>
+    <message>
+        <source>Sfumatrix - Versione 1.2</source>
+        <translation>Sfumatrix - Version 1.2</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::Form2</name>
+    <message>
+        <source>Informazioni sul programma</source>
+        <translation>About Sfumatrix</translation>
+    </message>
+    <message>
+        <source>Non è possibile leggere help.txt</source>
+        <translation>Could not read help.txt</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::FractalPreview</name>
+    <message>
+        <source>Anteprima frattale</source>
+        <translation>Fractal Preview</translation>
+    </message>
+    <message>
+        <source>Immagine del frattale</source>
+        <translation>Fractal image</translation>
+    </message>
+    <message>
+        <source>Rotella: ingrandisce o riduce. Trascinare: sposta. Doppio clic: centra. Ctrl+clic sull&apos;insieme di Mandelbrot: sceglie la costante di Julia. Tasti + e -: ingrandisce e riduce; frecce: sposta.</source>
+        <translation>Wheel: zoom in or out. Drag: move. Double-click: centre. Ctrl+click on the Mandelbrot set: choose the Julia constant. + and - keys: zoom in and out; arrows: move.</translation>
+    </message>
+    <message>
+        <source>Frattale</source>
+        <translation>Fractal</translation>
+    </message>
+    <message>
+        <source>&amp;Frattale:</source>
+        <translation>&amp;Fractal:</translation>
+    </message>
+    <message>
+        <source>Costante, parte &amp;reale:</source>
+        <translation>Constant, &amp;real part:</translation>
+    </message>
+    <message>
+        <source>Costante di Julia, parte reale</source>
+        <translation>Julia constant, real part</translation>
+    </message>
+    <message>
+        <source>Parte &amp;immaginaria:</source>
+        <translation>&amp;Imaginary part:</translation>
+    </message>
+    <message>
+        <source>Costante di Julia, parte immaginaria</source>
+        <translation>Julia constant, imaginary part</translation>
+    </message>
+    <message>
+        <source>I&amp;terazioni:</source>
+        <translation>I&amp;terations:</translation>
+    </message>
+    <message>
+        <source>Iterazioni</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>&amp;Vista iniziale</source>
+        <translation>Initial &amp;View</translation>
+    </message>
+    <message>
+        <source>Vista iniziale</source>
+        <translation>Initial view</translation>
+    </message>
+    <message>
+        <source>Torna alla vista di partenza del frattale</source>
+        <translation>Goes back to the fractal&apos;s starting view</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Colori &amp;sfumati</source>
+        <translation>&amp;Smooth colours</translation>
+    </message>
+    <message>
+        <source>Colori sfumati</source>
+        <translation>Smooth colours</translation>
+    </message>
+    <message>
+        <source>Sfuma tra colori vicini della mappa invece di passare a salti</source>
+        <translation>Blends neighbouring colours of the map instead of stepping from one to the next</translation>
+    </message>
+    <message>
+        <source>Ruota la mappa solo nell&apos;anteprima, come il ciclo dei colori</source>
+        <translation>Rotates the map in the preview only, like colour cycling</translation>
+    </message>
+    <message>
+        <source>R&amp;otazione colori:</source>
+        <translation>C&amp;olour rotation:</translation>
+    </message>
+    <message>
+        <source>Rotazione colori</source>
+        <translation>Colour rotation</translation>
+    </message>
+    <message>
+        <source>Immagine PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source> pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Larghezza:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>Larghezza dell&apos;immagine</source>
+        <translation>Image width</translation>
+    </message>
+    <message>
+        <source>&amp;Altezza:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>Altezza dell&apos;immagine</source>
+        <translation>Image height</translation>
+    </message>
+    <message>
+        <source>Salva imma&amp;gine...</source>
+        <translation>Save Ima&amp;ge...</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Salva la vista attuale come immagine PNG della dimensione scelta</source>
+        <translation>Saves the current view as a PNG image of the chosen size</translation>
+    </message>
+    <message>
+        <source>Centro %1 %2 %3i
+Larghezza %4</source>
+        <translation>Centre %1 %2 %3i
+Width %4</translation>
+    </message>
+    <message>
+        <source>
+Calcolo in corso...</source>
+        <translation>
+Computing...</translation>
+    </message>
+    <message>
+        <source>Immagini PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Calcolo dell&apos;immagine di %1 × %2 pixel in corso...</source>
+        <translation>Computing the image of %1 × %2 pixels...</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare l&apos;immagine %1</source>
+        <translation>Could not save the image %1</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::GradientChooserDialog</name>
+    <message>
+        <source>Scegli il gradiente</source>
+        <translation>Choose a Gradient</translation>
+    </message>
+    <message>
+        <source>Il file %1 contiene %2 gradienti: quale si importa?</source>
+        <translation>The file %1 holds %2 gradients: which one should be imported?</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Mostra solo i gradienti il cui nome contiene il testo</source>
+        <translation>Shows only the gradients whose name contains the text</translation>
+    </message>
+    <message>
+        <source>&amp;Cerca:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Gradienti</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>&amp;Gradienti:</source>
+        <translation>&amp;Gradients:</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::ImageCanvas</name>
+    <message>
+        <source>Immagine</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Nessuna immagine aperta</source>
+        <translation>No image open</translation>
+    </message>
+    <message>
+        <source>Immagine di %1 × %2 pixel: un clic aggiunge un punto del percorso, un doppio clic o Invio lo chiude, Backspace toglie l&apos;ultimo punto, Esc lo cancella</source>
+        <translation>Image of %1 × %2 pixels: a click adds a point to the path, a double-click or Enter closes it, Backspace removes the last point, Esc clears it</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::ImageLoading</name>
+    <message>
+        <source>Non è possibile aprire l&apos;immagine %1.
+%2</source>
+        <translation>Could not open the image %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Il file non è un&apos;immagine PNG o JPEG.</source>
+        <translation>The file is not a PNG or JPEG image.</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine ha %1 × %2 pixel: più di 100 milioni non sono ammessi.</source>
+        <translation>The image has %1 × %2 pixels: more than 100 million are not allowed.</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine è danneggiata o incompleta.</source>
+        <translation>The image is damaged or incomplete.</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::ImagePaletteDialog</name>
+    <message>
+        <source>Mappa da un&apos;immagine</source>
+        <translation>Map from an Image</translation>
+    </message>
+    <message>
+        <source>Apri &amp;immagine...</source>
+        <translation>Open &amp;Image...</translation>
+    </message>
+    <message>
+        <source>Apri immagine</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>Lungo un &amp;percorso</source>
+        <translation>Along a &amp;path</translation>
+    </message>
+    <message>
+        <source>Lungo un percorso</source>
+        <translation>Along a path</translation>
+    </message>
+    <message>
+        <source>I colori dell&apos;immagine lungo una spezzata tracciata con clic</source>
+        <translation>The image&apos;s colours along a line drawn with clicks</translation>
+    </message>
+    <message>
+        <source>Colori &amp;dominanti</source>
+        <translation>&amp;Dominant colours</translation>
+    </message>
+    <message>
+        <source>Colori dominanti</source>
+        <translation>Dominant colours</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Ogni voce è la media di un quadrato di lato 2 × raggio + 1</source>
+        <translation>Each entry is the mean of a square with sides of 2 × radius + 1</translation>
+    </message>
+    <message>
+        <source>&amp;Raggio:</source>
+        <translation>&amp;Radius:</translation>
+    </message>
+    <message>
+        <source>Un clic sull&apos;immagine aggiunge un punto; doppio clic o Invio chiude il percorso, Backspace toglie l&apos;ultimo punto, Esc lo cancella.</source>
+        <translation>A click on the image adds a point; a double-click or Enter closes the path, Backspace removes the last point, Esc clears it.</translation>
+    </message>
+    <message>
+        <source>Numero di colori</source>
+        <translation>Number of colours</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Proporzionali alle &amp;quote</source>
+        <translation>Proportional to their &amp;shares</translation>
+    </message>
+    <message>
+        <source>Proporzionali alle quote</source>
+        <translation>Proportional to their shares</translation>
+    </message>
+    <message>
+        <source>Quote dei colori</source>
+        <translation>Colour shares</translation>
+    </message>
+    <message>
+        <source>Numero di &amp;colori:</source>
+        <translation>Number of &amp;colours:</translation>
+    </message>
+    <message>
+        <source>S&amp;eme:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Q&amp;uote dei colori:</source>
+        <translation>Colour s&amp;hares:</translation>
+    </message>
+    <message>
+        <source>Mappa ottenuta</source>
+        <translation>Resulting map</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::KeyMarkers</name>
+    <message>
+        <source>Posizioni dei colori chiave</source>
+        <translation>Key colour positions</translation>
+    </message>
+    <message>
+        <source>Trascinare una freccia per spostare il colore chiave lungo la mappa</source>
+        <translation>Drag an arrow to move its key colour along the map</translation>
+    </message>
+    <message>
+        <source>%1 colori chiave</source>
+        <translation>%1 key colours</translation>
+    </message>
+    <message>
+        <source>%1 colori chiave vicini, voci da %2 a %3</source>
+        <translation>%1 neighbouring key colours, entries %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::KeyPositionsDialog</name>
+    <message>
+        <source>Posizioni dei colori chiave</source>
+        <translation>Key Colour Positions</translation>
+    </message>
+    <message>
+        <source>Voce della mappa di ogni colore chiave. Il primo colore resta alla voce 1 e l&apos;ultimo alla voce 256.</source>
+        <translation>The map entry of each key colour. The first colour stays at entry 1 and the last at entry 256.</translation>
+    </message>
+    <message>
+        <source>Colore %1:</source>
+        <translation>Colour %1:</translation>
+    </message>
+    <message>
+        <source>Voce </source>
+        <translation>Entry </translation>
+    </message>
+    <message>
+        <source>Voce del colore %1</source>
+        <translation>Entry of colour %1</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::LibraryRowPainter</name>
+    <message>
+        <source> · %1 colori chiave</source>
+        <translation> · %1 key colours</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::LibraryRows</name>
+    <message>
+        <source>, preferito %1</source>
+        <translation>, favourite %1</translation>
+    </message>
+    <message>
+        <source>, file %1, illeggibile: %2</source>
+        <translation>, file %1, unreadable: %2</translation>
+    </message>
+    <message>
+        <source>, file %1, formato %2</source>
+        <translation>, file %1, format %2</translation>
+    </message>
+    <message>
+        <source>, %1 colori chiave</source>
+        <translation>, %1 key colours</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::LibraryWindow</name>
+    <message>
+        <source>Raccolta di mappe</source>
+        <translation>Map Collection</translation>
+    </message>
+    <message>
+        <source>Ca&amp;rtella...</source>
+        <translation>&amp;Folder...</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Sceglie la cartella da mostrare, con le sue sottocartelle</source>
+        <translation>Chooses the folder to show, with its subfolders</translation>
+    </message>
+    <message>
+        <source>Le cartelle usate di recente</source>
+        <translation>The folders used recently</translation>
+    </message>
+    <message>
+        <source>nome o file</source>
+        <translation>name or file</translation>
+    </message>
+    <message>
+        <source>Mostra solo le mappe il cui nome o file contiene il testo</source>
+        <translation>Shows only the maps whose name or file contains the text</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Luminosità</source>
+        <translation>Lightness</translation>
+    </message>
+    <message>
+        <source>Croma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Tinta</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Colori chiave</source>
+        <translation>Key colours</translation>
+    </message>
+    <message>
+        <source>&amp;Inverti</source>
+        <translation>&amp;Reverse</translation>
+    </message>
+    <message>
+        <source>Ordine inverso</source>
+        <translation>Reverse order</translation>
+    </message>
+    <message>
+        <source>Solo &amp;preferiti</source>
+        <translation>Fa&amp;vourites only</translation>
+    </message>
+    <message>
+        <source>Solo preferiti</source>
+        <translation>Favourites only</translation>
+    </message>
+    <message>
+        <source>Frecce: prova la mappa. Invio o doppio clic: usa la mappa. Asterisco: preferito sì o no. Esc: torna alla mappa di prima.</source>
+        <translation>Arrows: try the map. Enter or double-click: use the map. Asterisk: favourite or not. Esc: back to the previous map.</translation>
+    </message>
+    <message>
+        <source>Preferi&amp;to</source>
+        <translation>Favouri&amp;te</translation>
+    </message>
+    <message>
+        <source>Preferito</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Aggiunge la mappa ai preferiti o la toglie (tasto *)</source>
+        <translation>Adds the map to the favourites or takes it out (* key)</translation>
+    </message>
+    <message>
+        <source>&amp;Usa questa mappa</source>
+        <translation>&amp;Use This Map</translation>
+    </message>
+    <message>
+        <source>Usa questa mappa</source>
+        <translation>Use this map</translation>
+    </message>
+    <message>
+        <source>La mappa diventa quella della finestra principale (Invio)</source>
+        <translation>Makes this the main window&apos;s map (Enter)</translation>
+    </message>
+    <message>
+        <source>C&amp;hiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiude la finestra e torna alla mappa di prima</source>
+        <translation>Closes the window and goes back to the previous map</translation>
+    </message>
+    <message>
+        <source>Stato della raccolta</source>
+        <translation>Collection status</translation>
+    </message>
+    <message>
+        <source>Cartelle rece&amp;nti:</source>
+        <translation>Rece&amp;nt folders:</translation>
+    </message>
+    <message>
+        <source>Cartelle recenti</source>
+        <translation>Recent folders</translation>
+    </message>
+    <message>
+        <source>&amp;Cerca:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;Ordina per:</source>
+        <translation>S&amp;ort by:</translation>
+    </message>
+    <message>
+        <source>Ordina per</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>&amp;Mappe:</source>
+        <translation>&amp;Maps:</translation>
+    </message>
+    <message>
+        <source>Mappe</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Lettura di %1: %2 mappe finora...</source>
+        <translation>Reading %1: %2 maps so far...</translation>
+    </message>
+    <message>
+        <source>%1 mappe in %2, %3 mostrate.</source>
+        <translation>%1 maps in %2, %3 shown.</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::MapStrip</name>
+    <message>
+        <source>Nessuna mappa</source>
+        <translation>No map</translation>
+    </message>
+    <message>
+        <source>Mostra la mappa di 256 colori</source>
+        <translation>Shows the 256-colour map</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::MessageBox</name>
+    <message>
+        <source>Attenzione</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::PlatformTexts</name>
+    <message>
+        <source>Files mappe (*.MAP)</source>
+        <translation>Map files (*.MAP)</translation>
+    </message>
+    <message>
+        <source>Tutti i files (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::ProgressRun</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Attendere</source>
+        <translation>Please Wait</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::QtPlatform</name>
+    <message>
+        <source>Scegli una cartella</source>
+        <translation>Choose a Folder</translation>
+    </message>
+    <message>
+        <source>Immagini (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::RandomPaletteDialog</name>
+    <message>
+        <source>rosso</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>Mappa casuale</source>
+        <translation>Random Map</translation>
+    </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Armonia in OKLCH</source>
+        <translation>Harmony in OKLCH</translation>
+    </message>
+    <message>
+        <source>Coseno</source>
+        <translation>Cosine</translation>
+    </message>
+    <message>
+        <source>Cammino casuale</source>
+        <translation>Random walk</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <translation>Scheme</translation>
+    </message>
+    <message>
+        <source>Analoga</source>
+        <translation>Analogous</translation>
+    </message>
+    <message>
+        <source>Complementare</source>
+        <translation>Complementary</translation>
+    </message>
+    <message>
+        <source>Complementare divisa</source>
+        <translation>Split complementary</translation>
+    </message>
+    <message>
+        <source>Triadica</source>
+        <translation>Triadic</translation>
+    </message>
+    <message>
+        <source>Tetradica</source>
+        <translation>Tetradic</translation>
+    </message>
+    <message>
+        <source>Numero di colori chiave</source>
+        <translation>Number of key colours</translation>
+    </message>
+    <message>
+        <source>Andamento della luminosità</source>
+        <translation>Lightness contour</translation>
+    </message>
+    <message>
+        <source>Crescente</source>
+        <translation>Rising</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Falling</translation>
+    </message>
+    <message>
+        <source>Onda</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>&amp;Metodo:</source>
+        <translation>&amp;Method:</translation>
+    </message>
+    <message>
+        <source>&amp;Schema:</source>
+        <translation>&amp;Scheme:</translation>
+    </message>
+    <message>
+        <source>Numero di colori c&amp;hiave:</source>
+        <translation>Number of &amp;key colours:</translation>
+    </message>
+    <message>
+        <source>Andamento della &amp;luminosità:</source>
+        <translation>&amp;Lightness contour:</translation>
+    </message>
+    <message>
+        <source>&amp;Termini del coseno: a + b·cos(2π(c·t + d))</source>
+        <translation>Cosine &amp;terms: a + b·cos(2π(c·t + d))</translation>
+    </message>
+    <message>
+        <source>Termine %1 del %2</source>
+        <translation>Term %1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Ciclica (la voce 256 si unisce alla 1)</source>
+        <translation>&amp;Cyclic (entry 256 joins entry 1)</translation>
+    </message>
+    <message>
+        <source>Ciclica</source>
+        <translation>Cyclic</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>S&amp;eme:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Un&apos;&amp;altra</source>
+        <translation>&amp;Another</translation>
+    </message>
+    <message>
+        <source>Un&apos;altra</source>
+        <translation>Another</translation>
+    </message>
+    <message>
+        <source>Un nuovo seme, e la mappa che ne viene</source>
+        <translation>A new seed, and the map it gives</translation>
+    </message>
+    <message>
+        <source>Mappa ottenuta</source>
+        <translation>Resulting map</translation>
+    </message>
+    <message>
+        <source>A&amp;nnulla</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::TextPrinter</name>
+    <message>
+        <source>La stampante non ha accettato il documento.</source>
+        <translation>The printer did not accept the document.</translation>
+    </message>
+    <message>
+        <source>La stampante non ha accettato una nuova pagina.</source>
+        <translation>The printer did not accept a new page.</translation>
+    </message>
+    <message>
+        <source>La stampa non è stata completata.</source>
+        <translation>Printing was not completed.</translation>
+    </message>
+    <message>
+        <source>Nessuna stampante predefinita è installata.</source>
+        <translation>No default printer is installed.</translation>
+    </message>
+</context>
+</TS>
