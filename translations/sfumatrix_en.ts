@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>sfumatrix::AnalysisWindow</name>
+    <message>
+        <source>Analisi della mappa</source>
+        <translation>Map Analysis</translation>
+    </message>
+    <message>
+        <source>Riepilogo dell&apos;analisi</source>
+        <translation>Analysis summary</translation>
+    </message>
+    <message>
+        <source>Passare con il puntatore su un grafico per leggere i valori di una voce.</source>
+        <translation>Point at a plot to read the values of an entry.</translation>
+    </message>
+    <message>
+        <source>Valori della voce sotto il puntatore</source>
+        <translation>Values of the entry under the pointer</translation>
+    </message>
+    <message>
+        <source>Luminosità OKLab (L)</source>
+        <translation>OKLab lightness (L)</translation>
+    </message>
+    <message>
+        <source>Grafico della luminosità OKLab</source>
+        <translation>OKLab lightness plot</translation>
+    </message>
+    <message>
+        <source>Croma OKLab (C)</source>
+        <translation>OKLab chroma (C)</translation>
+    </message>
+    <message>
+        <source>Grafico della croma OKLab</source>
+        <translation>OKLab chroma plot</translation>
+    </message>
+    <message>
+        <source>Tinta OKLab (gradi)</source>
+        <translation>OKLab hue (degrees)</translation>
+    </message>
+    <message>
+        <source>Grafico della tinta OKLab</source>
+        <translation>OKLab hue plot</translation>
+    </message>
+    <message>
+        <source>Differenza dalla voce seguente (ΔE00)</source>
+        <translation>Difference from the next entry (ΔE00)</translation>
+    </message>
+    <message>
+        <source>Grafico della differenza CIEDE2000 tra voci vicine</source>
+        <translation>Plot of the CIEDE2000 difference between neighbouring entries</translation>
+    </message>
+    <message>
+        <source>Canali rosso, verde e blu</source>
+        <translation>Red, green and blue channels</translation>
+    </message>
+    <message>
+        <source>Grafico dei canali R, G e B</source>
+        <translation>Plot of the R, G and B channels</translation>
+    </message>
+    <message>
+        <source>Pixel per voce nell&apos;anteprima</source>
+        <translation>Pixels per entry in the preview</translation>
+    </message>
+    <message>
+        <source>Istogramma dell&apos;uso delle voci</source>
+        <translation>Histogram of entry usage</translation>
+    </message>
+    <message>
+        <source>Nessun dato: i pixel di ogni voce arrivano dall&apos;anteprima frattale.</source>
+        <translation>No data yet: the pixels of each entry come from the fractal preview.</translation>
+    </message>
+    <message>
+        <source>Come si vede la mappa</source>
+        <translation>How the map is seen</translation>
+    </message>
+    <message>
+        <source>La mappa</source>
+        <translation>The map</translation>
+    </message>
+    <message>
+        <source>La mappa in scala di grigi</source>
+        <translation>The map in greyscale</translation>
+    </message>
+    <message>
+        <source>La mappa vista con la protanopia</source>
+        <translation>The map as seen with protanopia</translation>
+    </message>
+    <message>
+        <source>La mappa vista con la deuteranopia</source>
+        <translation>The map as seen with deuteranopia</translation>
+    </message>
+    <message>
+        <source>La mappa vista con la tritanopia</source>
+        <translation>The map as seen with tritanopia</translation>
+    </message>
+    <message>
+        <source>Mappa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Scala di grigi</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Deuteranomalia %1 %</source>
+        <translation>Deuteranomaly %1 %</translation>
+    </message>
+    <message>
+        <source>Gravità della deficienza</source>
+        <translation>Severity of the deficiency</translation>
+    </message>
+    <message>
+        <source>Gravità della deficienza in per cento</source>
+        <translation>Severity of the deficiency in per cent</translation>
+    </message>
+    <message>
+        <source>&amp;Gravità:</source>
+        <translation>&amp;Severity:</translation>
+    </message>
+    <message>
+        <source>Soglia dei salti in ΔE00</source>
+        <translation>Jump threshold in ΔE00</translation>
+    </message>
+    <message>
+        <source>&amp;Soglia dei salti (ΔE00):</source>
+        <translation>Jump &amp;threshold (ΔE00):</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Protanomalia %1 %</source>
+        <translation>Protanomaly %1 %</translation>
+    </message>
+    <message>
+        <source>Tritanomalia %1 %</source>
+        <translation>Tritanomaly %1 %</translation>
+    </message>
+    <message>
+        <source>la luminosità cresce dalla prima all&apos;ultima voce</source>
+        <translation>lightness rises from the first entry to the last</translation>
+    </message>
+    <message>
+        <source>la luminosità scende dalla prima all&apos;ultima voce</source>
+        <translation>lightness falls from the first entry to the last</translation>
+    </message>
+    <message>
+        <source>la luminosità è la stessa in tutta la mappa</source>
+        <translation>lightness is the same across the whole map</translation>
+    </message>
+    <message>
+        <source>la luminosità sale e scende</source>
+        <translation>lightness rises and falls</translation>
+    </message>
+    <message>
+        <source>Salto massimo %1 dalla voce %2 alla %3; dalla 256 alla 1: %4; salti oltre %5: %6; %7.</source>
+        <translation>Largest step %1, from entry %2 to %3; from 256 to 1: %4; jumps above %5: %6; %7.</translation>
+    </message>
+    <message>
+        <source>Voce %1: R %2, G %3, B %4; L %5, C %6, tinta %7°; ΔE00 alla voce %8: %9</source>
+        <translation>Entry %1: R %2, G %3, B %4; L %5, C %6, hue %7°; ΔE00 to entry %8: %9</translation>
+    </message>
+    <message>
+        <source>; pixel: %1</source>
+        <translation>; pixels: %1</translation>
+    </message>
+</context>
+<context>
     <name>sfumatrix::ColorAdjustDialog</name>
     <message>
         <source>Regola i colori</source>
@@ -74,6 +249,76 @@
     <message>
         <source>, cursore</source>
         <translation>, slider</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::CycleGifDialog</name>
+    <message>
+        <source>Salva animazione GIF</source>
+        <translation>Save GIF Animation</translation>
+    </message>
+    <message>
+        <source> pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source> centesimi di secondo</source>
+        <translation> hundredths of a second</translation>
+    </message>
+    <message>
+        <source>Larghezza dell&apos;animazione</source>
+        <translation>Width of the animation</translation>
+    </message>
+    <message>
+        <source>Altezza dell&apos;animazione</source>
+        <translation>Height of the animation</translation>
+    </message>
+    <message>
+        <source>Fotogrammi per ciclo</source>
+        <translation>Frames per cycle</translation>
+    </message>
+    <message>
+        <source>Durata di ogni fotogramma</source>
+        <translation>Duration of each frame</translation>
+    </message>
+    <message>
+        <source>&amp;Larghezza:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Altezza:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Fotogrammi per ciclo:</source>
+        <translation>&amp;Frames per cycle:</translation>
+    </message>
+    <message>
+        <source>&amp;Durata di ogni fotogramma:</source>
+        <translation>Frame &amp;duration:</translation>
+    </message>
+    <message>
+        <source>Un ciclo completo percorre le 256 voci della mappa; i fotogrammi lo dividono in parti uguali e l&apos;animazione si ripete senza fine.</source>
+        <translation>A full cycle runs through all 256 entries of the map; the frames divide it into equal parts, and the animation loops forever.</translation>
+    </message>
+    <message>
+        <source>Il GIF non può sfumare tra due voci: ogni pixel mostra il colore della sua voce, come senza &quot;Colori sfumati&quot;.</source>
+        <translation>A GIF cannot blend between two entries: each pixel shows the colour of its own entry, as without &quot;Smooth colours&quot;.</translation>
+    </message>
+    <message>
+        <source>Un ciclo dura %1 secondi.</source>
+        <translation>One cycle lasts %1 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::EntryMarks</name>
+    <message>
+        <source>Voce indicata nell&apos;anteprima frattale</source>
+        <translation>Entry pointed at in the fractal preview</translation>
+    </message>
+    <message>
+        <source>Voce %1</source>
+        <translation>Entry %1</translation>
     </message>
 </context>
 <context>
@@ -604,6 +849,18 @@ To load another file, use &quot;Reset&quot; first.</translation>
         <source>Sfumatrix - Versione 1.2</source>
         <translation>Sfumatrix - Version 1.2</translation>
     </message>
+    <message>
+        <source>A&amp;nalisi della mappa...</source>
+        <translation>Map &amp;Analysis...</translation>
+    </message>
+    <message>
+        <source>Per modificare un colore chiave dall&apos;anteprima servono almeno 2 colori chiave.</source>
+        <translation>Changing a key colour from the preview needs at least 2 key colours.</translation>
+    </message>
+    <message>
+        <source>modifica del colore chiave %1</source>
+        <translation>Changing Key Colour %1</translation>
+    </message>
 </context>
 <context>
     <name>sfumatrix::Form2</name>
@@ -765,6 +1022,130 @@ Computing...</translation>
     <message>
         <source>Non è possibile salvare l&apos;immagine %1</source>
         <translation>Could not save the image %1</translation>
+    </message>
+    <message>
+        <source>Ciclo dei colori</source>
+        <translation>Colour cycling</translation>
+    </message>
+    <message>
+        <source>&amp;Ciclo dei colori</source>
+        <translation>Colour &amp;cycling</translation>
+    </message>
+    <message>
+        <source>Fa ruotare la mappa nell&apos;anteprima; la barra spaziatrice lo avvia e lo ferma</source>
+        <translation>Turns the map round in the preview; the space bar starts and stops it</translation>
+    </message>
+    <message>
+        <source> voci al secondo</source>
+        <translation> entries per second</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Forwards</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Backwards</translation>
+    </message>
+    <message>
+        <source>Avanti: ogni colore scende verso le iterazioni più basse</source>
+        <translation>Forwards: each colour moves towards lower iterations</translation>
+    </message>
+    <message>
+        <source>Salva anima&amp;zione GIF...</source>
+        <translation>Save GIF &amp;Animation...</translation>
+    </message>
+    <message>
+        <source>Salva animazione GIF</source>
+        <translation>Save GIF Animation</translation>
+    </message>
+    <message>
+        <source>Salva un ciclo completo dei colori come GIF animato che si ripete</source>
+        <translation>Saves one full colour cycle as a looping animated GIF</translation>
+    </message>
+    <message>
+        <source>V&amp;elocità:</source>
+        <translation>S&amp;peed:</translation>
+    </message>
+    <message>
+        <source>Velocità del ciclo</source>
+        <translation>Cycling speed</translation>
+    </message>
+    <message>
+        <source>&amp;Direzione:</source>
+        <translation>&amp;Direction:</translation>
+    </message>
+    <message>
+        <source>Direzione del ciclo</source>
+        <translation>Cycling direction</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Scala di grigi</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Mostra la mappa come la vede chi ha un difetto della visione dei colori</source>
+        <translation>Shows the map as someone with a colour vision deficiency sees it</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>100 %: il difetto pieno; valori minori, un difetto più lieve</source>
+        <translation>100 %: the full deficiency; lower values, a milder one</translation>
+    </message>
+    <message>
+        <source>Vista si&amp;mulata:</source>
+        <translation>Si&amp;mulated view:</translation>
+    </message>
+    <message>
+        <source>Vista simulata</source>
+        <translation>Simulated view</translation>
+    </message>
+    <message>
+        <source>I&amp;ntensità:</source>
+        <translation>Sev&amp;erity:</translation>
+    </message>
+    <message>
+        <source>Intensità del difetto</source>
+        <translation>Severity of the deficiency</translation>
+    </message>
+    <message>
+        <source>Voce %1 · interno</source>
+        <translation>Entry %1 · inside</translation>
+    </message>
+    <message>
+        <source>Voce %1 · iterazione %2</source>
+        <translation>Entry %1 · iteration %2</translation>
+    </message>
+    <message>
+        <source>Animazioni GIF (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>Composizione dell&apos;animazione GIF in corso...</source>
+        <translation>Composing the GIF animation...</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare l&apos;animazione %1</source>
+        <translation>Could not save the animation %1</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,10 @@
 // Italian source of a message that the catalogue translates, and the access
 // keys stay unique within each window and each menu.
 
+#include "analysis_window.h"
 #include "color_adjust_dialog.h"
+#include "cycle_gif_dialog.h"
+#include "entry_plot.h"
 #include "form2.h"
 #include "fractal_preview.h"
 #include "gradient_chooser_dialog.h"
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -301,6 +305,25 @@ TEST_F(EnglishWindowsTest, TheFractalPreview)
     CheckWindow(window->previewWindow());
 }
 
+TEST_F(EnglishWindowsTest, TheMapAnalysisWithItsSummaryValuesAndUsage)
+{
+    appendKeys({kBlack, kOrange, kWhite});
+    window->Genera->trigger();
+    window->Analisi_mappa->trigger();
+    AnalysisWindow* analysis = window->analysisWindow();
+    ASSERT_NE(analysis, nullptr);
+    CheckWindow(analysis); // before any usage: the empty plot's text
+    std::array<std::uint32_t, 256> usage{};
+    usage[9] = 42;
+    analysis->showUsage(usage);
+    const QPoint at = analysis->UsagePlot->pointOf(10);
+    QMouseEvent move(QEvent::MouseMove, at, analysis->UsagePlot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(analysis->UsagePlot, &move);
+    EXPECT_TRUE(analysis->Status->text().startsWith(QStringLiteral("Entry 10: "))) << analysis->Status->text().toStdString();
+    CheckWindow(analysis);
+}
+
 TEST_F(EnglishWindowsTest, TheMapCollection)
 {
     ASSERT_TRUE(QDir(programFolder()).mkdir(QStringLiteral("raccolta")));
@@ -347,6 +370,9 @@ TEST(EnglishDialogsTest, ThePaletteWindowsAndTheSmallDialogs)
 
     KeyPositionsDialog positions({{0x000000, 1}, {0x0080FF, 100}, {0xFFFFFF, 256}});
     CheckWindow(&positions);
+
+    CycleGifDialog gif(CycleGifSettings{}, true);
+    CheckWindow(&gif);
 }
 
 // The checker itself: Italian found, English and texts the catalogue keeps alone.
