@@ -1,6 +1,7 @@
 #include "fractal_canvas.h"
 
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -75,6 +76,15 @@ void FractalCanvas::mousePressEvent(QMouseEvent* event)
     dragging_ = true;
     lastDrag_ = event->position();
     setCursor(Qt::ClosedHandCursor);
+}
+
+void FractalCanvas::contextMenuEvent(QContextMenuEvent* event)
+{
+    // From the keyboard the menu belongs to the middle of the picture.
+    const QPointF at = event->reason() == QContextMenuEvent::Mouse ? QPointF(event->pos()) + QPointF(0.5, 0.5)
+                                                                   : QPointF(width() / 2.0, height() / 2.0);
+    emit entryMenuRequested(at, mapToGlobal(at.toPoint()));
+    event->accept();
 }
 
 void FractalCanvas::mouseMoveEvent(QMouseEvent* event)

@@ -33,12 +33,15 @@ signals:
     // Alt+click and Alt+double-click: an entry of the map taken by its place.
     void entryClicked(QPointF position);
     void entryDoubleClicked(QPointF position);
+    // A right-click or the menu key: the entry's menu at that place.
+    void entryMenuRequested(QPointF position, QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -20,6 +20,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
@@ -233,6 +234,10 @@ void FractalPreview::buildControls()
         if (const std::optional<int> entry = entryAt(position))
             emit entryEditRequested(*entry);
     });
+    connect(Canvas, &FractalCanvas::entryMenuRequested, this, [this](QPointF position, QPoint globalPosition) {
+        if (QMenu* menu = entryMenu(position))
+            menu->popup(globalPosition);
+    });
     // A user's own rotation is where the cycle goes on from.
     connect(Offset, &QSpinBox::valueChanged, this, &FractalPreview::anchorCycle);
     buildCycleBar();
@@ -382,6 +387,21 @@ void FractalPreview::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+QMenu* FractalPreview::entryMenu(QPointF position)
+{
+    const std::optional<int> entry = entryAt(position);
+    if (!entry)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(tr("Voce %1").arg(*entry));
+    const int chosen = *entry;
+    menu->addAction(tr("&Scegli la voce %1").arg(chosen), this, [this, chosen] { emit entrySelected(chosen); });
+    menu->addAction(tr("&Modifica il colore chiave più vicino..."), this,
+                    [this, chosen] { emit entryEditRequested(chosen); });
+    return menu;
 }
 
 std::optional<int> FractalPreview::entryAt(QPointF position) const

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTimer;
@@ -80,6 +81,11 @@ public:
     // Shows another map than the palette's (a trial) until followPalette.
     void showMap(const MapTableType& map);
     const MapTableType& shownMap() const { return map_; }
+
+    // The menu of the entry at a place of the picture: the same as Alt+click
+    // and Alt+double-click, for desktops whose window manager takes Alt+click
+    // for itself. Nothing where no entry is shown. Deleted when it closes.
+    QMenu* entryMenu(QPointF position);
 
     fractal::View view() const { return view_; }
     void setView(const fractal::View& view);

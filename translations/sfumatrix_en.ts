@@ -1147,6 +1147,18 @@ Computing...</translation>
         <source>Non è possibile salvare l&apos;animazione %1</source>
         <translation>Could not save the animation %1</translation>
     </message>
+    <message>
+        <source>Voce %1</source>
+        <translation>Entry %1</translation>
+    </message>
+    <message>
+        <source>&amp;Scegli la voce %1</source>
+        <translation>&amp;Select Entry %1</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica il colore chiave più vicino...</source>
+        <translation>&amp;Change the Nearest Key Colour...</translation>
+    </message>
 </context>
 <context>
     <name>sfumatrix::GradientChooserDialog</name>

@@ -13,10 +13,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 
@@ -195,6 +198,36 @@ TEST_F(PreviewFeaturesTest, AltDoubleClickEditsTheNearerKeyAsOneStep)
     EXPECT_EQ(state, before);
     EXPECT_EQ(window->Annulla->text(), undoBefore);
     EXPECT_EQ(preview->shownMap(), before.MapTable);
+}
+
+TEST_F(PreviewFeaturesTest, TheEntrysMenuSelectsAndEditsAsAltClicksDo)
+{
+    FractalPreview* preview = open();
+    generate({kBlack, kOrange, kWhite, kBlue}); // evenly spaced: keys at 1, 86, 171, 256
+    const QPointF at(3.5, 4.5);
+    const int entry = static_cast<int>(countAt(preview, 3, 4) % 256) + 1;
+    ASSERT_LT(entry, 86);
+    QMenu* menu = preview->entryMenu(at);
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("&Scegli la voce %1").arg(entry));
+    actions[0]->trigger();
+    EXPECT_EQ(window->Voce_puntata->selection(), (std::optional(std::pair{1, 86})));
+    platform.colors.push_back(kGreen);
+    actions[1]->trigger();
+    ASSERT_TRUE(platform.colors.empty()); // the colour dialog was asked
+    EXPECT_EQ(window->Annulla->text(), QStringLiteral("&Annulla modifica del colore chiave %1").arg(entry - 1 <= 86 - entry ? 1 : 2));
+    delete menu;
+
+    // A right-click on the picture asks for the same menu.
+    QSignalSpy asked(preview->Canvas, &FractalCanvas::entryMenuRequested);
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(3, 4), preview->Canvas->mapToGlobal(QPoint(3, 4)));
+    QApplication::sendEvent(preview->Canvas, &right);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().at(0).toPointF(), at);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 TEST_F(PreviewFeaturesTest, AltDoubleClickWithoutKeysIsRefused)
