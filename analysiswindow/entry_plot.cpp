@@ -1,6 +1,7 @@
 #include "entry_plot.h"
 
 #include <QMouseEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,7 +23,7 @@ QString AxisText(double value, double span)
 {
     if (span >= 20 || (value == std::floor(value) && std::abs(value) < 1e6))
         return QString::number(std::llround(value));
-    return QString::number(value, 'g', 3);
+    return QLocale().toString(value, 'g', 3); // decimals as the program's language writes them
 }
 
 } // namespace
@@ -208,7 +209,7 @@ void EntryPlot::paintEvent(QPaintEvent*)
             const QPoint at = pointOf(largest_[rank]);
             const double value = series_.front().values[static_cast<std::size_t>(largest_[rank] - 1)];
             if (value > high_) {
-                const QString text = QStringLiteral("%1: %2").arg(rank + 1).arg(value, 0, 'f', 1);
+                const QString text = QStringLiteral("%1: %2").arg(rank + 1).arg(QLocale().toString(value, 'f', 1));
                 const QRectF label(at.x() - 84, area.top() + 2 + 14 * static_cast<double>(rank), 80, 14);
                 painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, text);
             } else {
