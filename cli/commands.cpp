@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "file_io.h"
 #include "png_image.h"
+#include "tool_text.h"
 
 #include "coloring.h"
 #include "fast_iteration.h"
@@ -153,7 +154,7 @@ int RunRender(const RenderCommand& command)
     fractal::ColorImage(*counts, *map, command.coloring, pixels);
     const PngBytes png = EncodePng(command.request.size, pixels);
     if (!png.failure.empty()) {
-        ReportError(command.output, 0, "l'immagine PNG non si può comporre: " + png.failure);
+        ReportError(command.output, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG non si può comporre: %1"), {png.failure}));
         return kExitBadInput;
     }
     if (auto error = WriteFileAtomically(command.output, png.bytes)) {

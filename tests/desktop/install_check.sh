@@ -5,6 +5,7 @@
 # - the program folder holds exactly the program, help.txt beside it, the
 #   batch tool, the desktop entry, the icons at their sizes and the MIME type;
 #   the installed maps in share/sfumatrix/maps are the build's, 24 or more;
+#   the compiled translations in share/sfumatrix/translations are the build's;
 # - desktop-file-validate accepts the entry, which starts the installed
 #   program by its path and names the icon by its theme name;
 # - a colour map called *.map gets the colour map type, a kind of text/plain,
@@ -37,8 +38,11 @@ $icons/32x32/apps/sfumatrix.png
 $icons/48x48/apps/sfumatrix.png
 $icons/scalable/apps/sfumatrix.svg
 share/mime/packages/sfumatrix.xml"
+[ -f "$(dirname "$0")/../../help-en.txt" ] && expected+=$'\nhelp-en.txt'
 maps=share/sfumatrix/maps
-installed=$(cd "$prefix" && find . ! -type d ! -path "./$maps/*" | sed 's|^\./||' | LC_ALL=C sort)
+translations=share/sfumatrix/translations
+installed=$(cd "$prefix" && find . ! -type d ! -path "./$maps/*" ! -path "./$translations/*" | sed 's|^\./||' \
+    | LC_ALL=C sort)
 [ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] \
     || desktop_fail "installed files differ (< expected, > installed):$(echo;
         diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed"))"
@@ -46,6 +50,9 @@ installed=$(cd "$prefix" && find . ! -type d ! -path "./$maps/*" | sed 's|^\./||
 diff -r "$build/$maps" "$prefix/$maps" >"$artifacts/maps.diff" 2>&1 \
     || desktop_fail "the installed maps differ from the build's:$(echo; head -10 "$artifacts/maps.diff")"
 [ "$(find "$prefix/$maps" -name '*.map' | wc -l)" -ge 24 ] || desktop_fail "fewer than 24 maps installed in $maps"
+diff -r "$build/$translations" "$prefix/$translations" >"$artifacts/translations.diff" 2>&1 \
+    || desktop_fail "the installed translations differ from the build's:$(echo; head -10 "$artifacts/translations.diff")"
+[ -f "$prefix/$translations/sfumatrix_en.qm" ] || desktop_fail "the windows' English is not installed"
 [ -x "$prefix/sfumatrix" ] && [ -x "$prefix/sfumatrix-map" ] || desktop_fail "the programs are not executable"
 cmp -s "$prefix/help.txt" "$(dirname "$0")/../../help.txt" || desktop_fail "the installed help.txt is not the project's"
 for size in 16 32 48 256; do

@@ -45,8 +45,10 @@ $icons/48x48/apps/sfumatrix.png
 $icons/scalable/apps/sfumatrix.svg
 usr/share/man/man1/sfumatrix-map.1.gz
 usr/share/mime/packages/sfumatrix.xml"
+[ -f "$(dirname "$0")/../../help-en.txt" ] && expected+=$'\nusr/lib/sfumatrix/help-en.txt'
 maps=usr/share/sfumatrix/maps
-packed=$(cd "$contents" && find . ! -type d ! -path "./$maps/*" | sed 's|^\./||' | LC_ALL=C sort | while read -r f; do
+translations=usr/share/sfumatrix/translations
+packed=$(cd "$contents" && find . ! -type d ! -path "./$maps/*" ! -path "./$translations/*" | sed 's|^\./||' | LC_ALL=C sort | while read -r f; do
     if [ -L "$f" ]; then echo "$f -> $(readlink "$f")"; else echo "$f"; fi
 done)
 [ "$packed" = "$(LC_ALL=C sort <<<"$expected")" ] \
@@ -54,6 +56,7 @@ done)
         diff <(LC_ALL=C sort <<<"$expected") <(echo "$packed"))"
 cmp -s "$contents/usr/lib/sfumatrix/help.txt" "$(dirname "$0")/../../help.txt" \
     || desktop_fail "the packed help.txt is not the project's"
+[ -f "$contents/$translations/sfumatrix_en.qm" ] || desktop_fail "the package lacks the windows' English"
 map_files=$(find "$contents/$maps" -maxdepth 1 -type f -name '*.map' | wc -l)
 [ "$map_files" -ge 24 ] && [ "$(find "$contents/$maps" ! -type d | wc -l)" = "$map_files" ] \
     || desktop_fail "the package holds $map_files installed maps in /$maps, not 24 .map files or more"

@@ -1,0 +1,22 @@
+# Compiles one catalogue and fails when lrelease reports a text without its
+# translation, unfinished or missing.
+execute_process(COMMAND ${LRELEASE} ${TS} -qm ${QM}
+                OUTPUT_VARIABLE report ERROR_VARIABLE errors RESULT_VARIABLE status)
+message("${report}${errors}")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "lrelease failed on ${TS}")
+endif()
+if(NOT report MATCHES "Generated ([0-9]+) translation\\(s\\) \\(([0-9]+) finished and ([0-9]+) unfinished\\)")
+    message(FATAL_ERROR "lrelease gave no report for ${TS}")
+endif()
+set(generated ${CMAKE_MATCH_1})
+set(unfinished ${CMAKE_MATCH_3})
+if(generated EQUAL 0)
+    message(FATAL_ERROR "${TS} holds no translation")
+endif()
+if(NOT unfinished EQUAL 0)
+    message(FATAL_ERROR "${TS}: ${unfinished} unfinished translation(s)")
+endif()
+if(report MATCHES "Ignored ([0-9]+) untranslated")
+    message(FATAL_ERROR "${TS}: ${CMAKE_MATCH_1} text(s) without a translation")
+endif()
