@@ -56,6 +56,6 @@ private:
 const std::vector<PatternEntry>& RegisteredPatterns();
 
 // The contexts the core's texts use, for looking a whole message up.
-inline constexpr const char* kCoreContexts[] = {"palette", "formats", "library", "design"};
+inline constexpr const char* kCoreContexts[] = {"palette", "formats", "library", "design", "files"};
 
 } // namespace sfumatrix::i18n

@@ -1,0 +1,358 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>files</name>
+    <message>
+        <source>Errore di sistema: %1.</source>
+        <translation>System error: %1.</translation>
+    </message>
+    <message>
+        <source>Il file o la cartella non esiste.</source>
+        <translation>The file or folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Permesso negato.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Il percorso indica una cartella, non un file.</source>
+        <translation>The path names a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Una parte del percorso non è una cartella.</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Spazio su disco esaurito.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Quota disco superata.</source>
+        <translation>Disk quota exceeded.</translation>
+    </message>
+    <message>
+        <source>Il file supera la dimensione massima consentita.</source>
+        <translation>The file exceeds the largest size allowed.</translation>
+    </message>
+    <message>
+        <source>Il file system è di sola lettura.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Il nome del file è troppo lungo.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Troppi collegamenti simbolici nel percorso.</source>
+        <translation>Too many symbolic links in the path.</translation>
+    </message>
+    <message>
+        <source>Errore di lettura o scrittura sul dispositivo.</source>
+        <translation>Read or write error on the device.</translation>
+    </message>
+    <message>
+        <source>Troppi file aperti.</source>
+        <translation>Too many open files.</translation>
+    </message>
+    <message>
+        <source>La risorsa è occupata.</source>
+        <translation>The resource is busy.</translation>
+    </message>
+    <message>
+        <source>Il lettore ha chiuso il canale.</source>
+        <translation>The reader closed the pipe.</translation>
+    </message>
+</context>
+<context>
+    <name>formats</name>
+    <message>
+        <source>Il file è troppo grande: si importano file fino a %1 MB.</source>
+        <translation>The file is too large: files of up to %1 MB are imported.</translation>
+    </message>
+    <message>
+        <source>Il formato del file non si riconosce: né il contenuto né l&apos;estensione (%1) indicano un formato noto.</source>
+        <translation>The file&apos;s format is not recognised: neither its content nor its extension (%1) points to a known format.</translation>
+    </message>
+    <message>
+        <source>%1 o %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Mandelbulber ripete il primo colore in fondo al gradiente: la voce 256 diventerebbe uguale alla voce 1.</source>
+        <translation>Mandelbulber repeats the first colour at the end of the gradient: entry 256 would become the same as entry 1.</translation>
+    </message>
+    <message>
+        <source>Tavolozze di GIMP</source>
+        <translation>GIMP palettes</translation>
+    </message>
+    <message>
+        <source>Gradienti di GIMP</source>
+        <translation>GIMP gradients</translation>
+    </message>
+    <message>
+        <source>Immagini PNG</source>
+        <translation>PNG images</translation>
+    </message>
+    <message>
+        <source>Gradienti di Photoshop e PaintShop Pro</source>
+        <translation>Photoshop and PaintShop Pro gradients</translation>
+    </message>
+    <message>
+        <source>Gradienti SVG</source>
+        <translation>SVG gradients</translation>
+    </message>
+    <message>
+        <source>Tavolozze di flame</source>
+        <translation>Flame palettes</translation>
+    </message>
+    <message>
+        <source>Gradienti di Ultra Fractal</source>
+        <translation>Ultra Fractal gradients</translation>
+    </message>
+    <message>
+        <source>Tavolozze di Kalles Fraktaler</source>
+        <translation>Kalles Fraktaler palettes</translation>
+    </message>
+    <message>
+        <source>Gradienti di Mandelbulber</source>
+        <translation>Mandelbulber gradients</translation>
+    </message>
+    <message>
+        <source>Tavolozze di colori GMT</source>
+        <translation>GMT colour tables</translation>
+    </message>
+    <message>
+        <source>File mappe</source>
+        <translation>Map files</translation>
+    </message>
+    <message>
+        <source>Non è possibile importare il file %1.
+%2</source>
+        <translation>The file %1 cannot be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>troppo grande</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 255.</source>
+        <translation>Line %1 holds the value %2: the values allowed run from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>La riga %1 non è un colore della tavolozza: servono rosso, verde e blu, tre numeri da 0 a 255, seguiti se si vuole da un nome.</source>
+        <translation>Line %1 is not a colour of the palette: it takes red, green and blue, three numbers from 0 to 255, followed by a name if you wish.</translation>
+    </message>
+    <message>
+        <source>La tavolozza non contiene nessun colore: ne servono almeno 2.</source>
+        <translation>The palette holds no colour: it needs at least 2.</translation>
+    </message>
+    <message>
+        <source>La tavolozza contiene un solo colore: ne servono almeno 2.</source>
+        <translation>The palette holds only one colour: it needs at least 2.</translation>
+    </message>
+    <message>
+        <source>Il file non è una tavolozza di GIMP: la prima riga deve essere &quot;GIMP Palette&quot;.</source>
+        <translation>The file is not a GIMP palette: its first line must be &quot;GIMP Palette&quot;.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.</source>
+        <translation>Line %1 gives more than 1024 colours: Kalles Fraktaler allows 2 to 1024.</translation>
+    </message>
+    <message>
+        <source>La riga %1: &quot;%2&quot; non è un numero intero da 0 a 255.</source>
+        <translation>Line %1: &quot;%2&quot; is not a whole number from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà %2 numeri, che non sono terne di rosso, verde e blu.</source>
+        <translation>Line %1 gives %2 numbers, which do not make triples of red, green and blue.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà meno di 2 colori: Kalles Fraktaler ne ammette da 2 a 1024.</source>
+        <translation>Line %1 gives fewer than 2 colours: Kalles Fraktaler allows 2 to 1024.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene la riga &quot;Colors:&quot; con i colori della tavolozza di Kalles Fraktaler.</source>
+        <translation>The file has no &quot;Colors:&quot; line with the colours of a Kalles Fraktaler palette.</translation>
+    </message>
+    <message>
+        <source>Il file non è un&apos;immagine PNG.</source>
+        <translation>The file is not a PNG image.</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine PNG è danneggiata, incompleta o troppo grande (al massimo 1048576 colonne e 16777216 righe) e non si legge.</source>
+        <translation>The PNG image is damaged, incomplete or too large (at most 1048576 columns and 16777216 rows) and cannot be read.</translation>
+    </message>
+    <message>
+        <source>La riga %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>gli elementi sono annidati più di %1 livelli.</source>
+        <translation>the elements are nested more than %1 levels deep.</translation>
+    </message>
+    <message>
+        <source>il file contiene più di %1 elementi.</source>
+        <translation>the file holds more than %1 elements.</translation>
+    </message>
+    <message>
+        <source>il file contiene più elementi e testo di quanti ne possa tenere un file di questa grandezza (entità che si moltiplicano, o elementi fatti per riempire la memoria).</source>
+        <translation>the file holds more elements and text than a file of its size can hold (entities that multiply, or elements made to fill the memory).</translation>
+    </message>
+    <message>
+        <source>il file non contiene nessun elemento XML.</source>
+        <translation>the file holds no XML element.</translation>
+    </message>
+    <message>
+        <source>il testo non è XML ben formato (un carattere o un segno non ammesso).</source>
+        <translation>the text is not well-formed XML (a character or a sign that is not allowed).</translation>
+    </message>
+    <message>
+        <source>il file finisce a metà di un elemento.</source>
+        <translation>the file ends in the middle of an element.</translation>
+    </message>
+    <message>
+        <source>un elemento si chiude con un nome diverso da quello con cui si è aperto.</source>
+        <translation>an element closes with a name other than the one it opened with.</translation>
+    </message>
+    <message>
+        <source>un elemento ripete lo stesso attributo.</source>
+        <translation>an element repeats the same attribute.</translation>
+    </message>
+    <message>
+        <source>c&apos;è altro contenuto dopo l&apos;elemento principale.</source>
+        <translation>there is more content after the root element.</translation>
+    </message>
+    <message>
+        <source>il testo usa un&apos;entità che non è definita.</source>
+        <translation>the text uses an entity that is not defined.</translation>
+    </message>
+    <message>
+        <source>un&apos;entità rimanda a se stessa.</source>
+        <translation>an entity refers to itself.</translation>
+    </message>
+    <message>
+        <source>le entità del file si espandono oltre misura.</source>
+        <translation>the file&apos;s entities expand beyond all measure.</translation>
+    </message>
+    <message>
+        <source>il file usa una codifica dei caratteri che non si può leggere.</source>
+        <translation>the file uses a character encoding that cannot be read.</translation>
+    </message>
+    <message>
+        <source>il testo rimanda a un carattere che non esiste.</source>
+        <translation>the text refers to a character that does not exist.</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande per essere letto.</source>
+        <translation>the file is too large to be read.</translation>
+    </message>
+    <message>
+        <source>una sezione CDATA non si chiude.</source>
+        <translation>a CDATA section is not closed.</translation>
+    </message>
+    <message>
+        <source>il testo non è XML ben formato.</source>
+        <translation>the text is not well-formed XML.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è memoria per leggere il file XML.</source>
+        <translation>There is not enough memory to read the XML file.</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>Il file non si può leggere: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>La cartella non si può leggere: %1</source>
+        <translation>The folder cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>La cartella non esiste.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>palette</name>
+    <message>
+        <source>La riga %1 contiene il valore %2: i componenti di un colore chiave vanno da 0 a 255.</source>
+        <translation>Line %1 holds the value %2: the components of a key colour run from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene il colore chiave numero %2: i colori chiave possono essere al massimo %3.</source>
+        <translation>Line %1 holds key colour number %2: there can be at most %3 key colours.</translation>
+    </message>
+    <message>
+        <source>Il file contiene %1 colore chiave: per generare il file *.map ne servono almeno 2.</source>
+        <translation>The file holds %1 key colour: generating the *.map file takes at least 2.</translation>
+    </message>
+    <message>
+        <source>Il file contiene %1 colori chiave: per generare il file *.map ne servono almeno 2.</source>
+        <translation>The file holds %1 key colours: generating the *.map file takes at least 2.</translation>
+    </message>
+    <message>
+        <source>troppo grande</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>la riga contiene meno di tre numeri e non è un colore chiave: viene saltata.</source>
+        <translation>the line holds fewer than three numbers and is not a key colour: it is skipped.</translation>
+    </message>
+    <message>
+        <source>Problema di caricamento del file *.map : il programma cercherà comunque di caricare il file *.map, che probabilmente contiene righe vuote.</source>
+        <translation>Problem loading the *.map file: the program will still try to load the *.map file, which probably contains blank lines.</translation>
+    </message>
+    <message>
+        <source>Errore di caricamento del file *.map</source>
+        <translation>Error loading the *.map file</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene caratteri di controllo: il file non è un file di testo (forse è binario o in formato UTF-16).</source>
+        <translation>Line %1 holds control characters: the file is not a text file (perhaps it is binary, or in UTF-16).</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 32767.</source>
+        <translation>Line %1 holds the value %2: the values allowed run from 0 to 32767.</translation>
+    </message>
+    <message>
+        <source>Il file è troppo grande per essere un elenco di colori chiave.</source>
+        <translation>The file is too large to be a list of key colours.</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene byte che non sono testo.</source>
+        <translation>Line %1 holds bytes that are not text.</translation>
+    </message>
+    <message>
+        <source>La riga %1 non indica la voce del colore chiave (R G B VOCE).</source>
+        <translation>Line %1 does not give the key colour&apos;s entry (R G B ENTRY).</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene un componente oltre %2.</source>
+        <translation>Line %1 holds a component above %2.</translation>
+    </message>
+    <message>
+        <source>La riga %1 indica una voce fuori dall&apos;intervallo da 1 a 256.</source>
+        <translation>Line %1 gives an entry outside the range 1 to 256.</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene il colore chiave numero 257: i colori chiave possono essere al massimo 256.</source>
+        <translation>Line %1 holds key colour number 257: there can be at most 256 key colours.</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene il primo colore chiave, che va alla voce 1.</source>
+        <translation>Line %1 holds the first key colour, which belongs at entry 1.</translation>
+    </message>
+    <message>
+        <source>La riga %1 indica la voce %2, che non segue la voce %3 del colore chiave precedente.</source>
+        <translation>Line %1 gives entry %2, which does not come after entry %3 of the key colour before it.</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene l&apos;ultimo colore chiave, che va alla voce 256.</source>
+        <translation>Line %1 holds the last key colour, which belongs at entry 256.</translation>
+    </message>
+</context>
+</TS>
