@@ -23,7 +23,7 @@ namespace {
 
 const i18n::CorePattern kTooLargeToImport{"formats", QT_TRANSLATE_NOOP("formats", "Il file è troppo grande: si importano file fino a %1 MB.")};
 const i18n::CorePattern kUnrecognised{"formats", QT_TRANSLATE_NOOP("formats", "Il formato del file non si riconosce: né il contenuto né l'estensione (%1) indicano un formato noto.")};
-const i18n::CorePattern kLastOfList{"formats", QT_TRANSLATE_NOOP("formats", "%1 o %2")};
+const i18n::CorePattern kLastOfList{"formats", QT_TRANSLATE_NOOP("formats", "%1 o %2"), {1, 2}};
 
 GradientsResult ReadFlameAlone(std::string_view bytes) { return ReadFlame(bytes); }
 

@@ -43,9 +43,13 @@ std::string FillPlaceholders(std::string_view pattern, const std::vector<std::st
     return Fill(pattern, args);
 }
 
-CorePattern::CorePattern(const char* context, const char* source) : source_(source)
+CorePattern::CorePattern(const char* context, const char* source, std::initializer_list<int> verbatim)
+    : source_(source)
 {
-    Patterns().push_back({context, source});
+    unsigned mask = 0;
+    for (int n : verbatim)
+        mask |= 1u << (n - 1);
+    Patterns().push_back({context, source, mask});
 }
 
 const std::vector<PatternEntry>& RegisteredPatterns() { return Patterns(); }

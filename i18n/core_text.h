@@ -29,16 +29,19 @@ std::string FillPlaceholders(std::string_view pattern, const std::vector<std::st
 struct PatternEntry {
     const char* context;
     const char* source;
+    unsigned verbatim = 0; // bit n-1: %n is shown as it is (a file's name, its content)
 };
 
 // A sentence with placeholders. Define each at namespace scope in the file that
-// uses it (static storage), so that it registers before main runs:
-//   const i18n::CorePattern kTooLarge{QT_TRANSLATE_NOOP("formats", "... %1 MB.")};
-// The context is the first argument of the marker, repeated here:
+// uses it (static storage), so that it registers before main runs; the context
+// is the marker's first argument, repeated:
 //   const i18n::CorePattern kTooLarge{"formats", QT_TRANSLATE_NOOP("formats", "... %1 MB.")};
+// A value may itself be a core text (a reason inside a reason) and is then
+// translated in turn; `verbatim` names the values that never are, such as a
+// file's name, so that a name that happens to read like a core text stays.
 class CorePattern {
 public:
-    CorePattern(const char* context, const char* source);
+    CorePattern(const char* context, const char* source, std::initializer_list<int> verbatim = {});
     CorePattern(const CorePattern&) = delete;
     CorePattern& operator=(const CorePattern&) = delete;
 

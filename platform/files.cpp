@@ -305,7 +305,7 @@ int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFi
 
 namespace {
 
-const i18n::CorePattern kSystemError{"files", QT_TRANSLATE_NOOP("files", "Errore di sistema: %1.")};
+const i18n::CorePattern kSystemError{"files", QT_TRANSLATE_NOOP("files", "Errore di sistema: %1."), {1}};
 
 } // namespace
 

@@ -112,7 +112,8 @@ QString Translated(std::string_view message, int depth)
         if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9') {
             const auto n = static_cast<std::size_t>(pattern[i + 1].unicode() - u'1');
             if (bestValues[n]) {
-                text += Translated(*bestValues[n], depth + 1);
+                const bool verbatim = (best->verbatim >> n) & 1u;
+                text += verbatim ? QString::fromStdString(*bestValues[n]) : Translated(*bestValues[n], depth + 1);
                 ++i;
                 continue;
             }
