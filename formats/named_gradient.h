@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_text.h"
 #include "imported_palette.h"
 #include "palette_state.h"
 
@@ -21,6 +22,15 @@ inline std::string TooManyGradients(std::string_view where)
 {
     return std::string(where) + " apre un gradiente di troppo: il file contiene più di "
         + std::to_string(kMostGradients) + " gradienti.";
+}
+
+inline const i18n::CorePattern kTooManyGradientsAtLine{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.")};
+
+// The same for a reader that names lines: the whole sentence.
+inline std::string TooManyGradientsAtLine(std::int64_t lineNumber)
+{
+    return kTooManyGradientsAtLine({std::to_string(lineNumber), std::to_string(kMostGradients)});
 }
 
 // One gradient of a file, sampled into the 256 entries of a map.

@@ -71,8 +71,8 @@
         <translation>The file is too large: files of up to %1 MB are imported.</translation>
     </message>
     <message>
-        <source>Il formato del file non si riconosce: né il contenuto né l&apos;estensione (%1) indicano un formato noto.</source>
-        <translation>The file&apos;s format is not recognised: neither its content nor its extension (%1) points to a known format.</translation>
+        <source>Il formato del file non si riconosce: né il contenuto né l'estensione (%1) indicano un formato noto.</source>
+        <translation>The file's format is not recognised: neither its content nor its extension (%1) points to a known format.</translation>
     </message>
     <message>
         <source>%1 o %2</source>
@@ -153,16 +153,16 @@
         <translation>The palette holds only one colour: it needs at least 2.</translation>
     </message>
     <message>
-        <source>Il file non è una tavolozza di GIMP: la prima riga deve essere &quot;GIMP Palette&quot;.</source>
-        <translation>The file is not a GIMP palette: its first line must be &quot;GIMP Palette&quot;.</translation>
+        <source>Il file non è una tavolozza di GIMP: la prima riga deve essere "GIMP Palette".</source>
+        <translation>The file is not a GIMP palette: its first line must be "GIMP Palette".</translation>
     </message>
     <message>
         <source>La riga %1 dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.</source>
         <translation>Line %1 gives more than 1024 colours: Kalles Fraktaler allows 2 to 1024.</translation>
     </message>
     <message>
-        <source>La riga %1: &quot;%2&quot; non è un numero intero da 0 a 255.</source>
-        <translation>Line %1: &quot;%2&quot; is not a whole number from 0 to 255.</translation>
+        <source>La riga %1: "%2" non è un numero intero da 0 a 255.</source>
+        <translation>Line %1: "%2" is not a whole number from 0 to 255.</translation>
     </message>
     <message>
         <source>La riga %1 dà %2 numeri, che non sono terne di rosso, verde e blu.</source>
@@ -173,15 +173,15 @@
         <translation>Line %1 gives fewer than 2 colours: Kalles Fraktaler allows 2 to 1024.</translation>
     </message>
     <message>
-        <source>Il file non contiene la riga &quot;Colors:&quot; con i colori della tavolozza di Kalles Fraktaler.</source>
-        <translation>The file has no &quot;Colors:&quot; line with the colours of a Kalles Fraktaler palette.</translation>
+        <source>Il file non contiene la riga "Colors:" con i colori della tavolozza di Kalles Fraktaler.</source>
+        <translation>The file has no "Colors:" line with the colours of a Kalles Fraktaler palette.</translation>
     </message>
     <message>
-        <source>Il file non è un&apos;immagine PNG.</source>
+        <source>Il file non è un'immagine PNG.</source>
         <translation>The file is not a PNG image.</translation>
     </message>
     <message>
-        <source>L&apos;immagine PNG è danneggiata, incompleta o troppo grande (al massimo 1048576 colonne e 16777216 righe) e non si legge.</source>
+        <source>L'immagine PNG è danneggiata, incompleta o troppo grande (al massimo 1048576 colonne e 16777216 righe) e non si legge.</source>
         <translation>The PNG image is damaged, incomplete or too large (at most 1048576 columns and 16777216 rows) and cannot be read.</translation>
     </message>
     <message>
@@ -221,20 +221,20 @@
         <translation>an element repeats the same attribute.</translation>
     </message>
     <message>
-        <source>c&apos;è altro contenuto dopo l&apos;elemento principale.</source>
+        <source>c'è altro contenuto dopo l'elemento principale.</source>
         <translation>there is more content after the root element.</translation>
     </message>
     <message>
-        <source>il testo usa un&apos;entità che non è definita.</source>
+        <source>il testo usa un'entità che non è definita.</source>
         <translation>the text uses an entity that is not defined.</translation>
     </message>
     <message>
-        <source>un&apos;entità rimanda a se stessa.</source>
+        <source>un'entità rimanda a se stessa.</source>
         <translation>an entity refers to itself.</translation>
     </message>
     <message>
         <source>le entità del file si espandono oltre misura.</source>
-        <translation>the file&apos;s entities expand beyond all measure.</translation>
+        <translation>the file's entities expand beyond all measure.</translation>
     </message>
     <message>
         <source>il file usa una codifica dei caratteri che non si può leggere.</source>
@@ -257,8 +257,116 @@
         <translation>the text is not well-formed XML.</translation>
     </message>
     <message>
-        <source>Non c&apos;è memoria per leggere il file XML.</source>
+        <source>Non c'è memoria per leggere il file XML.</source>
         <translation>There is not enough memory to read the XML file.</translation>
+    </message>
+    <message>
+        <source>La riga %1: "%2" non è una posizione del gradiente, un numero intero da 0 a 10000.</source>
+        <translation>Line %1: "%2" is not a position in the gradient, a whole number from 0 to 10000.</translation>
+    </message>
+    <message>
+        <source>La riga %1 porta il gradiente oltre 65536 colori.</source>
+        <translation>Line %1 takes the gradient beyond 65536 colours.</translation>
+    </message>
+    <message>
+        <source>La riga %1: "%2" non è un colore del gradiente, sei cifre esadecimali rrggbb.</source>
+        <translation>Line %1: "%2" is not a colour of the gradient, six hexadecimal digits rrggbb.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà una posizione del gradiente senza il suo colore.</source>
+        <translation>Line %1 gives a position in the gradient without its colour.</translation>
+    </message>
+    <message>
+        <source>La riga %1 segue il ; che chiude il gradiente della riga %2.</source>
+        <translation>Line %1 follows the ; that closes the gradient of line %2.</translation>
+    </message>
+    <message>
+        <source>La riga %1 continua dopo il ; che chiude il gradiente.</source>
+        <translation>Line %1 goes on after the ; that closes the gradient.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà il gradiente %2 senza nessun colore.</source>
+        <translation>Line %1 gives the gradient %2 without any colour.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene nessun colore del gradiente.</source>
+        <translation>The file holds no colour of the gradient.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene nessun gradiente: nessun parametro il cui nome finisce in _gradient.</source>
+        <translation>The file holds no gradient: no parameter whose name ends in _gradient.</translation>
+    </message>
+    <message>
+        <source>La riga %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.</source>
+        <translation>Line %1 opens one gradient too many: the file holds more than %2 gradients.</translation>
+    </message>
+    <message>
+        <source>Il gradiente "%1" alla riga %2 non ha punti di colore: è stato saltato.</source>
+        <translation>The gradient "%1" at line %2 has no colour stops: it was skipped.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene nessun gradiente lineare (linearGradient).</source>
+        <translation>The file holds no linear gradient (linearGradient).</translation>
+    </message>
+    <message>
+        <source>Nessun gradiente lineare del file ha punti di colore (stop), né propri né ereditati.</source>
+        <translation>No linear gradient of the file has colour stops, either its own or inherited.</translation>
+    </message>
+    <message>
+        <source>La riga %1: smooth vale "%2", ma può valere solo yes o no.</source>
+        <translation>Line %1: smooth is "%2", but it can only be yes or no.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà un index senza il suo color.</source>
+        <translation>Line %1 gives an index without its color.</translation>
+    </message>
+    <message>
+        <source>La riga %1: l'index "%2" non è un numero intero.</source>
+        <translation>Line %1: the index "%2" is not a whole number.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il color "%2" non è un numero intero.</source>
+        <translation>Line %1: the color "%2" is not a whole number.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà il color %2, fuori dall'intervallo da 0 a 16777215.</source>
+        <translation>Line %1 gives the color %2, outside the range 0 to 16777215.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà un color senza l'index che lo colloca.</source>
+        <translation>Line %1 gives a color without the index that places it.</translation>
+    </message>
+    <message>
+        <source>La riga %1 apre un gradiente che fino alla riga %2 non dà nessun colore.</source>
+        <translation>Line %1 opens a gradient that gives no colour up to line %2.</translation>
+    </message>
+    <message>
+        <source>La riga %1 apre delle virgolette che non chiude.</source>
+        <translation>Line %1 opens quotation marks that it does not close.</translation>
+    </message>
+    <message>
+        <source>La riga %1 apre la voce "%2", che non si chiude con }.</source>
+        <translation>Line %1 opens the entry "%2", which is not closed with }.</translation>
+    </message>
+    <message>
+        <source>La riga %1 apre una voce dentro la voce "%2": manca una }.</source>
+        <translation>Line %1 opens an entry inside the entry "%2": a } is missing.</translation>
+    </message>
+    <message>
+        <source>La riga %1 chiude con } una voce mai aperta.</source>
+        <translation>Line %1 closes with } an entry that was never opened.</translation>
+    </message>
+    <message>
+        <source>%1 voce senza gradiente è stata saltata.</source>
+        <translation>%1 entry without a gradient was skipped.</translation>
+    </message>
+    <message>
+        <source>%1 voci senza gradiente sono state saltate.</source>
+        <translation>%1 entries without a gradient were skipped.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene nessun gradiente di Ultra Fractal: nessuna voce ha una sezione gradient:.</source>
+        <translation>The file holds no Ultra Fractal gradient: no entry has a gradient: section.</translation>
     </message>
 </context>
 <context>
@@ -328,14 +436,14 @@
     </message>
     <message>
         <source>La riga %1 non indica la voce del colore chiave (R G B VOCE).</source>
-        <translation>Line %1 does not give the key colour&apos;s entry (R G B ENTRY).</translation>
+        <translation>Line %1 does not give the key colour's entry (R G B ENTRY).</translation>
     </message>
     <message>
         <source>La riga %1 contiene un componente oltre %2.</source>
         <translation>Line %1 holds a component above %2.</translation>
     </message>
     <message>
-        <source>La riga %1 indica una voce fuori dall&apos;intervallo da 1 a 256.</source>
+        <source>La riga %1 indica una voce fuori dall'intervallo da 1 a 256.</source>
         <translation>Line %1 gives an entry outside the range 1 to 256.</translation>
     </message>
     <message>
@@ -351,7 +459,7 @@
         <translation>Line %1 gives entry %2, which does not come after entry %3 of the key colour before it.</translation>
     </message>
     <message>
-        <source>La riga %1 contiene l&apos;ultimo colore chiave, che va alla voce 256.</source>
+        <source>La riga %1 contiene l'ultimo colore chiave, che va alla voce 256.</source>
         <translation>Line %1 holds the last key colour, which belongs at entry 256.</translation>
     </message>
 </context>
