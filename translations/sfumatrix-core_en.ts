@@ -368,6 +368,66 @@
         <source>Il file non contiene nessun gradiente di Ultra Fractal: nessuna voce ha una sezione gradient:.</source>
         <translation>The file holds no Ultra Fractal gradient: no entry has a gradient: section.</translation>
     </message>
+    <message>
+        <source>La riga %1 non è un segmento del gradiente: servono 13 numeri (o 15), cioè le posizioni sinistra, centrale e destra, i due colori R G B A, la funzione di fusione e il modello di colore.</source>
+        <translation>Line %1 is not a segment of the gradient: it takes 13 numbers (or 15), that is the left, middle and right positions, the two colours R G B A, the blend function and the colour model.</translation>
+    </message>
+    <message>
+        <source>La riga %1: "%2" non è un numero.</source>
+        <translation>Line %1: "%2" is not a number.</translation>
+    </message>
+    <message>
+        <source>La riga %1: "%2" non è un numero intero.</source>
+        <translation>Line %1: "%2" is not a whole number.</translation>
+    </message>
+    <message>
+        <source>La riga %1 indica una funzione di fusione sconosciuta (%2): quelle ammesse vanno da 0 a 5.</source>
+        <translation>Line %1 gives an unknown blend function (%2): those allowed run from 0 to 5.</translation>
+    </message>
+    <message>
+        <source>La riga %1 indica un modello di colore sconosciuto (%2): quelli ammessi vanno da 0 a 2.</source>
+        <translation>Line %1 gives an unknown colour model (%2): those allowed run from 0 to 2.</translation>
+    </message>
+    <message>
+        <source>La riga %1 indica un tipo di colore sconosciuto per un estremo (%2): quelli ammessi vanno da 0 a 4.</source>
+        <translation>Line %1 gives an unknown colour type for an end point (%2): those allowed run from 0 to 4.</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene una componente di colore fuori dall'intervallo da 0 a 1.</source>
+        <translation>Line %1 holds a colour component outside the range 0 to 1.</translation>
+    </message>
+    <message>
+        <source>La riga %1 contiene posizioni fuori ordine: sinistra, centro e destra devono crescere.</source>
+        <translation>Line %1 holds positions out of order: left, middle and right must rise.</translation>
+    </message>
+    <message>
+        <source>La riga %1 deve dare il numero dei segmenti del gradiente, un numero intero da 1 a 1000000.</source>
+        <translation>Line %1 must give the number of segments of the gradient, a whole number from 1 to 1000000.</translation>
+    </message>
+    <message>
+        <source>Il file finisce prima dell'ultimo segmento: la riga %1 ne annuncia %2 e ne seguono %3.</source>
+        <translation>The file ends before the last segment: line %1 announces %2 and %3 follow.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà il primo segmento, che deve cominciare da 0.</source>
+        <translation>Line %1 gives the first segment, which must start at 0.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà un segmento che non comincia dove finisce il precedente.</source>
+        <translation>Line %1 gives a segment that does not start where the one before it ends.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà l'ultimo segmento, che deve finire a 1.</source>
+        <translation>Line %1 gives the last segment, which must end at 1.</translation>
+    </message>
+    <message>
+        <source>La riga %1 è di troppo: i %2 segmenti annunciati sono già finiti.</source>
+        <translation>Line %1 is one too many: the %2 segments announced are already over.</translation>
+    </message>
+    <message>
+        <source>Il file non è un gradiente di GIMP: la prima riga deve essere "GIMP Gradient".</source>
+        <translation>The file is not a GIMP gradient: its first line must be "GIMP Gradient".</translation>
+    </message>
 </context>
 <context>
     <name>library</name>
