@@ -428,6 +428,70 @@
         <source>Il file non è un gradiente di GIMP: la prima riga deve essere "GIMP Gradient".</source>
         <translation>The file is not a GIMP gradient: its first line must be "GIMP Gradient".</translation>
     </message>
+    <message>
+        <source>La riga %1: il colore "%2" contiene una componente che non è un numero.</source>
+        <translation>Line %1: the colour "%2" holds a component that is not a number.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il colore "%2" ha componenti c/m/y/k fuori dall'intervallo da 0 a 100.</source>
+        <translation>Line %1: the colour "%2" has c/m/y/k components outside the range 0 to 100.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il colore "%2" non ha 3 o 4 componenti.</source>
+        <translation>Line %1: the colour "%2" does not have 3 or 4 components.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il colore "%2" ha componenti fuori dall'intervallo da 0 a 255.</source>
+        <translation>Line %1: the colour "%2" has components outside the range 0 to 255.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il colore "%2" non è nella forma #rrggbb.</source>
+        <translation>Line %1: the colour "%2" is not in the form #rrggbb.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il colore "%2" non è nella forma h-s-v.</source>
+        <translation>Line %1: the colour "%2" is not in the form h-s-v.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il colore "%2" è un grigio fuori dall'intervallo da 0 a 255.</source>
+        <translation>Line %1: the colour "%2" is a grey outside the range 0 to 255.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il colore "%2" non è un colore conosciuto.</source>
+        <translation>Line %1: the colour "%2" is not a known colour.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il colore "%2" ha componenti h-s-v fuori intervallo: la tinta va da 0 a 360, saturazione e valore da 0 a 1.</source>
+        <translation>Line %1: the colour "%2" has h-s-v components out of range: the hue runs from 0 to 360, saturation and value from 0 to 1.</translation>
+    </message>
+    <message>
+        <source>La riga %1 indica un modello di colore sconosciuto ("%2"): quelli ammessi sono RGB, HSV e CMYK.</source>
+        <translation>Line %1 gives an unknown colour model ("%2"): those allowed are RGB, HSV and CMYK.</translation>
+    </message>
+    <message>
+        <source>La riga %1 non è una voce della tabella per categorie: servono una chiave e un colore.</source>
+        <translation>Line %1 is not an entry of a categorical table: it takes a key and a colour.</translation>
+    </message>
+    <message>
+        <source>La riga %1 non è una fascia della tabella: servono z0, un colore, z1 e un colore.</source>
+        <translation>Line %1 is not a slice of the table: it takes z0, a colour, z1 and a colour.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà una fascia che va all'indietro: z1 è minore di z0.</source>
+        <translation>Line %1 gives a slice that runs backwards: z1 is less than z0.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà una fascia che non comincia dove finisce la precedente.</source>
+        <translation>Line %1 gives a slice that does not start where the one before it ends.</translation>
+    </message>
+    <message>
+        <source>Le fasce della tabella non coprono alcun intervallo: la prima z0 e l'ultima z1 coincidono.</source>
+        <translation>The table's slices cover no range: the first z0 and the last z1 are the same.</translation>
+    </message>
+    <message>
+        <source>La tabella dei colori non contiene nessuna fascia.</source>
+        <translation>The colour table holds no slice.</translation>
+    </message>
 </context>
 <context>
     <name>library</name>
