@@ -492,6 +492,82 @@
         <source>La tabella dei colori non contiene nessuna fascia.</source>
         <translation>The colour table holds no slice.</translation>
     </message>
+    <message>
+        <source>Il descrittore al byte %1 contiene più di %2 elementi.</source>
+        <translation>The descriptor at byte %1 holds more than %2 items.</translation>
+    </message>
+    <message>
+        <source>Il descrittore al byte %1 è annidato più di %2 livelli.</source>
+        <translation>The descriptor at byte %1 is nested more than %2 levels deep.</translation>
+    </message>
+    <message>
+        <source>Il descrittore contiene al byte %1 un elemento di tipo sconosciuto ("%2").</source>
+        <translation>At byte %1 the descriptor holds an item of unknown type ("%2").</translation>
+    </message>
+    <message>
+        <source>Il file finisce al byte %1, a metà di un campo: servono %2 byte e ne restano %3.</source>
+        <translation>The file ends at byte %1, in the middle of a field: it needs %2 bytes and %3 are left.</translation>
+    </message>
+    <message>
+        <source>Il gradiente usa al byte %1 un colore di catalogo (Pantone e simili), che non si può convertire.</source>
+        <translation>At byte %1 the gradient uses a catalogue colour (Pantone and the like), which cannot be converted.</translation>
+    </message>
+    <message>
+        <source>Il gradiente usa al byte %1 un modello di colore sconosciuto (%2).</source>
+        <translation>At byte %1 the gradient uses an unknown colour model (%2).</translation>
+    </message>
+    <message>
+        <source>Il gradiente dà al byte %1 un tipo di colore sconosciuto (%2).</source>
+        <translation>At byte %1 the gradient gives an unknown colour type (%2).</translation>
+    </message>
+    <message>
+        <source>Il gradiente "%1" non ha punti di colore (al byte %2).</source>
+        <translation>The gradient "%1" has no colour stops (at byte %2).</translation>
+    </message>
+    <message>
+        <source>L'oggetto al byte %1 non ha il campo "%2".</source>
+        <translation>The object at byte %1 has no "%2" field.</translation>
+    </message>
+    <message>
+        <source>Il gradiente usa al byte %1 un modello di colore sconosciuto ("%2").</source>
+        <translation>At byte %1 the gradient uses an unknown colour model ("%2").</translation>
+    </message>
+    <message>
+        <source>L'elemento al byte %1 dell'elenco dei gradienti non è un oggetto.</source>
+        <translation>The element at byte %1 of the list of gradients is not an object.</translation>
+    </message>
+    <message>
+        <source>Il gradiente di rumore "%1" al byte %2 è stato saltato: i suoi colori sono casuali.</source>
+        <translation>The noise gradient "%1" at byte %2 was skipped: its colours are random.</translation>
+    </message>
+    <message>
+        <source>Il punto di colore al byte %1 non è un oggetto.</source>
+        <translation>The colour stop at byte %1 is not an object.</translation>
+    </message>
+    <message>
+        <source>Il descrittore al byte %1 non è della versione 16, l'unica conosciuta.</source>
+        <translation>The descriptor at byte %1 is not version 16, the only one known.</translation>
+    </message>
+    <message>
+        <source>L'elemento al byte %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.</source>
+        <translation>The element at byte %1 opens one gradient too many: the file holds more than %2 gradients.</translation>
+    </message>
+    <message>
+        <source>Il gradiente è della versione %1 (al byte %2): si leggono solo la 3 e la 5.</source>
+        <translation>The gradient is version %1 (at byte %2): only versions 3 and 5 are read.</translation>
+    </message>
+    <message>
+        <source>Il file non è un gradiente di Photoshop: non comincia con "8BGR".</source>
+        <translation>The file is not a Photoshop gradient: it does not start with "8BGR".</translation>
+    </message>
+    <message>
+        <source>Il file non contiene nessun gradiente.</source>
+        <translation>The file holds no gradient.</translation>
+    </message>
+    <message>
+        <source>Il file contiene solo gradienti di rumore, che non si possono leggere.</source>
+        <translation>The file holds only noise gradients, which cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>library</name>
