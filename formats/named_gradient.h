@@ -16,18 +16,10 @@ namespace sfumatrix::formats {
 // stops at the one too many instead of filling memory with a hostile file.
 inline constexpr std::size_t kMostGradients = 100'000;
 
-// The refusal's reason for the one too many, given where it starts
-// ("La riga 12", "L'elemento al byte 1234").
-inline std::string TooManyGradients(std::string_view where)
-{
-    return std::string(where) + " apre un gradiente di troppo: il file contiene più di "
-        + std::to_string(kMostGradients) + " gradienti.";
-}
-
 inline const i18n::CorePattern kTooManyGradientsAtLine{
     "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.")};
 
-// The same for a reader that names lines: the whole sentence.
+// The refusal's reason for the one too many, at the line where it starts.
 inline std::string TooManyGradientsAtLine(std::int64_t lineNumber)
 {
     return kTooManyGradientsAtLine({std::to_string(lineNumber), std::to_string(kMostGradients)});

@@ -568,6 +568,66 @@
         <source>Il file contiene solo gradienti di rumore, che non si possono leggere.</source>
         <translation>The file holds only noise gradients, which cannot be read.</translation>
     </message>
+    <message>
+        <source>La riga %1 dà una tavolozza nel formato "%2": si leggono solo RGB e RGBA.</source>
+        <translation>Line %1 gives a palette in the format "%2": only RGB and RGBA are read.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà una tavolozza di "%2" colori: se ne leggono solo di 256.</source>
+        <translation>Line %1 gives a palette of "%2" colours: only palettes of 256 are read.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà una tavolozza che non è fatta solo di cifre esadecimali a coppie.</source>
+        <translation>Line %1 gives a palette that is not made only of pairs of hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà una tavolozza di %2 colori: ne servono 256.</source>
+        <translation>Line %1 gives a palette of %2 colours: it needs 256.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà un colore senza un indice da 0 a 255.</source>
+        <translation>Line %1 gives a colour without an index from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà un colore senza i suoi tre numeri rosso, verde e blu.</source>
+        <translation>Line %1 gives a colour without its three numbers for red, green and blue.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà una tavolozza della raccolta di flam3 i cui dati non sono 256 gruppi di 8 cifre esadecimali.</source>
+        <translation>Line %1 gives a palette of flam3's collection whose data are not 256 groups of 8 hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si trova né accanto al file né fra i file installati.</source>
+        <translation>Line %1 uses palette %2 of flam3's collection (%3), which is found neither beside the file nor among the installed files.</translation>
+    </message>
+    <message>
+        <source>La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si legge: %4</source>
+        <translation>Line %1 uses palette %2 of flam3's collection (%3), which cannot be read: %4</translation>
+    </message>
+    <message>
+        <source>La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non la contiene.</source>
+        <translation>Line %1 uses palette %2 of flam3's collection (%3), which does not hold it.</translation>
+    </message>
+    <message>
+        <source>La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che la dà rovinata: %4</source>
+        <translation>Line %1 uses palette %2 of flam3's collection (%3), which gives it damaged: %4</translation>
+    </message>
+    <message>
+        <source>La riga %1 apre la fiamma "%2", che non contiene colori.</source>
+        <translation>Line %1 opens the flame "%2", which holds no colours.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà alla fiamma "%2" la tavolozza "%3", che non è un numero.</source>
+        <translation>Line %1 gives the flame "%2" the palette "%3", which is not a number.</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà alla fiamma "%2" la tinta "%3", che non è un numero.</source>
+        <translation>Line %1 gives the flame "%2" the hue "%3", which is not a number.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene nessuna fiamma (&lt;flame&gt;) né tavolozze di flam3.</source>
+        <translation>The file holds no flame (&lt;flame&gt;) and no flam3 palettes.</translation>
+    </message>
 </context>
 <context>
     <name>library</name>
