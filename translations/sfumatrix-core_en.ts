@@ -722,5 +722,17 @@
         <source>La riga %1 contiene l'ultimo colore chiave, che va alla voce 256.</source>
         <translation>Line %1 holds the last key colour, which belongs at entry 256.</translation>
     </message>
+    <message>
+        <source> Elenco RGB dei colori selezionati</source>
+        <translation> RGB list of the selected colours</translation>
+    </message>
+    <message>
+        <source> Sequenza in formato *.map dei colori selezionati</source>
+        <translation> *.map sequence of the selected colours</translation>
+    </message>
+    <message>
+        <source> Sequenza in formato *.map dei colori del file</source>
+        <translation> *.map sequence of the file's colours</translation>
+    </message>
 </context>
 </TS>
