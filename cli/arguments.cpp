@@ -65,7 +65,8 @@ std::optional<UsageError> SplitArguments(std::string_view command,
             if (candidate.name == arg)
                 option = &candidate;
         if (option == nullptr)
-            return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "opzione sconosciuta '%1' per il comando %2"), {arg, command}));
+            return Usage(
+                Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "opzione sconosciuta '%1' per il comando %2"), {arg, command}));
         if (option->target->has_value())
             return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'opzione %1 è ripetuta"), {arg}));
         if (i + 1 == args.size())
@@ -132,7 +133,8 @@ std::optional<UsageError> ReadOption(const std::optional<std::string>& text, std
         return std::nullopt;
     const auto value = read(*text);
     if (!value)
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "valore non valido '%1' per %2 (%3)"), {*text, name, expected}));
+        return Usage(
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "valore non valido '%1' per %2 (%3)"), {*text, name, expected}));
     target = static_cast<Value>(*value);
     return std::nullopt;
 }
@@ -142,9 +144,12 @@ ParsedArguments ParseRender(std::span<const std::string_view> args)
     using namespace fractal;
     RenderCommand command;
     std::optional<std::string> size, center, width, iterations, julia, offset, output;
-    const ValueOption options[] = {{"--size", &size, QT_TRANSLATE_NOOP("sfumatrix-map", "la dimensione")},  {"--center", &center, QT_TRANSLATE_NOOP("sfumatrix-map", "il centro")},
-                                   {"--width", &width, QT_TRANSLATE_NOOP("sfumatrix-map", "la larghezza")}, {"--iterations", &iterations, QT_TRANSLATE_NOOP("sfumatrix-map", "il numero")},
-                                   {"--julia", &julia, QT_TRANSLATE_NOOP("sfumatrix-map", "la costante")},  {"--offset", &offset, QT_TRANSLATE_NOOP("sfumatrix-map", "lo spostamento")},
+    const ValueOption options[] = {{"--size", &size, QT_TRANSLATE_NOOP("sfumatrix-map", "la dimensione")},
+                                   {"--center", &center, QT_TRANSLATE_NOOP("sfumatrix-map", "il centro")},
+                                   {"--width", &width, QT_TRANSLATE_NOOP("sfumatrix-map", "la larghezza")},
+                                   {"--iterations", &iterations, QT_TRANSLATE_NOOP("sfumatrix-map", "il numero")},
+                                   {"--julia", &julia, QT_TRANSLATE_NOOP("sfumatrix-map", "la costante")},
+                                   {"--offset", &offset, QT_TRANSLATE_NOOP("sfumatrix-map", "lo spostamento")},
                                    {"-o", &output}};
     const FlagOption flags[] = {{"--smooth", &command.coloring.smooth}};
     std::vector<std::string> operands;
@@ -152,14 +157,20 @@ ParsedArguments ParseRender(std::span<const std::string_view> args)
         return *error;
     IterationRequest& request = command.request;
     const std::optional<UsageError> errors[] = {
-        ReadOption(size, "--size", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "LARGHEZZAxALTEZZA, da 1 a 8192 pixel")), ParseImageSize, request.size),
-        ReadOption(center, "--center", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale")), ParsePoint, request.view.center),
-        ReadOption(width, "--width", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero maggiore di 0, al massimo 1000")), ParseViewWidth, request.view.width),
-        ReadOption(iterations, "--iterations", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a 1000000")),
-                   [](std::string_view t) { return ParseWhole(t, 1, kMostIterations); }, request.fractal.iterations),
-        ReadOption(julia, "--julia", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale")), ParsePoint, request.fractal.juliaConstant),
-        ReadOption(offset, "--offset", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0 a 255")), [](std::string_view t) { return ParseWhole(t, 0, 255); },
-                   command.coloring.offset),
+        ReadOption(size, "--size", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "LARGHEZZAxALTEZZA, da 1 a 8192 pixel")),
+                   ParseImageSize, request.size),
+        ReadOption(center, "--center", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale")), ParsePoint,
+                   request.view.center),
+        ReadOption(width, "--width", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero maggiore di 0, al massimo 1000")),
+                   ParseViewWidth, request.view.width),
+        ReadOption(
+            iterations, "--iterations", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a 1000000")),
+            [](std::string_view t) { return ParseWhole(t, 1, kMostIterations); }, request.fractal.iterations),
+        ReadOption(julia, "--julia", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale")), ParsePoint,
+                   request.fractal.juliaConstant),
+        ReadOption(
+            offset, "--offset", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0 a 255")),
+            [](std::string_view t) { return ParseWhole(t, 0, 255); }, command.coloring.offset),
     };
     for (const auto& error : errors)
         if (error)
@@ -171,7 +182,7 @@ ParsedArguments ParseRender(std::span<const std::string_view> args)
     command.output = *output;
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "render vuole il file *.map da leggere")
-                                    : QT_TRANSLATE_NOOP("sfumatrix-map", "render legge un solo file *.map")));
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "render legge un solo file *.map")));
     command.mapFile = operands.front();
     return command;
 }
@@ -192,7 +203,8 @@ std::optional<UsageError> InputFormat(const std::optional<std::string>& option, 
         return std::nullopt;
     format = formats::FormatNamed(*option);
     if (format == nullptr)
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "formato sconosciuto '%1' per --from (%2)"), {*option, CoreText(AllFormatIds())}));
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "formato sconosciuto '%1' per --from (%2)"),
+                        {*option, CoreText(AllFormatIds())}));
     return std::nullopt;
 }
 
@@ -204,14 +216,16 @@ std::optional<UsageError> OutputFormat(const std::optional<std::string>& option,
     if (option) {
         format = formats::FormatNamed(*option);
         if (format == nullptr || !format->write)
-            return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "formato sconosciuto '%1' per --to (%2)"), {*option, CoreText(formats::WritableFormatsText())}));
+            return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "formato sconosciuto '%1' per --to (%2)"),
+                            {*option, CoreText(formats::WritableFormatsText())}));
         return std::nullopt;
     }
     format = otherwise;
     if (path != kStandardInputName && format == nullptr)
         format = formats::FormatOfPath(path);
     if (format == nullptr || !format->write)
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "il formato di '%1' non si ricava dall'estensione (%2): indicalo con --to"),
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "il formato di '%1' non si ricava dall'estensione (%2): indicalo con --to"),
                         {path, CoreText(formats::KnownExtensionsText())}));
     return std::nullopt;
 }
@@ -232,16 +246,21 @@ ParsedArguments ParseConvert(std::span<const std::string_view> args)
         return *error;
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "convert vuole il file da leggere")
-                                    : QT_TRANSLATE_NOOP("sfumatrix-map", "convert legge un solo file")));
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "convert legge un solo file")));
     if (!output)
-        return Usage(Tr(command.all ? QT_TRANSLATE_NOOP("sfumatrix-map", "convert --all vuole la cartella in cui scrivere (-o CARTELLA/)")
-                                    : QT_TRANSLATE_NOOP("sfumatrix-map", "convert vuole il file da scrivere (-o USCITA)")));
+        return Usage(Tr(
+            command.all
+                ? QT_TRANSLATE_NOOP("sfumatrix-map", "convert --all vuole la cartella in cui scrivere (-o CARTELLA/)")
+                : QT_TRANSLATE_NOOP("sfumatrix-map", "convert vuole il file da scrivere (-o USCITA)")));
     if (index && name)
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--index e --name scelgono entrambi un gradiente: se ne usa uno solo")));
+        return Usage(Tr(
+            QT_TRANSLATE_NOOP("sfumatrix-map", "--index e --name scelgono entrambi un gradiente: se ne usa uno solo")));
     if (command.all && (index || name))
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--all scrive tutti i gradienti: non vuole --index né --name")));
+        return Usage(
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--all scrive tutti i gradienti: non vuole --index né --name")));
     if (command.all && *output == kStandardInputName)
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "convert --all scrive in una cartella, non sullo standard output")));
+        return Usage(
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "convert --all scrive in una cartella, non sullo standard output")));
 
     command.input = operands.front();
     command.output = *output;
@@ -252,18 +271,18 @@ ParsedArguments ParseConvert(std::span<const std::string_view> args)
                                   command.to))
         return *error;
     if (index) {
-        if (auto error = ReadOption(index, "--index", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero da 1 in su")),
-                                    [](std::string_view t) { return fractal::ParseWhole(t, 1, 1'000'000'000); },
-                                    command.index.emplace()))
+        if (auto error = ReadOption(
+                index, "--index", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero da 1 in su")),
+                [](std::string_view t) { return fractal::ParseWhole(t, 1, 1'000'000'000); }, command.index.emplace()))
             return *error;
     }
     if (height) {
         if (command.to != formats::FormatNamed("png"))
             return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--height vale solo per le immagini PNG")));
-        if (const auto error = ReadOption(height, "--height",
-                                          Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a %1"), {std::to_string(formats::kMaxStripHeight)}),
-                                          [](std::string_view t) { return fractal::ParseWhole(t, 1, formats::kMaxStripHeight); },
-                                          command.height))
+        if (const auto error = ReadOption(
+                height, "--height",
+                Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a %1"), {std::to_string(formats::kMaxStripHeight)}),
+                [](std::string_view t) { return fractal::ParseWhole(t, 1, formats::kMaxStripHeight); }, command.height))
             return *error;
     }
     return command;
@@ -277,7 +296,7 @@ ParsedArguments ParseGradients(std::span<const std::string_view> args)
         return *error;
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "gradients vuole il file da leggere")
-                                    : QT_TRANSLATE_NOOP("sfumatrix-map", "gradients legge un solo file")));
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "gradients legge un solo file")));
     command.input = operands.front();
     return command;
 }
@@ -298,25 +317,37 @@ ParsedArguments ParseRandom(std::span<const std::string_view> args)
     RandomCommand command;
     design::RandomPaletteOptions& options = command.options;
     std::optional<std::string> method, scheme, keys, contour, seed;
-    const ValueOption values[] = {{"--method", &method, QT_TRANSLATE_NOOP("sfumatrix-map", "il metodo")},   {"--scheme", &scheme, QT_TRANSLATE_NOOP("sfumatrix-map", "lo schema")},
-                                  {"--keys", &keys, QT_TRANSLATE_NOOP("sfumatrix-map", "il numero")},       {"--contour", &contour, QT_TRANSLATE_NOOP("sfumatrix-map", "l'andamento")},
-                                  {"--seed", &seed, QT_TRANSLATE_NOOP("sfumatrix-map", "il seme")},         {"-o", &command.output}};
+    const ValueOption values[] = {{"--method", &method, QT_TRANSLATE_NOOP("sfumatrix-map", "il metodo")},
+                                  {"--scheme", &scheme, QT_TRANSLATE_NOOP("sfumatrix-map", "lo schema")},
+                                  {"--keys", &keys, QT_TRANSLATE_NOOP("sfumatrix-map", "il numero")},
+                                  {"--contour", &contour, QT_TRANSLATE_NOOP("sfumatrix-map", "l'andamento")},
+                                  {"--seed", &seed, QT_TRANSLATE_NOOP("sfumatrix-map", "il seme")},
+                                  {"-o", &command.output}};
     const FlagOption flags[] = {{"--cyclic", &options.cyclic}};
     std::vector<std::string> operands;
     if (auto error = SplitArguments("random", args, values, operands, flags))
         return *error;
     if (!operands.empty())
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "random non legge file: '%1' è di troppo"), {operands.front()}));
+        return Usage(
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "random non legge file: '%1' è di troppo"), {operands.front()}));
     const std::optional<UsageError> errors[] = {
-        ReadOption(method, "--method", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "harmony, cosine o walk")), design::RandomMethodNamed, options.method),
-        ReadOption(scheme, "--scheme", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "analogous, complementary, split-complementary, triadic o tetradic")),
-                   design::HarmonySchemeNamed, options.scheme),
-        ReadOption(keys, "--keys",
-                   Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da %1 a %2"), {std::to_string(design::kFewestKeys), std::to_string(design::kMostKeys)}),
-                   [](std::string_view t) { return fractal::ParseWhole(t, design::kFewestKeys, design::kMostKeys); },
-                   options.keys),
-        ReadOption(contour, "--contour", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "rising, falling o wave")), design::LightnessContourNamed, options.contour),
-        ReadOption(seed, "--seed", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero intero da 0 a 18446744073709551615")), ParseSeed, options.seed),
+        ReadOption(method, "--method", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "harmony, cosine o walk")),
+                   design::RandomMethodNamed, options.method),
+        ReadOption(
+            scheme, "--scheme",
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "analogous, complementary, split-complementary, triadic o tetradic")),
+            design::HarmonySchemeNamed, options.scheme),
+        ReadOption(
+            keys, "--keys",
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da %1 a %2"),
+               {std::to_string(design::kFewestKeys), std::to_string(design::kMostKeys)}),
+            [](std::string_view t) { return fractal::ParseWhole(t, design::kFewestKeys, design::kMostKeys); },
+            options.keys),
+        ReadOption(contour, "--contour", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "rising, falling o wave")),
+                   design::LightnessContourNamed, options.contour),
+        ReadOption(seed, "--seed",
+                   Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero intero da 0 a 18446744073709551615")), ParseSeed,
+                   options.seed),
     };
     for (const auto& error : errors)
         if (error)
@@ -337,26 +368,33 @@ ParsedArguments ParseAdjust(std::span<const std::string_view> args)
     AdjustCommand command;
     design::Adjustment& adjustment = command.adjustment;
     std::optional<std::string> hue, chroma, lightness, contrast, gamma;
-    const ValueOption values[] = {{"--hue", &hue, QT_TRANSLATE_NOOP("sfumatrix-map", "i gradi")},           {"--chroma", &chroma, QT_TRANSLATE_NOOP("sfumatrix-map", "la percentuale")},
+    const ValueOption values[] = {{"--hue", &hue, QT_TRANSLATE_NOOP("sfumatrix-map", "i gradi")},
+                                  {"--chroma", &chroma, QT_TRANSLATE_NOOP("sfumatrix-map", "la percentuale")},
                                   {"--lightness", &lightness, QT_TRANSLATE_NOOP("sfumatrix-map", "lo spostamento")},
-                                  {"--contrast", &contrast, QT_TRANSLATE_NOOP("sfumatrix-map", "la percentuale")}, {"--gamma", &gamma, QT_TRANSLATE_NOOP("sfumatrix-map", "la gamma")},
+                                  {"--contrast", &contrast, QT_TRANSLATE_NOOP("sfumatrix-map", "la percentuale")},
+                                  {"--gamma", &gamma, QT_TRANSLATE_NOOP("sfumatrix-map", "la gamma")},
                                   {"-o", &command.output}};
     std::vector<std::string> operands;
     if (auto error = SplitArguments("adjust", args, values, operands))
         return *error;
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "adjust vuole il file *.map da leggere")
-                                    : QT_TRANSLATE_NOOP("sfumatrix-map", "adjust legge un solo file *.map")));
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "adjust legge un solo file *.map")));
     command.mapFile = operands.front();
     const auto within = [](double first, double last) {
         return [=](std::string_view t) { return fractal::ParseDecimal(t, first, last); };
     };
     const std::optional<UsageError> errors[] = {
-        ReadOption(hue, "--hue", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "gradi da -180 a 180")), within(-180, 180), adjustment.hueDegrees),
-        ReadOption(chroma, "--chroma", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "per cento da 0 a 400")), within(0, 400), adjustment.chromaPercent),
-        ReadOption(lightness, "--lightness", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da -100 a 100")), within(-100, 100), adjustment.lightnessShift),
-        ReadOption(contrast, "--contrast", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "per cento da 0 a 400")), within(0, 400), adjustment.contrastPercent),
-        ReadOption(gamma, "--gamma", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0.1 a 10")), within(0.1, 10), adjustment.gamma),
+        ReadOption(hue, "--hue", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "gradi da -180 a 180")), within(-180, 180),
+                   adjustment.hueDegrees),
+        ReadOption(chroma, "--chroma", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "per cento da 0 a 400")), within(0, 400),
+                   adjustment.chromaPercent),
+        ReadOption(lightness, "--lightness", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da -100 a 100")), within(-100, 100),
+                   adjustment.lightnessShift),
+        ReadOption(contrast, "--contrast", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "per cento da 0 a 400")),
+                   within(0, 400), adjustment.contrastPercent),
+        ReadOption(gamma, "--gamma", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0.1 a 10")), within(0.1, 10),
+                   adjustment.gamma),
     };
     for (const auto& error : errors)
         if (error)
@@ -368,19 +406,22 @@ ParsedArguments ParseFit(std::span<const std::string_view> args)
 {
     FitCommand command;
     std::optional<std::string> tolerance;
-    const ValueOption options[] = {{"-o", &command.output}, {"--tolerance", &tolerance, QT_TRANSLATE_NOOP("sfumatrix-map", "la tolleranza")}};
+    const ValueOption options[]
+        = {{"-o", &command.output}, {"--tolerance", &tolerance, QT_TRANSLATE_NOOP("sfumatrix-map", "la tolleranza")}};
     std::vector<std::string> operands;
     if (auto error = SplitArguments("fit", args, options, operands))
         return *error;
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "fit vuole il file *.map da leggere")
-                                    : QT_TRANSLATE_NOOP("sfumatrix-map", "fit legge un solo file *.map")));
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "fit legge un solo file *.map")));
     command.mapFile = operands.front();
     if (tolerance) {
         const bool digits = !tolerance->empty() && tolerance->size() <= 5
             && tolerance->find_first_not_of("0123456789") == std::string::npos;
         if (!digits || std::stoi(*tolerance) > 32767)
-            return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--tolerance vuole un numero intero da 0 a 32767, non '%1'"), {*tolerance}));
+            return Usage(
+                Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--tolerance vuole un numero intero da 0 a 32767, non '%1'"),
+                   {*tolerance}));
         command.tolerance = std::stoi(*tolerance);
     }
     return command;
@@ -438,19 +479,27 @@ ParsedArguments ParseFromImage(std::span<const std::string_view> args)
         return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--radius vale solo con --line")));
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "from-image vuole l'immagine da leggere")
-                                    : QT_TRANSLATE_NOOP("sfumatrix-map", "from-image legge una sola immagine")));
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "from-image legge una sola immagine")));
     if (operands.front() == kStandardInputName)
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "from-image legge l'immagine da un file, non dallo standard input")));
+        return Usage(
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "from-image legge l'immagine da un file, non dallo standard input")));
     command.image = operands.front();
     std::uint64_t seedValue = 0;
     const std::optional<UsageError> errors[] = {
-        ReadOption(line, "--line", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X0,Y0,X1,Y1 e altri punti X,Y a piacere, con il punto decimale, da -1e9 a 1e9")), ParseLine,
-                   command.line),
-        ReadOption(radius, "--radius", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0 a 100")), [](std::string_view t) { return fractal::ParseWhole(t, 0, 100); },
-                   command.radius),
-        ReadOption(dominant, "--dominant", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 2 a 32")), [](std::string_view t) { return fractal::ParseWhole(t, 2, 32); },
-                   command.dominant),
-        ReadOption(seed, "--seed", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero intero da 0 a 18446744073709551615")), ParseSeed, seedValue),
+        ReadOption(
+            line, "--line",
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                 "X0,Y0,X1,Y1 e altri punti X,Y a piacere, con il punto decimale, da -1e9 a 1e9")),
+            ParseLine, command.line),
+        ReadOption(
+            radius, "--radius", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0 a 100")),
+            [](std::string_view t) { return fractal::ParseWhole(t, 0, 100); }, command.radius),
+        ReadOption(
+            dominant, "--dominant", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 2 a 32")),
+            [](std::string_view t) { return fractal::ParseWhole(t, 2, 32); }, command.dominant),
+        ReadOption(seed, "--seed",
+                   Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero intero da 0 a 18446744073709551615")), ParseSeed,
+                   seedValue),
     };
     for (const auto& error : errors)
         if (error)
@@ -473,8 +522,9 @@ ParsedArguments ParseIndex(std::span<const std::string_view> args)
     if (std::count(command.folders.begin(), command.folders.end(), kStandardInputName) > 0)
         return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "index legge cartelle, non lo standard input")));
     library::SortKey key = library::SortKey::Name;
-    if (auto error = ReadOption(sort, "--sort", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "name, lightness, chroma, hue o keys")),
-                                [](const std::string& t) { return library::SortKeyNamed(t); }, key))
+    if (auto error = ReadOption(
+            sort, "--sort", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "name, lightness, chroma, hue o keys")),
+            [](const std::string& t) { return library::SortKeyNamed(t); }, key))
         return *error;
     if (sort)
         command.sort = key;
@@ -490,7 +540,8 @@ ParsedArguments ParseIndex(std::span<const std::string_view> args)
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image o index)")));
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "manca il comando (generate, keys, list, fit, render, "
+                                                           "convert, gradients, random, adjust, from-image o index)")));
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -551,135 +602,132 @@ std::string HelpText()
 {
     // One text per command, so that a new command is a new text.
     return Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "Uso:\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map generate [-o USCITA] [FILECHIAVI]\n"
-                               "      Genera il file *.map di 256 righe (\" R G B\" e CR LF) dai colori chiave di\n"
-                               "      FILECHIAVI, uno per riga: i primi tre numeri della riga sono rosso, verde e\n"
-                               "      blu, da 0 a 255; le righe con meno di tre numeri vengono saltate. Servono da\n"
-                               "      2 a 256 colori chiave. Senza FILECHIAVI, o con \"-\", legge lo standard\n"
-                               "      input. Scrive il file USCITA, sostituendolo in un solo passo, oppure lo\n"
-                               "      standard output.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map generate --positions [-o USCITA] [FILECHIAVI]\n"
-                               "      Come sopra, ma il quarto numero di ogni riga (\"R G B VOCE\") è la voce\n"
-                               "      della mappa del colore chiave: 1 per il primo, 256 per l'ultimo, sempre\n"
-                               "      crescente; i componenti vanno da 0 a 32767, come in un file *.map.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map keys [--trace TRACCIA] FILEMAP...\n"
-                               "      Legge ogni FILEMAP come lo carica Sfumatrix e stampa i colori chiave\n"
-                               "      sintetizzati, uno per riga (\"R G B\"). Con --trace, ammesso con un solo\n"
-                               "      FILEMAP, scrive nel file TRACCIA il tracciato del caricamento nel formato\n"
-                               "      di FILE.TXT.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map list FILEMAP...\n"
-                               "      Stampa le 256 righe di ogni mappa come le elenca Sfumatrix\n"
-                               "      (\"1.  0 0 0\" ... \"256.255 255 255\").\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map render [--size LxA] [--center X,Y] [--width W] [--iterations N]\n"
-                               "                       [--julia X,Y] [--smooth] [--offset K] -o USCITA.png FILEMAP\n"
-                               "      Disegna l'insieme di Mandelbrot (o di Julia con la costante X,Y) colorato\n"
-                               "      con la mappa di FILEMAP e lo scrive come immagine PNG in USCITA.png. Un punto\n"
-                               "      che sfugge all'iterazione n prende il colore n mod 256 + 1, un punto interno\n"
-                               "      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,\n"
-                               "      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa\n"
-                               "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N]\n"
-                               "                        [--index N | --name NOME] [--force] FILE -o USCITA\n"
-                               "      Legge FILE in un formato e scrive la stessa mappa in un altro (i formati\n"
-                               "      sono elencati sotto). Il formato di FILE si riconosce dal contenuto, poi\n"
-                               "      dall'estensione; quello di USCITA dall'estensione; --from e --to li\n"
-                               "      indicano. FILE \"-\" legge lo standard input, USCITA \"-\" scrive sullo\n"
-                               "      standard output, con il formato indicato. Una striscia PNG ha 256 colonne\n"
-                               "      ed è alta N righe, 32 se non indicato. Di un file con più gradienti si\n"
-                               "      prende il primo, o il gradiente numero N (--index, da 1) o quello di nome\n"
-                               "      NOME (--name). Un formato che non può tenere la mappa non la scrive e dice\n"
-                               "      perché; --force la scrive lo stesso, come il formato la può tenere.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map convert --all [--from FORMATO] [--to FORMATO] [--force] FILE\n"
-                               "                        -o CARTELLA/\n"
-                               "      Scrive ogni gradiente di FILE in un file suo nella CARTELLA, che deve\n"
-                               "      esistere, nel formato di --to (map se non indicato). Il file prende il\n"
-                               "      nome del gradiente: '/', '\\' e i caratteri di controllo diventano '_', i\n"
-                               "      punti e gli spazi iniziali cadono, un nome che resta vuoto diventa\n"
-                               "      \"gradiente N\". Nessun file viene sostituito: se il nome è già preso si\n"
-                               "      aggiunge \" (2)\", \" (3)\"... prima dell'estensione.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map gradients FILE\n"
-                               "      Stampa i gradienti di FILE, uno per riga, come \"N<TAB>NOME\", numerati\n"
-                               "      da 1 nell'ordine del file.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map fit [--tolerance T] [-o FILECHIAVI] FILEMAP\n"
-                               "      Trova il minor numero di colori chiave posizionati che riproducono FILEMAP\n"
-                               "      con uno scarto di al massimo T per canale (0, il valore predefinito: la\n"
-                               "      stessa mappa) e li stampa, uno per riga, come \"R G B VOCE\" in ordine.\n"
-                               "      \"sfumatrix-map fit M.map | sfumatrix-map generate --positions\" ridà M.map.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map random [--method harmony|cosine|walk] [--scheme SCHEMA]\n"
-                               "                       [--keys N] [--contour rising|falling|wave] [--cyclic]\n"
-                               "                       [--seed SEME] [-o USCITA]\n"
-                               "      Crea una mappa casuale dal numero SEME (da 0 a 18446744073709551615): lo\n"
-                               "      stesso seme dà la stessa mappa su ogni computer. Senza --seed ne estrae uno\n"
-                               "      e lo scrive sullo standard error (\"seme: SEME\"). harmony (predefinito):\n"
-                               "      N colori chiave (da 2 a 16, 5 se non indicato) con le tinte dello SCHEMA\n"
-                               "      (analogous, complementary, split-complementary, triadic, tetradic) e la\n"
-                               "      luminosità che sale (rising), scende (falling) o sale e riscende (wave);\n"
-                               "      cosine: a + b·cos(2π(c·t + d)) per canale; walk: un cammino morbido per N\n"
-                               "      punti. Con --cyclic la voce 256 si ricongiunge alla voce 1.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map adjust [--hue GRADI] [--chroma P] [--lightness D] [--contrast P]\n"
-                               "                       [--gamma G] [-o USCITA] FILEMAP\n"
-                               "      Regola i colori di tutta la mappa in OKLCH: gamma G (da 0.1 a 10), poi\n"
-                               "      luminosità più D (da -100 a 100), contrasto P per cento (da 0 a 400),\n"
-                               "      saturazione P per cento (da 0 a 400) e tinta ruotata di GRADI (da -180 a\n"
-                               "      180). Senza opzioni la mappa resta com'è.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map from-image --line X0,Y0,X1,Y1[,X2,Y2...] [--radius R]\n"
-                               "                           [-o USCITA] IMMAGINE\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map from-image --dominant K [--seed S] [--proportional]\n"
-                               "                           [-o USCITA] IMMAGINE\n"
-                               "      Ricava una mappa da un'immagine PNG o JPEG (al massimo 100 megapixel).\n"
-                               "      Con --line, la voce k prende il pixel più vicino al punto della spezzata\n"
-                               "      per i punti X,Y (coordinate dei pixel: il pixel X,Y ha il centro in X,Y)\n"
-                               "      a (k-1)/255 della sua lunghezza, in media sul quadrato di lato 2R+1\n"
-                               "      (R da 0 a 100, predefinito 0). Con --dominant, trova i K colori dominanti\n"
-                               "      (da 2 a 32, k-means in OKLab su al più un milione di pixel presi a passo\n"
-                               "      fisso), li mette in un ordine morbido dal più scuro e ne fa i colori\n"
-                               "      chiave, a distanze uguali o, con --proportional, ognuno con lo spazio della\n"
-                               "      sua quota. Lo stesso seme S dà la stessa mappa; senza --seed se ne estrae\n"
-                               "      uno e lo si scrive sullo standard error come \"seme: S\".\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "  sfumatrix-map index [--sort name|lightness|chroma|hue|keys] [--reverse]\n"
-                               "                      [--keys] CARTELLA...\n"
-                               "      Legge i file di tavolozze di ogni CARTELLA e delle sue sottocartelle (in\n"
-                               "      ordine di nome; i nomi che cominciano con \".\" si saltano) e stampa una\n"
-                               "      riga per gradiente: \"FILE<TAB>N<TAB>NOME<TAB>L<TAB>C<TAB>TINTA<TAB>CHIAVI\".\n"
-                               "      È un file di tavolozze un file con l'estensione di un formato noto o con\n"
-                               "      il contenuto di uno; gli altri (testi, fotografie) non si elencano. L e C\n"
-                               "      sono la media di luminosità e croma OKLab delle 256 voci, TINTA l'angolo\n"
-                               "      in gradi della media di a e b pesata con la croma, \"-\" per una mappa\n"
-                               "      grigia; tutti con 4 decimali. CHIAVI è il numero di colori chiave\n"
-                               "      posizionati che ridanno la mappa entro 2 per canale, calcolato solo con\n"
-                               "      --keys o --sort keys (più lento), altrimenti \"-\". Senza --sort le righe\n"
-                               "      escono nell'ordine della lettura; con --sort in ordine di nome,\n"
-                               "      luminosità, croma, tinta (le grigie in fondo) o chiavi, a parità in ordine\n"
-                               "      di nome; --reverse capovolge l'ordine. Un file che non si legge è\n"
-                               "      segnalato sullo standard error con il motivo e non ferma gli altri.\n"))
-        + "  sfumatrix-map --help | --version\n"
-        + "\n"
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "--lang it o --lang en, prima o dopo il comando, sceglie la lingua dei messaggi;\n"
-                               "senza, l'inglese se lo chiedono LANGUAGE, LC_ALL, LC_MESSAGES o LANG, altrimenti\n"
-                               "l'italiano.\n"))
-        + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
-                               "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"
-                               "è preceduto da \"==> FILEMAP <==\" e separato dal precedente da una riga vuota;\n"
-                               "un file non valido o non leggibile non ferma gli altri.\n"
-                               "Stato di uscita: 0 riuscito, 1 file non valido o non leggibile (anche uno solo),\n"
-                               "2 errore d'uso.\n"))
-        + "\n"
-        + FormatsHelp();
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map generate [-o USCITA] [FILECHIAVI]\n"
+                                  "      Genera il file *.map di 256 righe (\" R G B\" e CR LF) dai colori chiave di\n"
+                                  "      FILECHIAVI, uno per riga: i primi tre numeri della riga sono rosso, verde e\n"
+                                  "      blu, da 0 a 255; le righe con meno di tre numeri vengono saltate. Servono da\n"
+                                  "      2 a 256 colori chiave. Senza FILECHIAVI, o con \"-\", legge lo standard\n"
+                                  "      input. Scrive il file USCITA, sostituendolo in un solo passo, oppure lo\n"
+                                  "      standard output.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map generate --positions [-o USCITA] [FILECHIAVI]\n"
+                                  "      Come sopra, ma il quarto numero di ogni riga (\"R G B VOCE\") è la voce\n"
+                                  "      della mappa del colore chiave: 1 per il primo, 256 per l'ultimo, sempre\n"
+                                  "      crescente; i componenti vanno da 0 a 32767, come in un file *.map.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map keys [--trace TRACCIA] FILEMAP...\n"
+                                  "      Legge ogni FILEMAP come lo carica Sfumatrix e stampa i colori chiave\n"
+                                  "      sintetizzati, uno per riga (\"R G B\"). Con --trace, ammesso con un solo\n"
+                                  "      FILEMAP, scrive nel file TRACCIA il tracciato del caricamento nel formato\n"
+                                  "      di FILE.TXT.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "  sfumatrix-map list FILEMAP...\n"
+                                                   "      Stampa le 256 righe di ogni mappa come le elenca Sfumatrix\n"
+                                                   "      (\"1.  0 0 0\" ... \"256.255 255 255\").\n"))
+           + Tr(QT_TRANSLATE_NOOP(
+               "sfumatrix-map", "  sfumatrix-map render [--size LxA] [--center X,Y] [--width W] [--iterations N]\n"
+                                "                       [--julia X,Y] [--smooth] [--offset K] -o USCITA.png FILEMAP\n"
+                                "      Disegna l'insieme di Mandelbrot (o di Julia con la costante X,Y) colorato\n"
+                                "      con la mappa di FILEMAP e lo scrive come immagine PNG in USCITA.png. Un punto\n"
+                                "      che sfugge all'iterazione n prende il colore n mod 256 + 1, un punto interno\n"
+                                "      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,\n"
+                                "      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa\n"
+                                "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N]\n"
+                                  "                        [--index N | --name NOME] [--force] FILE -o USCITA\n"
+                                  "      Legge FILE in un formato e scrive la stessa mappa in un altro (i formati\n"
+                                  "      sono elencati sotto). Il formato di FILE si riconosce dal contenuto, poi\n"
+                                  "      dall'estensione; quello di USCITA dall'estensione; --from e --to li\n"
+                                  "      indicano. FILE \"-\" legge lo standard input, USCITA \"-\" scrive sullo\n"
+                                  "      standard output, con il formato indicato. Una striscia PNG ha 256 colonne\n"
+                                  "      ed è alta N righe, 32 se non indicato. Di un file con più gradienti si\n"
+                                  "      prende il primo, o il gradiente numero N (--index, da 1) o quello di nome\n"
+                                  "      NOME (--name). Un formato che non può tenere la mappa non la scrive e dice\n"
+                                  "      perché; --force la scrive lo stesso, come il formato la può tenere.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map convert --all [--from FORMATO] [--to FORMATO] [--force] FILE\n"
+                                  "                        -o CARTELLA/\n"
+                                  "      Scrive ogni gradiente di FILE in un file suo nella CARTELLA, che deve\n"
+                                  "      esistere, nel formato di --to (map se non indicato). Il file prende il\n"
+                                  "      nome del gradiente: '/', '\\' e i caratteri di controllo diventano '_', i\n"
+                                  "      punti e gli spazi iniziali cadono, un nome che resta vuoto diventa\n"
+                                  "      \"gradiente N\". Nessun file viene sostituito: se il nome è già preso si\n"
+                                  "      aggiunge \" (2)\", \" (3)\"... prima dell'estensione.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map gradients FILE\n"
+                                  "      Stampa i gradienti di FILE, uno per riga, come \"N<TAB>NOME\", numerati\n"
+                                  "      da 1 nell'ordine del file.\n"))
+           + Tr(QT_TRANSLATE_NOOP(
+               "sfumatrix-map", "  sfumatrix-map fit [--tolerance T] [-o FILECHIAVI] FILEMAP\n"
+                                "      Trova il minor numero di colori chiave posizionati che riproducono FILEMAP\n"
+                                "      con uno scarto di al massimo T per canale (0, il valore predefinito: la\n"
+                                "      stessa mappa) e li stampa, uno per riga, come \"R G B VOCE\" in ordine.\n"
+                                "      \"sfumatrix-map fit M.map | sfumatrix-map generate --positions\" ridà M.map.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map random [--method harmony|cosine|walk] [--scheme SCHEMA]\n"
+                                  "                       [--keys N] [--contour rising|falling|wave] [--cyclic]\n"
+                                  "                       [--seed SEME] [-o USCITA]\n"
+                                  "      Crea una mappa casuale dal numero SEME (da 0 a 18446744073709551615): lo\n"
+                                  "      stesso seme dà la stessa mappa su ogni computer. Senza --seed ne estrae uno\n"
+                                  "      e lo scrive sullo standard error (\"seme: SEME\"). harmony (predefinito):\n"
+                                  "      N colori chiave (da 2 a 16, 5 se non indicato) con le tinte dello SCHEMA\n"
+                                  "      (analogous, complementary, split-complementary, triadic, tetradic) e la\n"
+                                  "      luminosità che sale (rising), scende (falling) o sale e riscende (wave);\n"
+                                  "      cosine: a + b·cos(2π(c·t + d)) per canale; walk: un cammino morbido per N\n"
+                                  "      punti. Con --cyclic la voce 256 si ricongiunge alla voce 1.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map adjust [--hue GRADI] [--chroma P] [--lightness D] [--contrast P]\n"
+                                  "                       [--gamma G] [-o USCITA] FILEMAP\n"
+                                  "      Regola i colori di tutta la mappa in OKLCH: gamma G (da 0.1 a 10), poi\n"
+                                  "      luminosità più D (da -100 a 100), contrasto P per cento (da 0 a 400),\n"
+                                  "      saturazione P per cento (da 0 a 400) e tinta ruotata di GRADI (da -180 a\n"
+                                  "      180). Senza opzioni la mappa resta com'è.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map from-image --line X0,Y0,X1,Y1[,X2,Y2...] [--radius R]\n"
+                                  "                           [-o USCITA] IMMAGINE\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "  sfumatrix-map from-image --dominant K [--seed S] [--proportional]\n"
+                                  "                           [-o USCITA] IMMAGINE\n"
+                                  "      Ricava una mappa da un'immagine PNG o JPEG (al massimo 100 megapixel).\n"
+                                  "      Con --line, la voce k prende il pixel più vicino al punto della spezzata\n"
+                                  "      per i punti X,Y (coordinate dei pixel: il pixel X,Y ha il centro in X,Y)\n"
+                                  "      a (k-1)/255 della sua lunghezza, in media sul quadrato di lato 2R+1\n"
+                                  "      (R da 0 a 100, predefinito 0). Con --dominant, trova i K colori dominanti\n"
+                                  "      (da 2 a 32, k-means in OKLab su al più un milione di pixel presi a passo\n"
+                                  "      fisso), li mette in un ordine morbido dal più scuro e ne fa i colori\n"
+                                  "      chiave, a distanze uguali o, con --proportional, ognuno con lo spazio della\n"
+                                  "      sua quota. Lo stesso seme S dà la stessa mappa; senza --seed se ne estrae\n"
+                                  "      uno e lo si scrive sullo standard error come \"seme: S\".\n"))
+           + Tr(QT_TRANSLATE_NOOP(
+               "sfumatrix-map", "  sfumatrix-map index [--sort name|lightness|chroma|hue|keys] [--reverse]\n"
+                                "                      [--keys] CARTELLA...\n"
+                                "      Legge i file di tavolozze di ogni CARTELLA e delle sue sottocartelle (in\n"
+                                "      ordine di nome; i nomi che cominciano con \".\" si saltano) e stampa una\n"
+                                "      riga per gradiente: \"FILE<TAB>N<TAB>NOME<TAB>L<TAB>C<TAB>TINTA<TAB>CHIAVI\".\n"
+                                "      È un file di tavolozze un file con l'estensione di un formato noto o con\n"
+                                "      il contenuto di uno; gli altri (testi, fotografie) non si elencano. L e C\n"
+                                "      sono la media di luminosità e croma OKLab delle 256 voci, TINTA l'angolo\n"
+                                "      in gradi della media di a e b pesata con la croma, \"-\" per una mappa\n"
+                                "      grigia; tutti con 4 decimali. CHIAVI è il numero di colori chiave\n"
+                                "      posizionati che ridanno la mappa entro 2 per canale, calcolato solo con\n"
+                                "      --keys o --sort keys (più lento), altrimenti \"-\". Senza --sort le righe\n"
+                                "      escono nell'ordine della lettura; con --sort in ordine di nome,\n"
+                                "      luminosità, croma, tinta (le grigie in fondo) o chiavi, a parità in ordine\n"
+                                "      di nome; --reverse capovolge l'ordine. Un file che non si legge è\n"
+                                "      segnalato sullo standard error con il motivo e non ferma gli altri.\n"))
+           + "  sfumatrix-map --help | --version\n" + "\n"
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "--lang it o --lang en, prima o dopo il comando, sceglie la lingua dei messaggi;\n"
+                                  "senza, l'inglese se lo chiedono LANGUAGE, LC_ALL, LC_MESSAGES o LANG, altrimenti\n"
+                                  "l'italiano.\n"))
+           + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                  "FILEMAP \"-\" legge lo standard input. Con più FILEMAP, il risultato di ciascuno\n"
+                                  "è preceduto da \"==> FILEMAP <==\" e separato dal precedente da una riga vuota;\n"
+                                  "un file non valido o non leggibile non ferma gli altri.\n"
+                                  "Stato di uscita: 0 riuscito, 1 file non valido o non leggibile (anche uno solo),\n"
+                                  "2 errore d'uso.\n"))
+           + "\n" + FormatsHelp();
 }
 
 } // namespace sfumatrix::cli

@@ -122,9 +122,16 @@ bool DecodeJpeg(std::FILE* file, std::int64_t mostPixels, design::RgbImage& imag
 
 namespace {
 
-const i18n::CorePattern kJpegTruncated{"sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG è incompleta: il file finisce prima della fine dei dati.")};
-const i18n::CorePattern kJpegTooManyScans{"sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG ha più di %1 passate progressive e non si legge.")};
-const i18n::CorePattern kJpegDamaged{"sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG è danneggiata o incompleta e non si legge (libjpeg: %1)."), {1}};
+const i18n::CorePattern kJpegTruncated{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG è incompleta: il file finisce prima della fine dei dati.")};
+const i18n::CorePattern kJpegTooManyScans{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG ha più di %1 passate progressive e non si legge.")};
+const i18n::CorePattern kJpegDamaged{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG è danneggiata o incompleta e non si legge (libjpeg: %1)."),
+    {1}};
 
 } // namespace
 

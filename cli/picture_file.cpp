@@ -11,10 +11,15 @@ namespace {
 
 // Qt-free like the core (the fuzz targets build these files alone), so the
 // texts are patterns the tool translates where it reports them.
-const i18n::CorePattern kTooManyPixels{"sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine è di %1 x %2 pixel, più dei %3 che si possono leggere.")};
-const i18n::CorePattern kUnreadable{"sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile leggere il file: %1."), {1}};
-const i18n::CorePattern kNoRewind{"sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "il file non si può rileggere dall'inizio.")};
-const i18n::CorePattern kNeitherPngNorJpeg{"sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "il file non è un'immagine PNG né JPEG.")};
+const i18n::CorePattern kTooManyPixels{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine è di %1 x %2 pixel, più dei %3 che si possono leggere.")};
+const i18n::CorePattern kUnreadable{
+    "sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile leggere il file: %1."), {1}};
+const i18n::CorePattern kNoRewind{"sfumatrix-map",
+                                  QT_TRANSLATE_NOOP("sfumatrix-map", "il file non si può rileggere dall'inizio.")};
+const i18n::CorePattern kNeitherPngNorJpeg{
+    "sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "il file non è un'immagine PNG né JPEG.")};
 
 } // namespace
 

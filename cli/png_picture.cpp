@@ -95,7 +95,9 @@ bool DecodePng(std::FILE* file, std::int64_t mostPixels, design::RgbImage& image
 namespace {
 
 const i18n::CorePattern kPngDamaged{
-    "sfumatrix-map", QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG è danneggiata o incompleta e non si legge (libpng: %1)."), {1}};
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG è danneggiata o incompleta e non si legge (libpng: %1)."),
+    {1}};
 
 } // namespace
 

@@ -6,9 +6,14 @@ namespace sfumatrix::formats {
 
 namespace {
 
-const i18n::CorePattern kTooManyItems{"formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 contiene più di %2 elementi.")};
-const i18n::CorePattern kTooDeep{"formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 è annidato più di %2 livelli.")};
-const i18n::CorePattern kUnknownItem{"formats", QT_TRANSLATE_NOOP("formats", "Il descrittore contiene al byte %1 un elemento di tipo sconosciuto (\"%2\")."), {2}};
+const i18n::CorePattern kTooManyItems{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 contiene più di %2 elementi.")};
+const i18n::CorePattern kTooDeep{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 è annidato più di %2 livelli.")};
+const i18n::CorePattern kUnknownItem{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il descrittore contiene al byte %1 un elemento di tipo sconosciuto (\"%2\")."),
+    {2}};
 
 // An id: a length, then that many bytes, or four bytes when the length is 0.
 std::string ReadId(BigEndianReader& reader)
@@ -96,7 +101,8 @@ DescriptorItem ReadDescriptorValue(BigEndianReader& reader, std::string type, in
     item.offset = reader.offset();
     Count(items, item.offset);
     if (depth > kMaxDescriptorDepth)
-        throw ByteFormatError(item.offset, kTooDeep({std::to_string(item.offset), std::to_string(kMaxDescriptorDepth)}));
+        throw ByteFormatError(item.offset,
+                              kTooDeep({std::to_string(item.offset), std::to_string(kMaxDescriptorDepth)}));
     item.type = std::move(type);
     const std::string& t = item.type;
     if (t == "Objc" || t == "GlbO") {

@@ -30,7 +30,8 @@ private:
 };
 
 inline const i18n::CorePattern kFileEndsInField{
-    "formats", QT_TRANSLATE_NOOP("formats", "Il file finisce al byte %1, a metà di un campo: servono %2 byte e ne restano %3.")};
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il file finisce al byte %1, a metà di un campo: servono %2 byte e ne restano %3.")};
 
 // Big-endian fields read from the front of a file; every read checks first
 // that the bytes are there, so no length taken from the file is trusted.

@@ -81,21 +81,55 @@ std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text)
 // The line's number, for the sentences below that name it ("La riga %1").
 std::string Line(std::int64_t line) { return std::to_string(line); }
 
-const i18n::CorePattern kPaletteFormat{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza nel formato \"%2\": si leggono solo RGB e RGBA."), {2}};
-const i18n::CorePattern kPaletteCount{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza di \"%2\" colori: se ne leggono solo di 256."), {2}};
-const i18n::CorePattern kNotHexPairs{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza che non è fatta solo di cifre esadecimali a coppie.")};
-const i18n::CorePattern kColourCount{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza di %2 colori: ne servono 256.")};
-const i18n::CorePattern kNoIndex{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un colore senza un indice da 0 a 255.")};
-const i18n::CorePattern kNoChannels{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un colore senza i suoi tre numeri rosso, verde e blu.")};
-const i18n::CorePattern kLibraryData{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza della raccolta di flam3 i cui dati non sono 256 gruppi di 8 cifre esadecimali.")};
-const i18n::CorePattern kLibraryNotFound{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si trova né accanto al file né fra i file installati."), {3}};
-const i18n::CorePattern kLibraryUnreadable{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si legge: %4"), {3}};
-const i18n::CorePattern kLibraryLacks{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non la contiene."), {3}};
-const i18n::CorePattern kLibraryBroken{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che la dà rovinata: %4"), {3}};
-const i18n::CorePattern kNoColours{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre la fiamma \"%2\", che non contiene colori."), {2}};
-const i18n::CorePattern kPaletteNotNumber{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà alla fiamma \"%2\" la tavolozza \"%3\", che non è un numero."), {2, 3}};
-const i18n::CorePattern kHueNotNumber{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà alla fiamma \"%2\" la tinta \"%3\", che non è un numero."), {2, 3}};
-
+const i18n::CorePattern kPaletteFormat{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza nel formato \"%2\": si leggono solo RGB e RGBA."),
+    {2}};
+const i18n::CorePattern kPaletteCount{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza di \"%2\" colori: se ne leggono solo di 256."),
+    {2}};
+const i18n::CorePattern kNotHexPairs{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza che non è fatta solo di cifre esadecimali a coppie.")};
+const i18n::CorePattern kColourCount{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza di %2 colori: ne servono 256.")};
+const i18n::CorePattern kNoIndex{"formats",
+                                 QT_TRANSLATE_NOOP("formats", "La riga %1 dà un colore senza un indice da 0 a 255.")};
+const i18n::CorePattern kNoChannels{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un colore senza i suoi tre numeri rosso, verde e blu.")};
+const i18n::CorePattern kLibraryData{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats",
+        "La riga %1 dà una tavolozza della raccolta di flam3 i cui dati non sono 256 gruppi di 8 cifre esadecimali.")};
+const i18n::CorePattern kLibraryNotFound{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si trova né "
+                                 "accanto al file né fra i file installati."),
+    {3}};
+const i18n::CorePattern kLibraryUnreadable{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si legge: %4"),
+    {3}};
+const i18n::CorePattern kLibraryLacks{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non la contiene."),
+    {3}};
+const i18n::CorePattern kLibraryBroken{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che la dà rovinata: %4"),
+    {3}};
+const i18n::CorePattern kNoColours{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre la fiamma \"%2\", che non contiene colori."), {2}};
+const i18n::CorePattern kPaletteNotNumber{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà alla fiamma \"%2\" la tavolozza \"%3\", che non è un numero."),
+    {2, 3}};
+const i18n::CorePattern kHueNotNumber{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà alla fiamma \"%2\" la tinta \"%3\", che non è un numero."),
+    {2, 3}};
 
 struct Outcome {
     std::optional<MapTableType> map;
@@ -271,7 +305,8 @@ public:
         if (!found_)
             return Outcome::Refusal(line, kLibraryNotFound({at, numbered, kFlamePaletteLibraryName}));
         if (unreadable_)
-            return Outcome::Refusal(line, kLibraryUnreadable({at, numbered, kFlamePaletteLibraryName, unreadable_->reason}));
+            return Outcome::Refusal(line,
+                                    kLibraryUnreadable({at, numbered, kFlamePaletteLibraryName, unreadable_->reason}));
         const auto it = palettes_.find(number);
         if (it == palettes_.end())
             return Outcome::Refusal(line, kLibraryLacks({at, numbered, kFlamePaletteLibraryName}));
@@ -434,7 +469,8 @@ GradientsResult ReadFlame(std::string_view bytes, const FlamePaletteLibrary& lib
     if (!Collect(parsed.document, reading))
         return std::move(reading.result);
     if (reading.result.gradients.empty())
-        return GradientsResult::Refusal(0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessuna fiamma (<flame>) né tavolozze di flam3."));
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessuna fiamma (<flame>) né tavolozze di flam3."));
     return std::move(reading.result);
 }
 

@@ -21,8 +21,13 @@ namespace sfumatrix::formats {
 
 namespace {
 
-const i18n::CorePattern kTooLargeToImport{"formats", QT_TRANSLATE_NOOP("formats", "Il file è troppo grande: si importano file fino a %1 MB.")};
-const i18n::CorePattern kUnrecognised{"formats", QT_TRANSLATE_NOOP("formats", "Il formato del file non si riconosce: né il contenuto né l'estensione (%1) indicano un formato noto.")};
+const i18n::CorePattern kTooLargeToImport{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il file è troppo grande: si importano file fino a %1 MB.")};
+const i18n::CorePattern kUnrecognised{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats",
+        "Il formato del file non si riconosce: né il contenuto né l'estensione (%1) indicano un formato noto.")};
 const i18n::CorePattern kLastOfList{"formats", QT_TRANSLATE_NOOP("formats", "%1 o %2"), {1, 2}};
 
 GradientsResult ReadFlameAlone(std::string_view bytes) { return ReadFlame(bytes); }
@@ -175,10 +180,7 @@ ImportFailure TooLargeToImport()
     return ImportFailure{0, kTooLargeToImport({std::to_string(kMaxImportBytes >> 20)}), {}};
 }
 
-ImportFailure UnrecognisedFormat()
-{
-    return ImportFailure{0, kUnrecognised({KnownExtensionsText()}), {}};
-}
+ImportFailure UnrecognisedFormat() { return ImportFailure{0, kUnrecognised({KnownExtensionsText()}), {}}; }
 
 const std::vector<const FileFormat*>& FileFormats() { return Rows(); }
 

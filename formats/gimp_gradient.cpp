@@ -44,20 +44,51 @@ std::optional<std::int64_t> IntegerOf(std::string_view token)
 // The line's number, for the sentences below that name it ("La riga %1").
 std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
 
-const i18n::CorePattern kNotASegment{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 non è un segmento del gradiente: servono 13 numeri (o 15), cioè le posizioni sinistra, centrale e destra, i due colori R G B A, la funzione di fusione e il modello di colore.")};
-const i18n::CorePattern kNotANumber{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero."), {2}};
-const i18n::CorePattern kNotWhole{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero intero."), {2}};
-const i18n::CorePattern kBlend{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 indica una funzione di fusione sconosciuta (%2): quelle ammesse vanno da 0 a 5.")};
-const i18n::CorePattern kModel{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 indica un modello di colore sconosciuto (%2): quelli ammessi vanno da 0 a 2.")};
-const i18n::CorePattern kEndType{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 indica un tipo di colore sconosciuto per un estremo (%2): quelli ammessi vanno da 0 a 4.")};
-const i18n::CorePattern kComponent{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 contiene una componente di colore fuori dall'intervallo da 0 a 1.")};
-const i18n::CorePattern kOrder{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 contiene posizioni fuori ordine: sinistra, centro e destra devono crescere.")};
-const i18n::CorePattern kCount{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 deve dare il numero dei segmenti del gradiente, un numero intero da 1 a 1000000.")};
-const i18n::CorePattern kEndsEarly{"formats", QT_TRANSLATE_NOOP("formats", "Il file finisce prima dell'ultimo segmento: la riga %1 ne annuncia %2 e ne seguono %3.")};
-const i18n::CorePattern kFirstSegment{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il primo segmento, che deve cominciare da 0.")};
-const i18n::CorePattern kGap{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un segmento che non comincia dove finisce il precedente.")};
-const i18n::CorePattern kLastSegment{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà l'ultimo segmento, che deve finire a 1.")};
-const i18n::CorePattern kExtraLine{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 è di troppo: i %2 segmenti annunciati sono già finiti.")};
+const i18n::CorePattern kNotASegment{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats", "La riga %1 non è un segmento del gradiente: servono 13 numeri (o 15), cioè le posizioni sinistra, "
+                   "centrale e destra, i due colori R G B A, la funzione di fusione e il modello di colore.")};
+const i18n::CorePattern kNotANumber{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero."), {2}};
+const i18n::CorePattern kNotWhole{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero intero."), {2}};
+const i18n::CorePattern kBlend{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 indica una funzione di fusione sconosciuta (%2): quelle ammesse vanno da 0 a 5.")};
+const i18n::CorePattern kModel{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 indica un modello di colore sconosciuto (%2): quelli ammessi vanno da 0 a 2.")};
+const i18n::CorePattern kEndType{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats",
+        "La riga %1 indica un tipo di colore sconosciuto per un estremo (%2): quelli ammessi vanno da 0 a 4.")};
+const i18n::CorePattern kComponent{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 contiene una componente di colore fuori dall'intervallo da 0 a 1.")};
+const i18n::CorePattern kOrder{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 contiene posizioni fuori ordine: sinistra, centro e destra devono crescere.")};
+const i18n::CorePattern kCount{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 deve dare il numero dei segmenti del gradiente, un numero intero da 1 a 1000000.")};
+const i18n::CorePattern kEndsEarly{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "Il file finisce prima dell'ultimo segmento: la riga %1 ne annuncia %2 e ne seguono %3.")};
+const i18n::CorePattern kFirstSegment{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il primo segmento, che deve cominciare da 0.")};
+const i18n::CorePattern kGap{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un segmento che non comincia dove finisce il precedente.")};
+const i18n::CorePattern kLastSegment{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà l'ultimo segmento, che deve finire a 1.")};
+const i18n::CorePattern kExtraLine{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 è di troppo: i %2 segmenti annunciati sono già finiti.")};
 
 GradientReadResult Refusal(std::int64_t lineNumber, std::string reason)
 {
@@ -118,7 +149,9 @@ GradientReadResult ParseGimpGradient(std::string_view bytes)
     const std::vector<std::string> lines = SplitTextLines(bytes);
     if (lines.empty() || !lines.front().starts_with(kHeader)
         || !IsBlankLine(std::string_view(lines.front()).substr(kHeader.size())))
-        return Refusal(1, QT_TRANSLATE_NOOP("formats", "Il file non è un gradiente di GIMP: la prima riga deve essere \"GIMP Gradient\"."));
+        return Refusal(
+            1, QT_TRANSLATE_NOOP("formats",
+                                 "Il file non è un gradiente di GIMP: la prima riga deve essere \"GIMP Gradient\"."));
 
     GradientReadResult result;
     std::size_t next = 1;

@@ -37,21 +37,54 @@ std::optional<double> RealOf(std::string_view token)
 // The line's number, for the sentences below that name it ("La riga %1").
 std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
 
-const i18n::CorePattern kColourNotANumber{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" contiene una componente che non è un numero."), {2}};
-const i18n::CorePattern kColourCmykOutside{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" ha componenti c/m/y/k fuori dall'intervallo da 0 a 100."), {2}};
-const i18n::CorePattern kColourComponents{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non ha 3 o 4 componenti."), {2}};
-const i18n::CorePattern kColourOutside{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" ha componenti fuori dall'intervallo da 0 a 255."), {2}};
-const i18n::CorePattern kColourNotHex{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è nella forma #rrggbb."), {2}};
-const i18n::CorePattern kColourNotHsv{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è nella forma h-s-v."), {2}};
-const i18n::CorePattern kColourGreyOutside{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" è un grigio fuori dall'intervallo da 0 a 255."), {2}};
-const i18n::CorePattern kColourUnknown{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è un colore conosciuto."), {2}};
-const i18n::CorePattern kColourHsvOutside{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" ha componenti h-s-v fuori intervallo: la tinta va da 0 a 360, saturazione e valore da 0 a 1."), {2}};
-const i18n::CorePattern kModel{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 indica un modello di colore sconosciuto (\"%2\"): quelli ammessi sono RGB, HSV e CMYK."), {2}};
-const i18n::CorePattern kNotCategory{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 non è una voce della tabella per categorie: servono una chiave e un colore.")};
-const i18n::CorePattern kNotSlice{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 non è una fascia della tabella: servono z0, un colore, z1 e un colore.")};
-const i18n::CorePattern kNotANumber{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero."), {2}};
-const i18n::CorePattern kBackwards{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una fascia che va all'indietro: z1 è minore di z0.")};
-const i18n::CorePattern kGap{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una fascia che non comincia dove finisce la precedente.")};
+const i18n::CorePattern kColourNotANumber{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" contiene una componente che non è un numero."),
+    {2}};
+const i18n::CorePattern kColourCmykOutside{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1: il colore \"%2\" ha componenti c/m/y/k fuori dall'intervallo da 0 a 100."),
+    {2}};
+const i18n::CorePattern kColourComponents{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non ha 3 o 4 componenti."), {2}};
+const i18n::CorePattern kColourOutside{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" ha componenti fuori dall'intervallo da 0 a 255."),
+    {2}};
+const i18n::CorePattern kColourNotHex{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è nella forma #rrggbb."), {2}};
+const i18n::CorePattern kColourNotHsv{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è nella forma h-s-v."), {2}};
+const i18n::CorePattern kColourGreyOutside{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" è un grigio fuori dall'intervallo da 0 a 255."),
+    {2}};
+const i18n::CorePattern kColourUnknown{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è un colore conosciuto."), {2}};
+const i18n::CorePattern kColourHsvOutside{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" ha componenti h-s-v fuori intervallo: la tinta va da 0 "
+                                 "a 360, saturazione e valore da 0 a 1."),
+    {2}};
+const i18n::CorePattern kModel{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats", "La riga %1 indica un modello di colore sconosciuto (\"%2\"): quelli ammessi sono RGB, HSV e CMYK."),
+    {2}};
+const i18n::CorePattern kNotCategory{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 non è una voce della tabella per categorie: servono una chiave e un colore.")};
+const i18n::CorePattern kNotSlice{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 non è una fascia della tabella: servono z0, un colore, z1 e un colore.")};
+const i18n::CorePattern kNotANumber{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero."), {2}};
+const i18n::CorePattern kBackwards{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una fascia che va all'indietro: z1 è minore di z0.")};
+const i18n::CorePattern kGap{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una fascia che non comincia dove finisce la precedente.")};
 
 enum class Model { Rgb, Hsv, Cmyk };
 
@@ -123,8 +156,7 @@ ColourOrReason ColourOfComponents(std::span<const std::string_view> parts, Model
         return Bad(lineNumber, text, kColourComponents);
     if (hsvForm || model == Model::Hsv) {
         if (v[0] < 0 || v[0] > 360 || v[1] < 0 || v[1] > 1 || v[2] < 0 || v[2] > 1)
-            return Bad(lineNumber, text,
-                       kColourHsvOutside);
+            return Bad(lineNumber, text, kColourHsvOutside);
         return FromHsv(v[0], v[1], v[2]);
     }
     if (!Within(v, 0, 255))
@@ -319,15 +351,14 @@ GradientsResult SliceTable(const std::vector<DataLine>& data, const Header& head
     for (const DataLine& line : data) {
         const std::size_t n = line.fields.size();
         if (n != 4 && n != 8 && n != 10)
-            return GradientsResult::Refusal(
-                line.lineNumber, kNotSlice({Line(line.lineNumber)}));
+            return GradientsResult::Refusal(line.lineNumber, kNotSlice({Line(line.lineNumber)}));
         const std::size_t half = n / 2;
         const std::span<const std::string_view> fields(line.fields);
         const std::optional<double> z0 = RealOf(fields[0]);
         const std::optional<double> z1 = RealOf(fields[half]);
         if (!z0 || !z1)
-            return GradientsResult::Refusal(
-                line.lineNumber, kNotANumber({Line(line.lineNumber), !z0 ? fields[0] : fields[half]}));
+            return GradientsResult::Refusal(line.lineNumber,
+                                            kNotANumber({Line(line.lineNumber), !z0 ? fields[0] : fields[half]}));
         ColourOrReason c0 = ColourOfFields(fields.subspan(1, half - 1), header.model, line.lineNumber);
         if (auto* reason = std::get_if<std::string>(&c0))
             return GradientsResult::Refusal(line.lineNumber, std::move(*reason));
@@ -335,11 +366,9 @@ GradientsResult SliceTable(const std::vector<DataLine>& data, const Header& head
         if (auto* reason = std::get_if<std::string>(&c1))
             return GradientsResult::Refusal(line.lineNumber, std::move(*reason));
         if (*z1 < *z0)
-            return GradientsResult::Refusal(line.lineNumber,
-                                            kBackwards({Line(line.lineNumber)}));
+            return GradientsResult::Refusal(line.lineNumber, kBackwards({Line(line.lineNumber)}));
         if (!stops.empty() && *z0 != stops.back().x)
-            return GradientsResult::Refusal(line.lineNumber,
-                                            kGap({Line(line.lineNumber)}));
+            return GradientsResult::Refusal(line.lineNumber, kGap({Line(line.lineNumber)}));
         stops.push_back({*z0, std::get<Colour>(c0).rgb});
         stops.push_back({*z1, std::get<Colour>(c1).rgb});
         hsv.push_back(std::get<Colour>(c0).hsv);
@@ -348,9 +377,9 @@ GradientsResult SliceTable(const std::vector<DataLine>& data, const Header& head
     const double lo = stops.front().x;
     const double hi = stops.back().x;
     if (!(hi > lo))
-        return GradientsResult::Refusal(data.front().lineNumber,
-                                        QT_TRANSLATE_NOOP("formats", "Le fasce della tabella non coprono alcun "
-                                                                     "intervallo: la prima z0 e l'ultima z1 coincidono."));
+        return GradientsResult::Refusal(
+            data.front().lineNumber, QT_TRANSLATE_NOOP("formats", "Le fasce della tabella non coprono alcun "
+                                                                  "intervallo: la prima z0 e l'ultima z1 coincidono."));
 
     NamedGradient gradient;
     gradient.name = header.name;
@@ -424,7 +453,8 @@ GradientsResult ReadGmtPalette(std::string_view bytes)
         return std::move(*refusal);
     const std::vector<DataLine>& data = std::get<std::vector<DataLine>>(read);
     if (data.empty())
-        return GradientsResult::Refusal(0, QT_TRANSLATE_NOOP("formats", "La tabella dei colori non contiene nessuna fascia."));
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "La tabella dei colori non contiene nessuna fascia."));
     if (header.categorical || data.front().fields.size() == 2)
         return CategoricalTable(data, header);
     return SliceTable(data, header);

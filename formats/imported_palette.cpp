@@ -6,7 +6,8 @@ namespace sfumatrix::formats {
 
 namespace {
 
-const i18n::CorePattern kRefusal{"formats", QT_TRANSLATE_NOOP("formats", "Non è possibile importare il file %1.\n%2"), {1}};
+const i18n::CorePattern kRefusal{
+    "formats", QT_TRANSLATE_NOOP("formats", "Non è possibile importare il file %1.\n%2"), {1}};
 
 } // namespace
 

@@ -24,12 +24,18 @@ constexpr int kTableEntries = 1024;
 
 std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
 
-const i18n::CorePattern kOverMost{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.")};
-const i18n::CorePattern kNotWhole{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero intero da 0 a 255."), {2}};
-const i18n::CorePattern kValueOutside{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 255.")};
-const i18n::CorePattern kNotTriples{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà %2 numeri, che non sono terne di rosso, verde e blu.")};
-const i18n::CorePattern kUnderLeast{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà meno di 2 colori: Kalles Fraktaler ne ammette da 2 a 1024.")};
-
+const i18n::CorePattern kOverMost{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.")};
+const i18n::CorePattern kNotWhole{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero intero da 0 a 255."), {2}};
+const i18n::CorePattern kValueOutside{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 255.")};
+const i18n::CorePattern kNotTriples{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà %2 numeri, che non sono terne di rosso, verde e blu.")};
+const i18n::CorePattern kUnderLeast{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà meno di 2 colori: Kalles Fraktaler ne ammette da 2 a 1024.")};
 
 // A `Key: value` line: a word of letters and digits, then ':'.
 bool IsKeyLine(std::string_view line)
@@ -130,7 +136,9 @@ GradientsResult ReadKallesFraktaler(std::string_view bytes)
         return result;
     }
     return GradientsResult::Refusal(
-        0, QT_TRANSLATE_NOOP("formats", "Il file non contiene la riga \"Colors:\" con i colori della tavolozza di Kalles Fraktaler."));
+        0,
+        QT_TRANSLATE_NOOP(
+            "formats", "Il file non contiene la riga \"Colors:\" con i colori della tavolozza di Kalles Fraktaler."));
 }
 
 std::string KallesFraktalerText(const MapTableType& map, std::span<const PositionedKey> /*keys*/,

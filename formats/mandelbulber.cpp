@@ -24,15 +24,25 @@ constexpr std::string_view kGradientSuffix = "_gradient";
 // The line's number, for the sentences below that name it ("La riga %1").
 std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
 
-const i18n::CorePattern kNotAPosition{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è una posizione del gradiente, un numero intero da 0 a 10000."), {2}};
-const i18n::CorePattern kOverColours{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 porta il gradiente oltre 65536 colori.")};
-const i18n::CorePattern kNotAColour{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un colore del gradiente, sei cifre esadecimali rrggbb."), {2}};
-const i18n::CorePattern kPositionWithoutColour{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una posizione del gradiente senza il suo colore.")};
-const i18n::CorePattern kAfterEnd{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 segue il ; che chiude il gradiente della riga %2.")};
-const i18n::CorePattern kGoesOn{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 continua dopo il ; che chiude il gradiente.")};
-const i18n::CorePattern kEmptyGradient{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il gradiente %2 senza nessun colore."), {2}};
-
-
+const i18n::CorePattern kNotAPosition{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1: \"%2\" non è una posizione del gradiente, un numero intero da 0 a 10000."),
+    {2}};
+const i18n::CorePattern kOverColours{"formats",
+                                     QT_TRANSLATE_NOOP("formats", "La riga %1 porta il gradiente oltre 65536 colori.")};
+const i18n::CorePattern kNotAColour{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un colore del gradiente, sei cifre esadecimali rrggbb."),
+    {2}};
+const i18n::CorePattern kPositionWithoutColour{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una posizione del gradiente senza il suo colore.")};
+const i18n::CorePattern kAfterEnd{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 segue il ; che chiude il gradiente della riga %2.")};
+const i18n::CorePattern kGoesOn{"formats",
+                                QT_TRANSLATE_NOOP("formats", "La riga %1 continua dopo il ; che chiude il gradiente.")};
+const i18n::CorePattern kEmptyGradient{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il gradiente %2 senza nessun colore."), {2}};
 
 bool IsHexColour(std::string_view word)
 {
@@ -181,7 +191,8 @@ GradientsResult ReadStopList(std::string_view bytes)
     if (auto reason = list.unfinished())
         return GradientsResult::Refusal(lines.lineNumber(), std::move(*reason));
     if (list.empty())
-        return GradientsResult::Refusal(0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun colore del gradiente."));
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun colore del gradiente."));
     GradientsResult result;
     result.gradients.push_back(NamedGradient{std::string(), list.map(), 1});
     return result;

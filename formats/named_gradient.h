@@ -17,7 +17,8 @@ namespace sfumatrix::formats {
 inline constexpr std::size_t kMostGradients = 100'000;
 
 inline const i18n::CorePattern kTooManyGradientsAtLine{
-    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.")};
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.")};
 
 // The refusal's reason for the one too many, at the line where it starts.
 inline std::string TooManyGradientsAtLine(std::int64_t lineNumber)

@@ -16,18 +16,40 @@ namespace sfumatrix::formats {
 
 namespace {
 
-const i18n::CorePattern kCatalogue{"formats", QT_TRANSLATE_NOOP("formats", "Il gradiente usa al byte %1 un colore di catalogo (Pantone e simili), che non si può convertire.")};
-const i18n::CorePattern kModel{"formats", QT_TRANSLATE_NOOP("formats", "Il gradiente usa al byte %1 un modello di colore sconosciuto (%2).")};
-const i18n::CorePattern kKind{"formats", QT_TRANSLATE_NOOP("formats", "Il gradiente dà al byte %1 un tipo di colore sconosciuto (%2).")};
-const i18n::CorePattern kNoStops{"formats", QT_TRANSLATE_NOOP("formats", "Il gradiente \"%1\" non ha punti di colore (al byte %2)."), {1}};
-const i18n::CorePattern kMissingField{"formats", QT_TRANSLATE_NOOP("formats", "L'oggetto al byte %1 non ha il campo \"%2\"."), {2}};
-const i18n::CorePattern kModelNamed{"formats", QT_TRANSLATE_NOOP("formats", "Il gradiente usa al byte %1 un modello di colore sconosciuto (\"%2\")."), {2}};
-const i18n::CorePattern kNotAnObject{"formats", QT_TRANSLATE_NOOP("formats", "L'elemento al byte %1 dell'elenco dei gradienti non è un oggetto.")};
-const i18n::CorePattern kNoise{"formats", QT_TRANSLATE_NOOP("formats", "Il gradiente di rumore \"%1\" al byte %2 è stato saltato: i suoi colori sono casuali."), {1}};
-const i18n::CorePattern kStopNotObject{"formats", QT_TRANSLATE_NOOP("formats", "Il punto di colore al byte %1 non è un oggetto.")};
-const i18n::CorePattern kDescriptorVersion{"formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 non è della versione 16, l'unica conosciuta.")};
-const i18n::CorePattern kTooMany{"formats", QT_TRANSLATE_NOOP("formats", "L'elemento al byte %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.")};
-const i18n::CorePattern kVersion{"formats", QT_TRANSLATE_NOOP("formats", "Il gradiente è della versione %1 (al byte %2): si leggono solo la 3 e la 5.")};
+const i18n::CorePattern kCatalogue{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats", "Il gradiente usa al byte %1 un colore di catalogo (Pantone e simili), che non si può convertire.")};
+const i18n::CorePattern kModel{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il gradiente usa al byte %1 un modello di colore sconosciuto (%2).")};
+const i18n::CorePattern kKind{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il gradiente dà al byte %1 un tipo di colore sconosciuto (%2).")};
+const i18n::CorePattern kNoStops{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il gradiente \"%1\" non ha punti di colore (al byte %2)."), {1}};
+const i18n::CorePattern kMissingField{
+    "formats", QT_TRANSLATE_NOOP("formats", "L'oggetto al byte %1 non ha il campo \"%2\"."), {2}};
+const i18n::CorePattern kModelNamed{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il gradiente usa al byte %1 un modello di colore sconosciuto (\"%2\")."),
+    {2}};
+const i18n::CorePattern kNotAnObject{
+    "formats", QT_TRANSLATE_NOOP("formats", "L'elemento al byte %1 dell'elenco dei gradienti non è un oggetto.")};
+const i18n::CorePattern kNoise{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "Il gradiente di rumore \"%1\" al byte %2 è stato saltato: i suoi colori sono casuali."),
+    {1}};
+const i18n::CorePattern kStopNotObject{"formats",
+                                       QT_TRANSLATE_NOOP("formats", "Il punto di colore al byte %1 non è un oggetto.")};
+const i18n::CorePattern kDescriptorVersion{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 non è della versione 16, l'unica conosciuta.")};
+const i18n::CorePattern kTooMany{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "L'elemento al byte %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.")};
+const i18n::CorePattern kVersion{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il gradiente è della versione %1 (al byte %2): si leggono solo la 3 e la 5.")};
 
 constexpr std::string_view kSignature = "8BGR";
 constexpr double kLastLocation = 4096;
@@ -313,7 +335,8 @@ GradientsResult ReadPhotoshopGradient(std::string_view bytes)
     try {
         BigEndianReader reader(bytes);
         if (reader.remaining() < kSignature.size() || reader.bytes(kSignature.size()) != kSignature)
-            return GradientsResult::Refusal(0, QT_TRANSLATE_NOOP("formats", "Il file non è un gradiente di Photoshop: non comincia con \"8BGR\"."));
+            return GradientsResult::Refusal(
+                0, QT_TRANSLATE_NOOP("formats", "Il file non è un gradiente di Photoshop: non comincia con \"8BGR\"."));
         const std::size_t versionOffset = reader.offset();
         const std::uint16_t version = reader.u16();
         if (version == 3)
@@ -330,7 +353,8 @@ GradientsResult ReadPhotoshopGradient(std::string_view bytes)
         GradientsResult refusal = GradientsResult::Refusal(
             0, result.warnings.empty()
                    ? QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun gradiente.")
-                   : QT_TRANSLATE_NOOP("formats", "Il file contiene solo gradienti di rumore, che non si possono leggere."));
+                   : QT_TRANSLATE_NOOP("formats",
+                                       "Il file contiene solo gradienti di rumore, che non si possono leggere."));
         refusal.warnings = std::move(result.warnings);
         return refusal;
     }

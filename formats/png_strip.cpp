@@ -194,8 +194,9 @@ GradientsResult ReadPngStrip(std::string_view bytes)
     std::vector<unsigned char> scratch;
     if (!DecodeMiddleRow(input, read, middle, scratch))
         return GradientsResult::Refusal(
-            0, QT_TRANSLATE_NOOP("formats", "L'immagine PNG è danneggiata, incompleta o troppo grande (al massimo 1048576 "
-                                            "colonne e 16777216 righe) e non si legge."));
+            0,
+            QT_TRANSLATE_NOOP("formats", "L'immagine PNG è danneggiata, incompleta o troppo grande (al massimo 1048576 "
+                                         "colonne e 16777216 righe) e non si legge."));
 
     NamedGradient strip;
     for (int entry = 1; entry <= kMapEntries; ++entry) {

@@ -21,7 +21,9 @@ namespace sfumatrix::formats {
 namespace {
 
 const i18n::CorePattern kSkippedGradient{
-    "formats", QT_TRANSLATE_NOOP("formats", "Il gradiente \"%1\" alla riga %2 non ha punti di colore: è stato saltato."), {1}};
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il gradiente \"%1\" alla riga %2 non ha punti di colore: è stato saltato."),
+    {1}};
 
 constexpr std::size_t kSniffBytes = 4096;
 
@@ -290,11 +292,12 @@ GradientsResult ReadSvgGradient(std::string_view bytes)
         result.gradients.push_back(NamedGradient{std::move(name), SampleStops(source->stops, 0.0, 1.0), 1});
     }
     if (linearCount == 0)
-        return GradientsResult::Refusal(0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun gradiente lineare (linearGradient)."));
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun gradiente lineare (linearGradient)."));
     if (result.gradients.empty()) {
         GradientsResult refusal = GradientsResult::Refusal(
-            0, QT_TRANSLATE_NOOP("formats",
-                                 "Nessun gradiente lineare del file ha punti di colore (stop), né propri né ereditati."));
+            0, QT_TRANSLATE_NOOP(
+                   "formats", "Nessun gradiente lineare del file ha punti di colore (stop), né propri né ereditati."));
         return refusal;
     }
     return result;

@@ -24,19 +24,33 @@ int EntryOfPlace(std::int64_t place) { return static_cast<int>((place * 510 + 39
 // The line's number, for the sentences below that name it ("La riga %1").
 std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
 
-const i18n::CorePattern kSmoothValue{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: smooth vale \"%2\", ma può valere solo yes o no."), {2}};
-const i18n::CorePattern kIndexWithoutColour{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un index senza il suo color.")};
-const i18n::CorePattern kIndexNotWhole{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: l'index \"%2\" non è un numero intero."), {2}};
-const i18n::CorePattern kColourNotWhole{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il color \"%2\" non è un numero intero."), {2}};
-const i18n::CorePattern kColourOutside{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il color %2, fuori dall'intervallo da 0 a 16777215."), {2}};
-const i18n::CorePattern kColourWithoutIndex{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un color senza l'index che lo colloca.")};
-const i18n::CorePattern kNoColour{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre un gradiente che fino alla riga %2 non dà nessun colore.")};
-const i18n::CorePattern kOpenQuote{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre delle virgolette che non chiude.")};
-const i18n::CorePattern kUnclosedEntry{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre la voce \"%2\", che non si chiude con }."), {2}};
-const i18n::CorePattern kEntryInEntry{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre una voce dentro la voce \"%2\": manca una }."), {2}};
-const i18n::CorePattern kCloseUnopened{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1 chiude con } una voce mai aperta.")};
-const i18n::CorePattern kOneSkipped{"formats", QT_TRANSLATE_NOOP("formats", "%1 voce senza gradiente è stata saltata.")};
-const i18n::CorePattern kSkipped{"formats", QT_TRANSLATE_NOOP("formats", "%1 voci senza gradiente sono state saltate.")};
+const i18n::CorePattern kSmoothValue{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: smooth vale \"%2\", ma può valere solo yes o no."), {2}};
+const i18n::CorePattern kIndexWithoutColour{"formats",
+                                            QT_TRANSLATE_NOOP("formats", "La riga %1 dà un index senza il suo color.")};
+const i18n::CorePattern kIndexNotWhole{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: l'index \"%2\" non è un numero intero."), {2}};
+const i18n::CorePattern kColourNotWhole{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il color \"%2\" non è un numero intero."), {2}};
+const i18n::CorePattern kColourOutside{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il color %2, fuori dall'intervallo da 0 a 16777215."), {2}};
+const i18n::CorePattern kColourWithoutIndex{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un color senza l'index che lo colloca.")};
+const i18n::CorePattern kNoColour{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 apre un gradiente che fino alla riga %2 non dà nessun colore.")};
+const i18n::CorePattern kOpenQuote{"formats",
+                                   QT_TRANSLATE_NOOP("formats", "La riga %1 apre delle virgolette che non chiude.")};
+const i18n::CorePattern kUnclosedEntry{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre la voce \"%2\", che non si chiude con }."), {2}};
+const i18n::CorePattern kEntryInEntry{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre una voce dentro la voce \"%2\": manca una }."), {2}};
+const i18n::CorePattern kCloseUnopened{"formats",
+                                       QT_TRANSLATE_NOOP("formats", "La riga %1 chiude con } una voce mai aperta.")};
+const i18n::CorePattern kOneSkipped{"formats",
+                                    QT_TRANSLATE_NOOP("formats", "%1 voce senza gradiente è stata saltata.")};
+const i18n::CorePattern kSkipped{"formats",
+                                 QT_TRANSLATE_NOOP("formats", "%1 voci senza gradiente sono state saltate.")};
 
 bool SameWord(std::string_view a, std::string_view b)
 {
@@ -317,7 +331,8 @@ GradientsResult ReadUltraFractal(std::string_view bytes)
             }
             if (token.text.back() == ':' && token.text.find('=') == std::string_view::npos) {
                 if (SameWord(section, "gradient") && entry->pendingPlace)
-                    return GradientsResult::Refusal(entry->pendingLine, kIndexWithoutColour({Line(entry->pendingLine)}));
+                    return GradientsResult::Refusal(entry->pendingLine,
+                                                    kIndexWithoutColour({Line(entry->pendingLine)}));
                 section = std::string(token.text.substr(0, token.text.size() - 1));
                 if (SameWord(section, "gradient") && !entry->hasGradient) {
                     entry->hasGradient = true;

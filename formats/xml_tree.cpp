@@ -18,7 +18,8 @@ namespace sfumatrix::formats {
 namespace {
 
 const i18n::CorePattern kAtLine{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: %2")};
-const i18n::CorePattern kTooDeep{"formats", QT_TRANSLATE_NOOP("formats", "gli elementi sono annidati più di %1 livelli.")};
+const i18n::CorePattern kTooDeep{"formats",
+                                 QT_TRANSLATE_NOOP("formats", "gli elementi sono annidati più di %1 livelli.")};
 const i18n::CorePattern kTooMany{"formats", QT_TRANSLATE_NOOP("formats", "il file contiene più di %1 elementi.")};
 
 // What an element costs beyond its characters, counted against the budget.
@@ -196,7 +197,8 @@ Pass ParsePieces(std::initializer_list<std::string_view> pieces, std::size_t fil
     Pass pass;
     ParserHandle handle(XML_ParserCreate(nullptr));
     if (!handle) {
-        pass.result.failure = ImportFailure{0, QT_TRANSLATE_NOOP("formats", "Non c'è memoria per leggere il file XML.")};
+        pass.result.failure
+            = ImportFailure{0, QT_TRANSLATE_NOOP("formats", "Non c'è memoria per leggere il file XML.")};
         return pass;
     }
     XML_Parser parser = handle.get();

@@ -16,10 +16,7 @@ namespace {
 
 const i18n::CorePattern kUnreadable{"library", QT_TRANSLATE_NOOP("library", "Il file non si può leggere: %1")};
 
-FileBytes Failure(int error)
-{
-    return FileBytes{{}, false, kUnreadable({files::ReasonForError(error)})};
-}
+FileBytes Failure(int error) { return FileBytes{{}, false, kUnreadable({files::ReasonForError(error)})}; }
 
 } // namespace
 

@@ -19,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const i18n::CorePattern kFolderUnreadable{"library", QT_TRANSLATE_NOOP("library", "La cartella non si può leggere: %1")};
+const i18n::CorePattern kFolderUnreadable{"library",
+                                          QT_TRANSLATE_NOOP("library", "La cartella non si può leggere: %1")};
 
 // Enough of the head for every sniffer: a file that no extension claims is
 // read whole only when its content is recognised.

@@ -6,7 +6,8 @@ namespace sfumatrix {
 
 namespace {
 
-const i18n::CorePattern kMapValue{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 32767.")};
+const i18n::CorePattern kMapValue{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 32767.")};
 const i18n::CorePattern kTooLargeValue{"palette", QT_TRANSLATE_NOOP("palette", "troppo grande")};
 
 } // namespace
@@ -15,8 +16,8 @@ std::string MapReadFailure::reason() const
 {
     switch (kind) {
     case Kind::ValueTooLarge:
-        return kMapValue({std::to_string(lineNumber),
-                          value >= kNumberCeiling ? kTooLargeValue({}) : std::to_string(value)});
+        return kMapValue(
+            {std::to_string(lineNumber), value >= kNumberCeiling ? kTooLargeValue({}) : std::to_string(value)});
     case Kind::NotText:
         return NotTextReason(lineNumber);
     }

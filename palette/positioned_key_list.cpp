@@ -41,17 +41,33 @@ PositionedKeyListResult Refuse(std::int64_t lineNumber, std::string reason)
 // The line's number, for the sentences below that name it ("La riga %1").
 std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
 
-const i18n::CorePattern kTooLarge{"palette", QT_TRANSLATE_NOOP("palette", "Il file è troppo grande per essere un elenco di colori chiave.")};
-const i18n::CorePattern kNotText{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene byte che non sono testo.")};
-const i18n::CorePattern kNoEntry{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 non indica la voce del colore chiave (R G B VOCE).")};
-const i18n::CorePattern kComponentAbove{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene un componente oltre %2.")};
-const i18n::CorePattern kEntryOutside{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 indica una voce fuori dall'intervallo da 1 a 256.")};
-const i18n::CorePattern kKey257{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene il colore chiave numero 257: i colori chiave possono essere al massimo 256.")};
-const i18n::CorePattern kFirstAtOne{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene il primo colore chiave, che va alla voce 1.")};
-const i18n::CorePattern kEntryNotAfter{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 indica la voce %2, che non segue la voce %3 del colore chiave precedente.")};
-const i18n::CorePattern kOneKey{"palette", QT_TRANSLATE_NOOP("palette", "Il file contiene %1 colore chiave: per generare il file *.map ne servono almeno 2.")};
-const i18n::CorePattern kFewKeys{"palette", QT_TRANSLATE_NOOP("palette", "Il file contiene %1 colori chiave: per generare il file *.map ne servono almeno 2.")};
-const i18n::CorePattern kLastAt256{"palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene l'ultimo colore chiave, che va alla voce 256.")};
+const i18n::CorePattern kTooLarge{
+    "palette", QT_TRANSLATE_NOOP("palette", "Il file è troppo grande per essere un elenco di colori chiave.")};
+const i18n::CorePattern kNotText{"palette",
+                                 QT_TRANSLATE_NOOP("palette", "La riga %1 contiene byte che non sono testo.")};
+const i18n::CorePattern kNoEntry{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 non indica la voce del colore chiave (R G B VOCE).")};
+const i18n::CorePattern kComponentAbove{"palette",
+                                        QT_TRANSLATE_NOOP("palette", "La riga %1 contiene un componente oltre %2.")};
+const i18n::CorePattern kEntryOutside{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 indica una voce fuori dall'intervallo da 1 a 256.")};
+const i18n::CorePattern kKey257{
+    "palette",
+    QT_TRANSLATE_NOOP(
+        "palette", "La riga %1 contiene il colore chiave numero 257: i colori chiave possono essere al massimo 256.")};
+const i18n::CorePattern kFirstAtOne{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene il primo colore chiave, che va alla voce 1.")};
+const i18n::CorePattern kEntryNotAfter{
+    "palette", QT_TRANSLATE_NOOP(
+                   "palette", "La riga %1 indica la voce %2, che non segue la voce %3 del colore chiave precedente.")};
+const i18n::CorePattern kOneKey{
+    "palette",
+    QT_TRANSLATE_NOOP("palette", "Il file contiene %1 colore chiave: per generare il file *.map ne servono almeno 2.")};
+const i18n::CorePattern kFewKeys{
+    "palette",
+    QT_TRANSLATE_NOOP("palette", "Il file contiene %1 colori chiave: per generare il file *.map ne servono almeno 2.")};
+const i18n::CorePattern kLastAt256{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene l'ultimo colore chiave, che va alla voce 256.")};
 
 } // namespace
 

@@ -71,8 +71,8 @@
         <translation>The file is too large: files of up to %1 MB are imported.</translation>
     </message>
     <message>
-        <source>Il formato del file non si riconosce: né il contenuto né l'estensione (%1) indicano un formato noto.</source>
-        <translation>The file's format is not recognised: neither its content nor its extension (%1) points to a known format.</translation>
+        <source>Il formato del file non si riconosce: né il contenuto né l&apos;estensione (%1) indicano un formato noto.</source>
+        <translation>The file&apos;s format is not recognised: neither its content nor its extension (%1) points to a known format.</translation>
     </message>
     <message>
         <source>%1 o %2</source>
@@ -153,16 +153,16 @@
         <translation>The palette holds only one colour: it needs at least 2.</translation>
     </message>
     <message>
-        <source>Il file non è una tavolozza di GIMP: la prima riga deve essere "GIMP Palette".</source>
-        <translation>The file is not a GIMP palette: its first line must be "GIMP Palette".</translation>
+        <source>Il file non è una tavolozza di GIMP: la prima riga deve essere &quot;GIMP Palette&quot;.</source>
+        <translation>The file is not a GIMP palette: its first line must be &quot;GIMP Palette&quot;.</translation>
     </message>
     <message>
         <source>La riga %1 dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.</source>
         <translation>Line %1 gives more than 1024 colours: Kalles Fraktaler allows 2 to 1024.</translation>
     </message>
     <message>
-        <source>La riga %1: "%2" non è un numero intero da 0 a 255.</source>
-        <translation>Line %1: "%2" is not a whole number from 0 to 255.</translation>
+        <source>La riga %1: &quot;%2&quot; non è un numero intero da 0 a 255.</source>
+        <translation>Line %1: &quot;%2&quot; is not a whole number from 0 to 255.</translation>
     </message>
     <message>
         <source>La riga %1 dà %2 numeri, che non sono terne di rosso, verde e blu.</source>
@@ -173,15 +173,15 @@
         <translation>Line %1 gives fewer than 2 colours: Kalles Fraktaler allows 2 to 1024.</translation>
     </message>
     <message>
-        <source>Il file non contiene la riga "Colors:" con i colori della tavolozza di Kalles Fraktaler.</source>
-        <translation>The file has no "Colors:" line with the colours of a Kalles Fraktaler palette.</translation>
+        <source>Il file non contiene la riga &quot;Colors:&quot; con i colori della tavolozza di Kalles Fraktaler.</source>
+        <translation>The file has no &quot;Colors:&quot; line with the colours of a Kalles Fraktaler palette.</translation>
     </message>
     <message>
-        <source>Il file non è un'immagine PNG.</source>
+        <source>Il file non è un&apos;immagine PNG.</source>
         <translation>The file is not a PNG image.</translation>
     </message>
     <message>
-        <source>L'immagine PNG è danneggiata, incompleta o troppo grande (al massimo 1048576 colonne e 16777216 righe) e non si legge.</source>
+        <source>L&apos;immagine PNG è danneggiata, incompleta o troppo grande (al massimo 1048576 colonne e 16777216 righe) e non si legge.</source>
         <translation>The PNG image is damaged, incomplete or too large (at most 1048576 columns and 16777216 rows) and cannot be read.</translation>
     </message>
     <message>
@@ -221,20 +221,20 @@
         <translation>an element repeats the same attribute.</translation>
     </message>
     <message>
-        <source>c'è altro contenuto dopo l'elemento principale.</source>
+        <source>c&apos;è altro contenuto dopo l&apos;elemento principale.</source>
         <translation>there is more content after the root element.</translation>
     </message>
     <message>
-        <source>il testo usa un'entità che non è definita.</source>
+        <source>il testo usa un&apos;entità che non è definita.</source>
         <translation>the text uses an entity that is not defined.</translation>
     </message>
     <message>
-        <source>un'entità rimanda a se stessa.</source>
+        <source>un&apos;entità rimanda a se stessa.</source>
         <translation>an entity refers to itself.</translation>
     </message>
     <message>
         <source>le entità del file si espandono oltre misura.</source>
-        <translation>the file's entities expand beyond all measure.</translation>
+        <translation>the file&apos;s entities expand beyond all measure.</translation>
     </message>
     <message>
         <source>il file usa una codifica dei caratteri che non si può leggere.</source>
@@ -257,20 +257,20 @@
         <translation>the text is not well-formed XML.</translation>
     </message>
     <message>
-        <source>Non c'è memoria per leggere il file XML.</source>
+        <source>Non c&apos;è memoria per leggere il file XML.</source>
         <translation>There is not enough memory to read the XML file.</translation>
     </message>
     <message>
-        <source>La riga %1: "%2" non è una posizione del gradiente, un numero intero da 0 a 10000.</source>
-        <translation>Line %1: "%2" is not a position in the gradient, a whole number from 0 to 10000.</translation>
+        <source>La riga %1: &quot;%2&quot; non è una posizione del gradiente, un numero intero da 0 a 10000.</source>
+        <translation>Line %1: &quot;%2&quot; is not a position in the gradient, a whole number from 0 to 10000.</translation>
     </message>
     <message>
         <source>La riga %1 porta il gradiente oltre 65536 colori.</source>
         <translation>Line %1 takes the gradient beyond 65536 colours.</translation>
     </message>
     <message>
-        <source>La riga %1: "%2" non è un colore del gradiente, sei cifre esadecimali rrggbb.</source>
-        <translation>Line %1: "%2" is not a colour of the gradient, six hexadecimal digits rrggbb.</translation>
+        <source>La riga %1: &quot;%2&quot; non è un colore del gradiente, sei cifre esadecimali rrggbb.</source>
+        <translation>Line %1: &quot;%2&quot; is not a colour of the gradient, six hexadecimal digits rrggbb.</translation>
     </message>
     <message>
         <source>La riga %1 dà una posizione del gradiente senza il suo colore.</source>
@@ -301,8 +301,8 @@
         <translation>Line %1 opens one gradient too many: the file holds more than %2 gradients.</translation>
     </message>
     <message>
-        <source>Il gradiente "%1" alla riga %2 non ha punti di colore: è stato saltato.</source>
-        <translation>The gradient "%1" at line %2 has no colour stops: it was skipped.</translation>
+        <source>Il gradiente &quot;%1&quot; alla riga %2 non ha punti di colore: è stato saltato.</source>
+        <translation>The gradient &quot;%1&quot; at line %2 has no colour stops: it was skipped.</translation>
     </message>
     <message>
         <source>Il file non contiene nessun gradiente lineare (linearGradient).</source>
@@ -313,27 +313,27 @@
         <translation>No linear gradient of the file has colour stops, either its own or inherited.</translation>
     </message>
     <message>
-        <source>La riga %1: smooth vale "%2", ma può valere solo yes o no.</source>
-        <translation>Line %1: smooth is "%2", but it can only be yes or no.</translation>
+        <source>La riga %1: smooth vale &quot;%2&quot;, ma può valere solo yes o no.</source>
+        <translation>Line %1: smooth is &quot;%2&quot;, but it can only be yes or no.</translation>
     </message>
     <message>
         <source>La riga %1 dà un index senza il suo color.</source>
         <translation>Line %1 gives an index without its color.</translation>
     </message>
     <message>
-        <source>La riga %1: l'index "%2" non è un numero intero.</source>
-        <translation>Line %1: the index "%2" is not a whole number.</translation>
+        <source>La riga %1: l&apos;index &quot;%2&quot; non è un numero intero.</source>
+        <translation>Line %1: the index &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
-        <source>La riga %1: il color "%2" non è un numero intero.</source>
-        <translation>Line %1: the color "%2" is not a whole number.</translation>
+        <source>La riga %1: il color &quot;%2&quot; non è un numero intero.</source>
+        <translation>Line %1: the color &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
-        <source>La riga %1 dà il color %2, fuori dall'intervallo da 0 a 16777215.</source>
+        <source>La riga %1 dà il color %2, fuori dall&apos;intervallo da 0 a 16777215.</source>
         <translation>Line %1 gives the color %2, outside the range 0 to 16777215.</translation>
     </message>
     <message>
-        <source>La riga %1 dà un color senza l'index che lo colloca.</source>
+        <source>La riga %1 dà un color senza l&apos;index che lo colloca.</source>
         <translation>Line %1 gives a color without the index that places it.</translation>
     </message>
     <message>
@@ -345,12 +345,12 @@
         <translation>Line %1 opens quotation marks that it does not close.</translation>
     </message>
     <message>
-        <source>La riga %1 apre la voce "%2", che non si chiude con }.</source>
-        <translation>Line %1 opens the entry "%2", which is not closed with }.</translation>
+        <source>La riga %1 apre la voce &quot;%2&quot;, che non si chiude con }.</source>
+        <translation>Line %1 opens the entry &quot;%2&quot;, which is not closed with }.</translation>
     </message>
     <message>
-        <source>La riga %1 apre una voce dentro la voce "%2": manca una }.</source>
-        <translation>Line %1 opens an entry inside the entry "%2": a } is missing.</translation>
+        <source>La riga %1 apre una voce dentro la voce &quot;%2&quot;: manca una }.</source>
+        <translation>Line %1 opens an entry inside the entry &quot;%2&quot;: a } is missing.</translation>
     </message>
     <message>
         <source>La riga %1 chiude con } una voce mai aperta.</source>
@@ -373,12 +373,12 @@
         <translation>Line %1 is not a segment of the gradient: it takes 13 numbers (or 15), that is the left, middle and right positions, the two colours R G B A, the blend function and the colour model.</translation>
     </message>
     <message>
-        <source>La riga %1: "%2" non è un numero.</source>
-        <translation>Line %1: "%2" is not a number.</translation>
+        <source>La riga %1: &quot;%2&quot; non è un numero.</source>
+        <translation>Line %1: &quot;%2&quot; is not a number.</translation>
     </message>
     <message>
-        <source>La riga %1: "%2" non è un numero intero.</source>
-        <translation>Line %1: "%2" is not a whole number.</translation>
+        <source>La riga %1: &quot;%2&quot; non è un numero intero.</source>
+        <translation>Line %1: &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
         <source>La riga %1 indica una funzione di fusione sconosciuta (%2): quelle ammesse vanno da 0 a 5.</source>
@@ -393,7 +393,7 @@
         <translation>Line %1 gives an unknown colour type for an end point (%2): those allowed run from 0 to 4.</translation>
     </message>
     <message>
-        <source>La riga %1 contiene una componente di colore fuori dall'intervallo da 0 a 1.</source>
+        <source>La riga %1 contiene una componente di colore fuori dall&apos;intervallo da 0 a 1.</source>
         <translation>Line %1 holds a colour component outside the range 0 to 1.</translation>
     </message>
     <message>
@@ -405,7 +405,7 @@
         <translation>Line %1 must give the number of segments of the gradient, a whole number from 1 to 1000000.</translation>
     </message>
     <message>
-        <source>Il file finisce prima dell'ultimo segmento: la riga %1 ne annuncia %2 e ne seguono %3.</source>
+        <source>Il file finisce prima dell&apos;ultimo segmento: la riga %1 ne annuncia %2 e ne seguono %3.</source>
         <translation>The file ends before the last segment: line %1 announces %2 and %3 follow.</translation>
     </message>
     <message>
@@ -417,7 +417,7 @@
         <translation>Line %1 gives a segment that does not start where the one before it ends.</translation>
     </message>
     <message>
-        <source>La riga %1 dà l'ultimo segmento, che deve finire a 1.</source>
+        <source>La riga %1 dà l&apos;ultimo segmento, che deve finire a 1.</source>
         <translation>Line %1 gives the last segment, which must end at 1.</translation>
     </message>
     <message>
@@ -425,48 +425,48 @@
         <translation>Line %1 is one too many: the %2 segments announced are already over.</translation>
     </message>
     <message>
-        <source>Il file non è un gradiente di GIMP: la prima riga deve essere "GIMP Gradient".</source>
-        <translation>The file is not a GIMP gradient: its first line must be "GIMP Gradient".</translation>
+        <source>Il file non è un gradiente di GIMP: la prima riga deve essere &quot;GIMP Gradient&quot;.</source>
+        <translation>The file is not a GIMP gradient: its first line must be &quot;GIMP Gradient&quot;.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" contiene una componente che non è un numero.</source>
-        <translation>Line %1: the colour "%2" holds a component that is not a number.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; contiene una componente che non è un numero.</source>
+        <translation>Line %1: the colour &quot;%2&quot; holds a component that is not a number.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" ha componenti c/m/y/k fuori dall'intervallo da 0 a 100.</source>
-        <translation>Line %1: the colour "%2" has c/m/y/k components outside the range 0 to 100.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; ha componenti c/m/y/k fuori dall&apos;intervallo da 0 a 100.</source>
+        <translation>Line %1: the colour &quot;%2&quot; has c/m/y/k components outside the range 0 to 100.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" non ha 3 o 4 componenti.</source>
-        <translation>Line %1: the colour "%2" does not have 3 or 4 components.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; non ha 3 o 4 componenti.</source>
+        <translation>Line %1: the colour &quot;%2&quot; does not have 3 or 4 components.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" ha componenti fuori dall'intervallo da 0 a 255.</source>
-        <translation>Line %1: the colour "%2" has components outside the range 0 to 255.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; ha componenti fuori dall&apos;intervallo da 0 a 255.</source>
+        <translation>Line %1: the colour &quot;%2&quot; has components outside the range 0 to 255.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" non è nella forma #rrggbb.</source>
-        <translation>Line %1: the colour "%2" is not in the form #rrggbb.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; non è nella forma #rrggbb.</source>
+        <translation>Line %1: the colour &quot;%2&quot; is not in the form #rrggbb.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" non è nella forma h-s-v.</source>
-        <translation>Line %1: the colour "%2" is not in the form h-s-v.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; non è nella forma h-s-v.</source>
+        <translation>Line %1: the colour &quot;%2&quot; is not in the form h-s-v.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" è un grigio fuori dall'intervallo da 0 a 255.</source>
-        <translation>Line %1: the colour "%2" is a grey outside the range 0 to 255.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; è un grigio fuori dall&apos;intervallo da 0 a 255.</source>
+        <translation>Line %1: the colour &quot;%2&quot; is a grey outside the range 0 to 255.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" non è un colore conosciuto.</source>
-        <translation>Line %1: the colour "%2" is not a known colour.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; non è un colore conosciuto.</source>
+        <translation>Line %1: the colour &quot;%2&quot; is not a known colour.</translation>
     </message>
     <message>
-        <source>La riga %1: il colore "%2" ha componenti h-s-v fuori intervallo: la tinta va da 0 a 360, saturazione e valore da 0 a 1.</source>
-        <translation>Line %1: the colour "%2" has h-s-v components out of range: the hue runs from 0 to 360, saturation and value from 0 to 1.</translation>
+        <source>La riga %1: il colore &quot;%2&quot; ha componenti h-s-v fuori intervallo: la tinta va da 0 a 360, saturazione e valore da 0 a 1.</source>
+        <translation>Line %1: the colour &quot;%2&quot; has h-s-v components out of range: the hue runs from 0 to 360, saturation and value from 0 to 1.</translation>
     </message>
     <message>
-        <source>La riga %1 indica un modello di colore sconosciuto ("%2"): quelli ammessi sono RGB, HSV e CMYK.</source>
-        <translation>Line %1 gives an unknown colour model ("%2"): those allowed are RGB, HSV and CMYK.</translation>
+        <source>La riga %1 indica un modello di colore sconosciuto (&quot;%2&quot;): quelli ammessi sono RGB, HSV e CMYK.</source>
+        <translation>Line %1 gives an unknown colour model (&quot;%2&quot;): those allowed are RGB, HSV and CMYK.</translation>
     </message>
     <message>
         <source>La riga %1 non è una voce della tabella per categorie: servono una chiave e un colore.</source>
@@ -477,7 +477,7 @@
         <translation>Line %1 is not a slice of the table: it takes z0, a colour, z1 and a colour.</translation>
     </message>
     <message>
-        <source>La riga %1 dà una fascia che va all'indietro: z1 è minore di z0.</source>
+        <source>La riga %1 dà una fascia che va all&apos;indietro: z1 è minore di z0.</source>
         <translation>Line %1 gives a slice that runs backwards: z1 is less than z0.</translation>
     </message>
     <message>
@@ -485,8 +485,8 @@
         <translation>Line %1 gives a slice that does not start where the one before it ends.</translation>
     </message>
     <message>
-        <source>Le fasce della tabella non coprono alcun intervallo: la prima z0 e l'ultima z1 coincidono.</source>
-        <translation>The table's slices cover no range: the first z0 and the last z1 are the same.</translation>
+        <source>Le fasce della tabella non coprono alcun intervallo: la prima z0 e l&apos;ultima z1 coincidono.</source>
+        <translation>The table&apos;s slices cover no range: the first z0 and the last z1 are the same.</translation>
     </message>
     <message>
         <source>La tabella dei colori non contiene nessuna fascia.</source>
@@ -501,8 +501,8 @@
         <translation>The descriptor at byte %1 is nested more than %2 levels deep.</translation>
     </message>
     <message>
-        <source>Il descrittore contiene al byte %1 un elemento di tipo sconosciuto ("%2").</source>
-        <translation>At byte %1 the descriptor holds an item of unknown type ("%2").</translation>
+        <source>Il descrittore contiene al byte %1 un elemento di tipo sconosciuto (&quot;%2&quot;).</source>
+        <translation>At byte %1 the descriptor holds an item of unknown type (&quot;%2&quot;).</translation>
     </message>
     <message>
         <source>Il file finisce al byte %1, a metà di un campo: servono %2 byte e ne restano %3.</source>
@@ -521,35 +521,35 @@
         <translation>At byte %1 the gradient gives an unknown colour type (%2).</translation>
     </message>
     <message>
-        <source>Il gradiente "%1" non ha punti di colore (al byte %2).</source>
-        <translation>The gradient "%1" has no colour stops (at byte %2).</translation>
+        <source>Il gradiente &quot;%1&quot; non ha punti di colore (al byte %2).</source>
+        <translation>The gradient &quot;%1&quot; has no colour stops (at byte %2).</translation>
     </message>
     <message>
-        <source>L'oggetto al byte %1 non ha il campo "%2".</source>
-        <translation>The object at byte %1 has no "%2" field.</translation>
+        <source>L&apos;oggetto al byte %1 non ha il campo &quot;%2&quot;.</source>
+        <translation>The object at byte %1 has no &quot;%2&quot; field.</translation>
     </message>
     <message>
-        <source>Il gradiente usa al byte %1 un modello di colore sconosciuto ("%2").</source>
-        <translation>At byte %1 the gradient uses an unknown colour model ("%2").</translation>
+        <source>Il gradiente usa al byte %1 un modello di colore sconosciuto (&quot;%2&quot;).</source>
+        <translation>At byte %1 the gradient uses an unknown colour model (&quot;%2&quot;).</translation>
     </message>
     <message>
-        <source>L'elemento al byte %1 dell'elenco dei gradienti non è un oggetto.</source>
+        <source>L&apos;elemento al byte %1 dell&apos;elenco dei gradienti non è un oggetto.</source>
         <translation>The element at byte %1 of the list of gradients is not an object.</translation>
     </message>
     <message>
-        <source>Il gradiente di rumore "%1" al byte %2 è stato saltato: i suoi colori sono casuali.</source>
-        <translation>The noise gradient "%1" at byte %2 was skipped: its colours are random.</translation>
+        <source>Il gradiente di rumore &quot;%1&quot; al byte %2 è stato saltato: i suoi colori sono casuali.</source>
+        <translation>The noise gradient &quot;%1&quot; at byte %2 was skipped: its colours are random.</translation>
     </message>
     <message>
         <source>Il punto di colore al byte %1 non è un oggetto.</source>
         <translation>The colour stop at byte %1 is not an object.</translation>
     </message>
     <message>
-        <source>Il descrittore al byte %1 non è della versione 16, l'unica conosciuta.</source>
+        <source>Il descrittore al byte %1 non è della versione 16, l&apos;unica conosciuta.</source>
         <translation>The descriptor at byte %1 is not version 16, the only one known.</translation>
     </message>
     <message>
-        <source>L'elemento al byte %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.</source>
+        <source>L&apos;elemento al byte %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.</source>
         <translation>The element at byte %1 opens one gradient too many: the file holds more than %2 gradients.</translation>
     </message>
     <message>
@@ -557,8 +557,8 @@
         <translation>The gradient is version %1 (at byte %2): only versions 3 and 5 are read.</translation>
     </message>
     <message>
-        <source>Il file non è un gradiente di Photoshop: non comincia con "8BGR".</source>
-        <translation>The file is not a Photoshop gradient: it does not start with "8BGR".</translation>
+        <source>Il file non è un gradiente di Photoshop: non comincia con &quot;8BGR&quot;.</source>
+        <translation>The file is not a Photoshop gradient: it does not start with &quot;8BGR&quot;.</translation>
     </message>
     <message>
         <source>Il file non contiene nessun gradiente.</source>
@@ -569,12 +569,12 @@
         <translation>The file holds only noise gradients, which cannot be read.</translation>
     </message>
     <message>
-        <source>La riga %1 dà una tavolozza nel formato "%2": si leggono solo RGB e RGBA.</source>
-        <translation>Line %1 gives a palette in the format "%2": only RGB and RGBA are read.</translation>
+        <source>La riga %1 dà una tavolozza nel formato &quot;%2&quot;: si leggono solo RGB e RGBA.</source>
+        <translation>Line %1 gives a palette in the format &quot;%2&quot;: only RGB and RGBA are read.</translation>
     </message>
     <message>
-        <source>La riga %1 dà una tavolozza di "%2" colori: se ne leggono solo di 256.</source>
-        <translation>Line %1 gives a palette of "%2" colours: only palettes of 256 are read.</translation>
+        <source>La riga %1 dà una tavolozza di &quot;%2&quot; colori: se ne leggono solo di 256.</source>
+        <translation>Line %1 gives a palette of &quot;%2&quot; colours: only palettes of 256 are read.</translation>
     </message>
     <message>
         <source>La riga %1 dà una tavolozza che non è fatta solo di cifre esadecimali a coppie.</source>
@@ -594,35 +594,35 @@
     </message>
     <message>
         <source>La riga %1 dà una tavolozza della raccolta di flam3 i cui dati non sono 256 gruppi di 8 cifre esadecimali.</source>
-        <translation>Line %1 gives a palette of flam3's collection whose data are not 256 groups of 8 hexadecimal digits.</translation>
+        <translation>Line %1 gives a palette of flam3&apos;s collection whose data are not 256 groups of 8 hexadecimal digits.</translation>
     </message>
     <message>
         <source>La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si trova né accanto al file né fra i file installati.</source>
-        <translation>Line %1 uses palette %2 of flam3's collection (%3), which is found neither beside the file nor among the installed files.</translation>
+        <translation>Line %1 uses palette %2 of flam3&apos;s collection (%3), which is found neither beside the file nor among the installed files.</translation>
     </message>
     <message>
         <source>La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si legge: %4</source>
-        <translation>Line %1 uses palette %2 of flam3's collection (%3), which cannot be read: %4</translation>
+        <translation>Line %1 uses palette %2 of flam3&apos;s collection (%3), which cannot be read: %4</translation>
     </message>
     <message>
         <source>La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non la contiene.</source>
-        <translation>Line %1 uses palette %2 of flam3's collection (%3), which does not hold it.</translation>
+        <translation>Line %1 uses palette %2 of flam3&apos;s collection (%3), which does not hold it.</translation>
     </message>
     <message>
         <source>La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che la dà rovinata: %4</source>
-        <translation>Line %1 uses palette %2 of flam3's collection (%3), which gives it damaged: %4</translation>
+        <translation>Line %1 uses palette %2 of flam3&apos;s collection (%3), which gives it damaged: %4</translation>
     </message>
     <message>
-        <source>La riga %1 apre la fiamma "%2", che non contiene colori.</source>
-        <translation>Line %1 opens the flame "%2", which holds no colours.</translation>
+        <source>La riga %1 apre la fiamma &quot;%2&quot;, che non contiene colori.</source>
+        <translation>Line %1 opens the flame &quot;%2&quot;, which holds no colours.</translation>
     </message>
     <message>
-        <source>La riga %1 dà alla fiamma "%2" la tavolozza "%3", che non è un numero.</source>
-        <translation>Line %1 gives the flame "%2" the palette "%3", which is not a number.</translation>
+        <source>La riga %1 dà alla fiamma &quot;%2&quot; la tavolozza &quot;%3&quot;, che non è un numero.</source>
+        <translation>Line %1 gives the flame &quot;%2&quot; the palette &quot;%3&quot;, which is not a number.</translation>
     </message>
     <message>
-        <source>La riga %1 dà alla fiamma "%2" la tinta "%3", che non è un numero.</source>
-        <translation>Line %1 gives the flame "%2" the hue "%3", which is not a number.</translation>
+        <source>La riga %1 dà alla fiamma &quot;%2&quot; la tinta &quot;%3&quot;, che non è un numero.</source>
+        <translation>Line %1 gives the flame &quot;%2&quot; the hue &quot;%3&quot;, which is not a number.</translation>
     </message>
     <message>
         <source>Il file non contiene nessuna fiamma (&lt;flame&gt;) né tavolozze di flam3.</source>
@@ -696,14 +696,14 @@
     </message>
     <message>
         <source>La riga %1 non indica la voce del colore chiave (R G B VOCE).</source>
-        <translation>Line %1 does not give the key colour's entry (R G B ENTRY).</translation>
+        <translation>Line %1 does not give the key colour&apos;s entry (R G B ENTRY).</translation>
     </message>
     <message>
         <source>La riga %1 contiene un componente oltre %2.</source>
         <translation>Line %1 holds a component above %2.</translation>
     </message>
     <message>
-        <source>La riga %1 indica una voce fuori dall'intervallo da 1 a 256.</source>
+        <source>La riga %1 indica una voce fuori dall&apos;intervallo da 1 a 256.</source>
         <translation>Line %1 gives an entry outside the range 1 to 256.</translation>
     </message>
     <message>
@@ -719,7 +719,7 @@
         <translation>Line %1 gives entry %2, which does not come after entry %3 of the key colour before it.</translation>
     </message>
     <message>
-        <source>La riga %1 contiene l'ultimo colore chiave, che va alla voce 256.</source>
+        <source>La riga %1 contiene l&apos;ultimo colore chiave, che va alla voce 256.</source>
         <translation>Line %1 holds the last key colour, which belongs at entry 256.</translation>
     </message>
     <message>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source> Sequenza in formato *.map dei colori del file</source>
-        <translation> *.map sequence of the file's colours</translation>
+        <translation> *.map sequence of the file&apos;s colours</translation>
     </message>
 </context>
 </TS>

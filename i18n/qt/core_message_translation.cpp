@@ -134,8 +134,8 @@ bool InstallTranslation(Language language, const QString& folder, const QString&
     if (language == Language::Italian)
         return true;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    const QString code = QString::fromUtf8(LanguageCode(language).data(),
-                                           static_cast<qsizetype>(LanguageCode(language).size()));
+    const QString code
+        = QString::fromUtf8(LanguageCode(language).data(), static_cast<qsizetype>(LanguageCode(language).size()));
     if (!translator->load(baseName + u'_' + code, folder)) {
         delete translator;
         return false;

@@ -59,12 +59,15 @@ TEST(Language, WrongLangIsAUsageErrorInTheEnvironmentsLanguage)
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{}, {"--lang", "fr", "bogus"},
+        {{},
+         {"--lang", "fr", "bogus"},
          "sfumatrix-map: lingua sconosciuta 'fr' per --lang (it, en o auto); 'sfumatrix-map --help' mostra l'uso."},
-        {{"LANG=en_GB.UTF-8"}, {"bogus", "--lang=xx"},
+        {{"LANG=en_GB.UTF-8"},
+         {"bogus", "--lang=xx"},
          "sfumatrix-map: unknown language 'xx' for --lang (it, en or auto); 'sfumatrix-map --help' shows the usage."},
         {{}, {"--help", "--lang"}, "sfumatrix-map: manca la lingua dopo --lang; 'sfumatrix-map --help' mostra l'uso."},
-        {{"LANG=en_GB.UTF-8"}, {"--lang", "en", "--help", "--lang=it"},
+        {{"LANG=en_GB.UTF-8"},
+         {"--lang", "en", "--help", "--lang=it"},
          "sfumatrix-map: the option --lang is given twice; 'sfumatrix-map --help' shows the usage."},
     };
     for (const auto& c : cases) {
@@ -93,8 +96,8 @@ bool LanguageNeutral(const std::string& line)
     std::string before;
     while (words >> word) {
         const bool neutral = word == "sfumatrix-map" || before == "sfumatrix-map" || word.starts_with('[')
-            || word.starts_with('-') || word.find('|') != std::string::npos
-            || word.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+                             || word.starts_with('-') || word.find('|') != std::string::npos
+                             || word.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
         before = word;
         if (!neutral)
             return false;
@@ -165,9 +168,9 @@ TEST(Language, AWarningAndTheFileItsNameStaysAsWritten)
     folder.write("corta.map", "0 0 0\n\n255 255 255\n");
     const ToolRun run = RunTool({"--lang", "en", "keys", "corta.map"}, {}, folder.path());
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.errLines(),
-              std::vector<std::string>{"sfumatrix-map: corta.map:2: warning: Problem loading the *.map file: the program "
-                                       "will still try to load the *.map file, which probably contains blank lines."});
+    EXPECT_EQ(run.errLines(), std::vector<std::string>{
+                                  "sfumatrix-map: corta.map:2: warning: Problem loading the *.map file: the program "
+                                  "will still try to load the *.map file, which probably contains blank lines."});
     // The output is data, the same in both languages.
     EXPECT_EQ(run.out, RunTool({"keys", "corta.map"}, {}, folder.path()).out);
 }

@@ -25,8 +25,7 @@ struct ToolRun {
 // tool speaks Italian whatever the machine's locale, unless `locale` sets
 // them ("LANG=en_GB.UTF-8").
 ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input = {},
-                const std::filesystem::path& workingDir = {},
-                std::optional<std::size_t> fileSizeLimit = {},
+                const std::filesystem::path& workingDir = {}, std::optional<std::size_t> fileSizeLimit = {},
                 const std::vector<std::string>& locale = {});
 
 // A fresh folder for one test, removed with everything in it afterwards.
