@@ -114,9 +114,11 @@ TEST(Language, EnglishHelpKeepsNoItalianLine)
     const std::vector<std::string> italianLines = SplitLines(italian.out);
     const std::vector<std::string> englishLines = SplitLines(english.out);
     const std::set<std::string> italianSet(italianLines.begin(), italianLines.end());
-    for (const std::string& line : englishLines)
-        if (italianSet.count(line) != 0)
+    for (const std::string& line : englishLines) {
+        if (italianSet.count(line) != 0) {
             EXPECT_TRUE(LanguageNeutral(line)) << "Italian line left in the English help: " << line;
+        }
+    }
     // The man page is cut from these two headings.
     ASSERT_FALSE(englishLines.empty());
     EXPECT_EQ(englishLines.front(), "Usage:");
@@ -124,11 +126,13 @@ TEST(Language, EnglishHelpKeepsNoItalianLine)
                             [](const std::string& l) { return l.starts_with("Exit status:"); }),
               1);
     // Every command the Italian help shows, the English one shows too.
-    for (const std::string& line : italianLines)
-        if (line.starts_with("  sfumatrix-map "))
+    for (const std::string& line : italianLines) {
+        if (line.starts_with("  sfumatrix-map ")) {
             EXPECT_NE(english.out.find("  sfumatrix-map " + line.substr(16, line.find(' ', 16) - 16)),
                       std::string::npos)
                 << line;
+        }
+    }
 }
 
 TEST(Language, CoreRefusalsAreWholeSentencesWithTheirNumbers)
