@@ -3,8 +3,9 @@
 // recolouring that follows a change of the map. Both loops write into an
 // image kept from one render to the next, as the preview does; the fresh
 // image variant shows what taking new pages for every render costs.
-// Targets: the fast path at least 6x the plain loop on a 2-core machine;
-// recolouring 640 x 480 within 1 ms.
+// Targets: the fast path at least 8x the plain loop on every view on a 2-core
+// AVX2 machine; recolouring 640 x 480 within 1 ms. bench_fractal_render
+// (fractal_render_bench.cpp) measures `render` as a whole process beside it.
 
 #include "coloring.h"
 #include "fast_iteration.h"

@@ -139,18 +139,52 @@ std::optional<UsageError> ReadOption(const std::optional<std::string>& text, std
     return std::nullopt;
 }
 
+// --cycle-gif FRAMES [--delay CS]: the animation starts at --offset's rotation.
+std::optional<UsageError> ReadCycleGif(const std::optional<std::string>& frames, const std::optional<std::string>& delay,
+                                       RenderCommand& command)
+{
+    if (!frames) {
+        if (delay)
+            return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--delay vale solo con --cycle-gif")));
+        return std::nullopt;
+    }
+    if (command.coloring.smooth)
+        return Usage(Tr(QT_TRANSLATE_NOOP(
+            "sfumatrix-map", "--smooth non vale con --cycle-gif: il GIF mostra i colori delle voci, senza sfumature")));
+    animation::CycleGifOptions gif;
+    gif.startOffset = command.coloring.offset;
+    if (auto error = ReadOption(frames, "--cycle-gif", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a 256")),
+                                [](std::string_view t) {
+                                    return fractal::ParseWhole(t, animation::kFewestCycleFrames, animation::kMostCycleFrames);
+                                },
+                                gif.frames))
+        return error;
+    if (auto error = ReadOption(delay, "--delay",
+                                Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "centesimi di secondo, da 1 a 6000")),
+                                [](std::string_view t) {
+                                    return fractal::ParseWhole(t, animation::kShortestFrameDelay, animation::kLongestFrameDelay);
+                                },
+                                gif.delayCentiseconds))
+        return error;
+    command.cycleGif = gif;
+    return std::nullopt;
+}
+
 ParsedArguments ParseRender(std::span<const std::string_view> args)
 {
     using namespace fractal;
     RenderCommand command;
-    std::optional<std::string> size, center, width, iterations, julia, offset, output;
+    std::optional<std::string> size, center, width, iterations, julia, offset, output, cycleGif, delay;
     const ValueOption options[] = {{"--size", &size, QT_TRANSLATE_NOOP("sfumatrix-map", "la dimensione")},
                                    {"--center", &center, QT_TRANSLATE_NOOP("sfumatrix-map", "il centro")},
                                    {"--width", &width, QT_TRANSLATE_NOOP("sfumatrix-map", "la larghezza")},
                                    {"--iterations", &iterations, QT_TRANSLATE_NOOP("sfumatrix-map", "il numero")},
                                    {"--julia", &julia, QT_TRANSLATE_NOOP("sfumatrix-map", "la costante")},
                                    {"--offset", &offset, QT_TRANSLATE_NOOP("sfumatrix-map", "lo spostamento")},
-                                   {"-o", &output}};
+                                   {"-o", &output},
+                                   {"--cycle-gif", &cycleGif,
+                                    QT_TRANSLATE_NOOP("sfumatrix-map", "il numero di fotogrammi")},
+                                   {"--delay", &delay, QT_TRANSLATE_NOOP("sfumatrix-map", "la durata")}};
     const FlagOption flags[] = {{"--smooth", &command.coloring.smooth}};
     std::vector<std::string> operands;
     if (auto error = SplitArguments("render", args, options, operands, flags))
@@ -177,6 +211,8 @@ ParsedArguments ParseRender(std::span<const std::string_view> args)
             return *error;
     if (julia)
         request.fractal.kind = FractalKind::Julia;
+    if (auto error = ReadCycleGif(cycleGif, delay, command))
+        return *error;
     if (!output)
         return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "render vuole il file PNG da scrivere (-o USCITA.png)")));
     command.output = *output;
@@ -535,13 +571,83 @@ ParsedArguments ParseIndex(std::span<const std::string_view> args)
     return command;
 }
 
+ParsedArguments ParseAnalyze(std::span<const std::string_view> args)
+{
+    AnalyzeCommand command;
+    std::optional<std::string> from;
+    const ValueOption options[] = {{"--from", &from, QT_TRANSLATE_NOOP("sfumatrix-map", "il formato")}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("analyze", args, options, operands))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "analyze vuole il file da leggere")
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "analyze legge un solo file")));
+    command.input = operands.front();
+    if (auto error = InputFormat(from, command.from))
+        return *error;
+    return command;
+}
+
+std::optional<analysis::ColourVision> ColourVisionNamed(std::string_view name)
+{
+    using analysis::ColourVision;
+    if (name == "grey")
+        return ColourVision::Greyscale;
+    if (name == "protan")
+        return ColourVision::Protanopia;
+    if (name == "deutan")
+        return ColourVision::Deuteranopia;
+    if (name == "tritan")
+        return ColourVision::Tritanopia;
+    return std::nullopt;
+}
+
+ParsedArguments ParseSimulate(std::span<const std::string_view> args)
+{
+    SimulateCommand command;
+    std::optional<std::string> from, view, severity, output;
+    const ValueOption options[] = {{"--from", &from, QT_TRANSLATE_NOOP("sfumatrix-map", "il formato")},
+                                   {"--view", &view, QT_TRANSLATE_NOOP("sfumatrix-map", "la visione")},
+                                   {"--severity", &severity, QT_TRANSLATE_NOOP("sfumatrix-map", "la percentuale")},
+                                   {"-o", &output}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("simulate", args, options, operands))
+        return *error;
+    if (!view)
+        return Usage(Tr(QT_TRANSLATE_NOOP(
+            "sfumatrix-map", "simulate vuole la visione da simulare (--view grey, protan, deutan o tritan)")));
+    if (!output)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "simulate vuole il file da scrivere (-o USCITA.map)")));
+    if (operands.size() != 1)
+        return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "simulate vuole il file da leggere")
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "simulate legge un solo file")));
+    command.input = operands.front();
+    command.output = *output;
+    double percent = 100;
+    const std::optional<UsageError> errors[] = {
+        InputFormat(from, command.from),
+        ReadOption(view, "--view", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "grey, protan, deutan o tritan")),
+                   ColourVisionNamed, command.view),
+        ReadOption(severity, "--severity", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "per cento da 0 a 100")),
+                   [](std::string_view t) { return fractal::ParseDecimal(t, 0, 100); }, percent),
+    };
+    for (const auto& error : errors)
+        if (error)
+            return *error;
+    if (severity && command.view == analysis::ColourVision::Greyscale)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--severity vale solo con --view protan, deutan o tritan")));
+    command.severity = percent / 100.0;
+    return command;
+}
+
 } // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "manca il comando (generate, keys, list, fit, render, "
-                                                           "convert, gradients, random, adjust, from-image o index)")));
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "manca il comando (generate, keys, list, fit, render, convert, gradients, "
+                                          "random, adjust, from-image, index, analyze o simulate)")));
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     if (name == "--help" || name == "--version") {
@@ -573,6 +679,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args)
         return ParseFromImage(rest);
     if (name == "index")
         return ParseIndex(rest);
+    if (name == "analyze")
+        return ParseAnalyze(rest);
+    if (name == "simulate")
+        return ParseSimulate(rest);
     return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "comando sconosciuto '%1'"), {name}));
 }
 
@@ -632,7 +742,12 @@ std::string HelpText()
                                 "      che sfugge all'iterazione n prende il colore n mod 256 + 1, un punto interno\n"
                                 "      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,\n"
                                 "      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa\n"
-                                "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"))
+                                "      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.\n"
+                                "      Con --cycle-gif F [--delay CS] scrive invece in USCITA un GIF animato che\n"
+                                "      si ripete senza fine: un ciclo completo dei colori (256 voci) diviso in F\n"
+                                "      fotogrammi (da 1 a 256), ognuno di CS centesimi di secondo (4 se non\n"
+                                "      indicato), a partire dalla rotazione di --offset. Ogni fotogramma ha per\n"
+                                "      tavolozza la mappa ruotata; --smooth non vale, il GIF non sfuma.\n"))
            + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
                                   "  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N]\n"
                                   "                        [--index N | --name NOME] [--force] FILE -o USCITA\n"
@@ -716,6 +831,25 @@ std::string HelpText()
                                 "      luminosità, croma, tinta (le grigie in fondo) o chiavi, a parità in ordine\n"
                                 "      di nome; --reverse capovolge l'ordine. Un file che non si legge è\n"
                                 "      segnalato sullo standard error con il motivo e non ferma gli altri.\n"))
+           + Tr(QT_TRANSLATE_NOOP(
+               "sfumatrix-map", "  sfumatrix-map analyze [--from FORMATO] FILE\n"
+                                "      Misura la mappa di FILE (un file che convert legge; di più gradienti il\n"
+                                "      primo) come la vede l'occhio. Stampa la riga \"voce L C tinta DE00\", poi\n"
+                                "      una riga per voce, \"VOCE L C TINTA DE\": luminosità, croma e tinta OKLab\n"
+                                "      (la tinta in gradi, 0 per un grigio) e la differenza CIEDE2000 dalla voce\n"
+                                "      seguente (per la 256, dalla voce 1, perché i frattali ripetono la mappa),\n"
+                                "      tutte con 4 decimali; infine il riepilogo, \"riepilogo: salto massimo D\n"
+                                "      dalla voce V alla W; dalla 256 alla 1: D; salti oltre 5: N; luminosità\n"
+                                "      ...\", con la luminosità crescente, decrescente, costante o non monotona.\n"))
+           + Tr(QT_TRANSLATE_NOOP(
+               "sfumatrix-map", "  sfumatrix-map simulate --view grey|protan|deutan|tritan [--severity P]\n"
+                                "                         [--from FORMATO] FILE -o USCITA.map\n"
+                                "      Scrive in USCITA.map la mappa di FILE come la vede chi ha una visione dei\n"
+                                "      colori diversa: grey in scala di grigi (il grigio della stessa luminosità\n"
+                                "      OKLab), protan, deutan e tritan con il modello di Machado, Oliveira e\n"
+                                "      Fernandes (2009) alla gravità P per cento (da 0 a 100, 100 se non\n"
+                                "      indicato: la visione dicromatica). USCITA \"-\" scrive sullo standard\n"
+                                "      output.\n"))
            + "  sfumatrix-map --help | --version\n" + "\n"
            + Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
                                   "--lang it o --lang en, prima o dopo il comando, sceglie la lingua dei messaggi;\n"

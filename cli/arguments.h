@@ -1,7 +1,9 @@
 #pragma once
 
 #include "adjustment.h"
+#include "colour_vision.h"
 #include "coloring.h"
+#include "cycle_gif.h"
 #include "format_registry.h"
 #include "random_palette.h"
 #include "image_palette.h"
@@ -49,6 +51,8 @@ struct RenderCommand {
     std::string output;
     fractal::IterationRequest request; // the default view at 640 x 480 unless told
     fractal::Coloring coloring;
+    // --cycle-gif: one full colour cycle as an animated GIF instead of the PNG.
+    std::optional<animation::CycleGifOptions> cycleGif;
 };
 
 // Reads a palette in one format and writes it in another.
@@ -104,6 +108,21 @@ struct IndexCommand {
     bool keys = false; // the KEYS column measured; also with --sort keys
 };
 
+// Each entry's OKLab L, C and hue and its CIEDE2000 step to the next, then a summary line.
+struct AnalyzeCommand {
+    std::string input; // "-": standard input; any palette file convert reads, its first gradient
+    const formats::FileFormat* from = nullptr;
+};
+
+// The map as seen in greyscale or with a colour-vision deficiency.
+struct SimulateCommand {
+    std::string input; // as for analyze
+    const formats::FileFormat* from = nullptr;
+    analysis::ColourVision view = analysis::ColourVision::Greyscale;
+    double severity = 1.0; // 0..1; --severity gives it in percent
+    std::string output;    // "-": standard output
+};
+
 struct HelpCommand {};
 struct VersionCommand {};
 
@@ -114,7 +133,7 @@ struct UsageError {
 
 using ParsedArguments = std::variant<GenerateCommand, KeysCommand, ListCommand, FitCommand, RenderCommand,
                                      ConvertCommand, GradientsCommand, RandomCommand, AdjustCommand, FromImageCommand,
-                                     IndexCommand,
+                                     IndexCommand, AnalyzeCommand, SimulateCommand,
                                      HelpCommand, VersionCommand, UsageError>;
 
 // args are the program's arguments without the program name.

@@ -1,13 +1,11 @@
 #include "commands.h"
 
 #include "command_io.h"
+#include "cycle_gif_output.h"
 #include "diagnostics.h"
 #include "file_io.h"
-#include "png_image.h"
+#include "render_png.h"
 #include "tool_text.h"
-
-#include "coloring.h"
-#include "fast_iteration.h"
 
 #include "key_list_reader.h"
 #include "key_synthesis.h"
@@ -149,12 +147,13 @@ int RunRender(const RenderCommand& command)
     const std::optional<MapTableType> map = LoadMap(command.mapFile);
     if (!map)
         return kExitBadInput;
-    const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(command.request);
-    std::vector<fractal::Rgb32> pixels(static_cast<std::size_t>(command.request.size.pixels()));
-    fractal::ColorImage(*counts, *map, command.coloring, pixels);
-    const PngBytes png = EncodePng(command.request.size, pixels);
+    if (command.cycleGif)
+        return WriteCycleGif(command, *map);
+    const PngBytes png = RenderPng(command.request, *map, command.coloring);
     if (!png.failure.empty()) {
-        ReportError(command.output, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG non si può comporre: %1"), {png.failure}));
+        ReportError(command.output, 0,
+                    Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG non si può comporre: %1"),
+                       {Tr(png.failure.c_str())}));
         return kExitBadInput;
     }
     if (auto error = WriteFileAtomically(command.output, png.bytes)) {

@@ -22,5 +22,7 @@ int RunRandom(const RandomCommand& command);
 int RunAdjust(const AdjustCommand& command);
 int RunFromImage(const FromImageCommand& command);
 int RunIndex(const IndexCommand& command);
+int RunAnalyze(const AnalyzeCommand& command);
+int RunSimulate(const SimulateCommand& command);
 
 } // namespace sfumatrix::cli

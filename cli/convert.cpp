@@ -3,6 +3,7 @@
 #include "command_io.h"
 #include "diagnostics.h"
 #include "file_io.h"
+#include "palette_input.h"
 #include "safe_file_name.h"
 #include "tool_text.h"
 
@@ -22,57 +23,6 @@ namespace {
 using formats::FileFormat;
 using formats::GradientsResult;
 using formats::NamedGradient;
-
-// The bytes of a file ("-": standard input), at most kMaxImportBytes;
-// nullopt when they cannot be had (already reported).
-std::optional<std::string> InputBytes(const std::string& path)
-{
-    std::string bytes;
-    bool tooLarge = false;
-    const auto error = ReadInChunks(path, [&](std::string_view chunk) {
-        if (bytes.size() + chunk.size() > formats::kMaxImportBytes) {
-            tooLarge = true;
-            return false;
-        }
-        bytes += chunk;
-        return true;
-    });
-    if (error) {
-        ReportError(path, 0, error->message);
-        return std::nullopt;
-    }
-    if (tooLarge) {
-        ReportError(path, 0, formats::TooLargeToImport().reason);
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-// Every gradient of the input, in the format --from names or the one its
-// content, then its extension, tells; nullopt when refused (already reported).
-std::optional<std::vector<NamedGradient>> ReadGradients(const std::string& path, const FileFormat* from)
-{
-    const std::optional<std::string> bytes = InputBytes(path);
-    if (!bytes)
-        return std::nullopt;
-    const std::string_view named = path == kStandardInputName ? std::string_view() : std::string_view(path);
-    const FileFormat* format = from ? from : formats::RecognisedFormat(*bytes, named);
-    if (format == nullptr) {
-        ReportError(path, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "%1 Indicalo con --from."), {CoreText(formats::UnrecognisedFormat().reason)}));
-        return std::nullopt;
-    }
-    // A .map is read as the load reads it, with its warnings.
-    if (format == formats::FormatNamed("map"))
-        (void)ReadMapText(*bytes, {}, MapNoticeReporter(path));
-    GradientsResult read = formats::ReadAs(*format, *bytes, named);
-    if (read.failure) {
-        ReportError(path, read.failure->lineNumber, read.failure->reason);
-        return std::nullopt;
-    }
-    for (const std::string& warning : read.warnings)
-        ReportWarning(path, 0, warning);
-    return std::move(read.gradients);
-}
 
 // The name a single written file carries: the output's file name without its
 // extension, else the input's, else the program's.

@@ -118,6 +118,10 @@ int main(int argc, char** argv)
                     return RunFromImage(command);
                 } else if constexpr (std::is_same_v<C, IndexCommand>) {
                     return RunIndex(command);
+                } else if constexpr (std::is_same_v<C, AnalyzeCommand>) {
+                    return RunAnalyze(command);
+                } else if constexpr (std::is_same_v<C, SimulateCommand>) {
+                    return RunSimulate(command);
                 } else if constexpr (std::is_same_v<C, FitCommand>) {
                     return RunFit(command);
                 } else {

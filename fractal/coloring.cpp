@@ -33,23 +33,49 @@ std::array<Rgb32, kMapEntries> ColorsByIndex(const MapTableType& map, int offset
     return colors;
 }
 
-void ColorImage(const EscapeImage& image, const MapTableType& map, const Coloring& coloring, std::span<Rgb32> out)
+namespace {
+
+// Pixels first .. first + out.size() of the image.
+void ColorPixels(const EscapeImage& image, std::size_t first, const std::array<Rgb32, kMapEntries>& colors,
+                 bool smooth, std::span<Rgb32> out)
 {
-    const std::array<Rgb32, kMapEntries> colors = ColorsByIndex(map, coloring.offset);
-    const std::size_t pixels = std::min(out.size(), image.counts.size());
-    const std::uint32_t* counts = image.counts.data();
+    const std::size_t pixels = out.size();
+    const std::uint32_t* counts = image.counts.data() + first;
     Rgb32* target = out.data();
-    if (!coloring.smooth) {
+    if (!smooth) {
         for (std::size_t i = 0; i < pixels; ++i)
             target[i] = colors[counts[i] & 0xFF];
         return;
     }
-    const float* fractions = image.fractions.data();
+    const float* fractions = image.fractions.data() + first;
     for (std::size_t i = 0; i < pixels; ++i) {
         const std::uint32_t n = counts[i];
         const auto weight = static_cast<std::uint32_t>(fractions[i] * 256.0f + 0.5f);
         target[i] = Blend(colors[n & 0xFF], colors[(n + 1) & 0xFF], weight);
     }
+}
+
+} // namespace
+
+void ColorImage(const EscapeImage& image, const MapTableType& map, const Coloring& coloring, std::span<Rgb32> out)
+{
+    const std::size_t pixels = std::min(out.size(), image.counts.size());
+    ColorPixels(image, 0, ColorsByIndex(map, coloring.offset), coloring.smooth, out.first(pixels));
+}
+
+void ColorRow(const EscapeImage& image, int row, const std::array<Rgb32, kMapEntries>& colors, bool smooth,
+              std::span<Rgb32> out)
+{
+    const auto width = static_cast<std::size_t>(image.size.width);
+    ColorPixels(image, image.index(0, row), colors, smooth, out.first(std::min(out.size(), width)));
+}
+
+void IndexRow(const EscapeImage& image, int row, std::span<std::uint8_t> out)
+{
+    const std::uint32_t* counts = image.counts.data() + image.index(0, row);
+    const std::size_t pixels = std::min(out.size(), static_cast<std::size_t>(image.size.width));
+    for (std::size_t i = 0; i < pixels; ++i)
+        out[i] = static_cast<std::uint8_t>(counts[i] & 0xFF);
 }
 
 } // namespace sfumatrix::fractal

@@ -31,4 +31,14 @@ std::array<Rgb32, kMapEntries> ColorsByIndex(const MapTableType& map, int offset
 // iterating.
 void ColorImage(const EscapeImage& image, const MapTableType& map, const Coloring& coloring, std::span<Rgb32> out);
 
+// One row of ColorImage, from the colours ColorsByIndex gives: for colouring
+// a row on the thread that iterated it. `out` holds the row's pixels.
+void ColorRow(const EscapeImage& image, int row, const std::array<Rgb32, kMapEntries>& colors, bool smooth,
+              std::span<Rgb32> out);
+
+// The plain colouring as palette indices: n mod 256 for a point escaped at
+// n, 0 inside, into ColorsByIndex's colours. Such a picture has at most 256
+// colours. `out` holds the row's pixels.
+void IndexRow(const EscapeImage& image, int row, std::span<std::uint8_t> out);
+
 } // namespace sfumatrix::fractal

@@ -50,12 +50,13 @@ struct EscapeImage {
     }
     // Made ready for an iteration that writes every pixel: resized, its
     // storage kept where it is large enough and nothing zeroed, so that an
-    // image used again costs no new pages.
-    void prepareToWrite(ImageSize s)
+    // image used again costs no new pages. Without `withFractions` the
+    // fractions are left empty (a colouring that reads only the counts).
+    void prepareToWrite(ImageSize s, bool withFractions = true)
     {
         size = s;
         counts.resize(static_cast<std::size_t>(s.pixels()));
-        fractions.resize(static_cast<std::size_t>(s.pixels()));
+        fractions.resize(withFractions ? static_cast<std::size_t>(s.pixels()) : 0);
     }
     std::size_t index(int px, int py) const { return static_cast<std::size_t>(py) * size.width + px; }
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -47,10 +48,14 @@ private:
 
 // One thread's stream of pixels that still need iterating. Pixels of the
 // cardioid and the bulb are written at once and never come out of it.
+// With a row hook it also counts each of its rows' pixels still unwritten
+// (`rowsLeft`, one entry per row, each touched by the row's thread only).
 class PixelStream {
 public:
-    PixelStream(const IterationRequest& request, RowDealer& dealer, EscapeImage& image)
-        : request_(request), dealer_(dealer), image_(image), columnRe_(static_cast<std::size_t>(request.size.width))
+    PixelStream(const IterationRequest& request, RowDealer& dealer, EscapeImage& image, const FastOptions& options,
+                int* rowsLeft)
+        : request_(request), dealer_(dealer), image_(image), columnRe_(static_cast<std::size_t>(request.size.width)),
+          rowDone_(options.rowDone), rowsLeft_(rowsLeft), fractions_(options.fractions)
     {
         // A pixel's real part depends on its column only, its imaginary part
         // on its row only: both taken once from PointAtPixel, so the numbers
@@ -59,8 +64,10 @@ public:
             columnRe_[static_cast<std::size_t>(px)] = PointAtPixel(request.view, request.size, px, 0).re;
     }
 
-    // The next pixel's index and point; false when the stream has run dry.
-    bool next(std::size_t& index, Complex& point)
+    bool fractions() const { return fractions_; }
+
+    // The next pixel's index, row and point; false when the stream has run dry.
+    bool next(std::size_t& index, int& row, Complex& point)
     {
         for (;;) {
             if (column_ >= request_.size.width) {
@@ -69,17 +76,29 @@ public:
                     return false;
                 column_ = 0;
                 rowIm_ = PointAtPixel(request_.view, request_.size, 0, row_).im;
+                if (rowsLeft_ != nullptr)
+                    rowsLeft_[row_] = request_.size.width;
             }
             const int px = column_++;
             point = {columnRe_[static_cast<std::size_t>(px)], rowIm_};
             index = image_.index(px, row_);
+            row = row_;
             if (request_.fractal.kind == FractalKind::Mandelbrot && (InMainCardioid(point) || InPeriod2Bulb(point))) {
                 image_.counts[index] = 0;
-                image_.fractions[index] = 0.0f;
+                if (fractions_)
+                    image_.fractions[index] = 0.0f;
+                written(row_);
                 continue;
             }
             return true;
         }
+    }
+
+    // A pixel of `row` has its final numbers: the last one hands the row on.
+    void written(int row)
+    {
+        if (rowsLeft_ != nullptr && --rowsLeft_[row] == 0)
+            rowDone_(row);
     }
 
 private:
@@ -87,6 +106,9 @@ private:
     RowDealer& dealer_;
     EscapeImage& image_;
     std::vector<double> columnRe_;
+    const std::function<void(int)>& rowDone_;
+    int* rowsLeft_;
+    bool fractions_;
     double rowIm_ = 0.0;
     int row_ = -1;
     int column_ = std::numeric_limits<int>::max();
@@ -152,6 +174,7 @@ template <int Width, int Groups>
     alignas(128) long escaped[Lanes] = {};
     double savedR[Lanes], savedI[Lanes];
     std::size_t pixel[Lanes] = {};
+    int row[Lanes] = {};
     bool busy[Lanes] = {};
     std::uint32_t done[Lanes] = {};     // updates so far
     std::uint32_t snapshot[Lanes] = {}; // when to remember the orbit next
@@ -160,10 +183,12 @@ template <int Width, int Groups>
 
     auto retire = [&](int lane, Escape result) {
         image.counts[pixel[lane]] = result.count;
-        image.fractions[pixel[lane]] = result.fraction;
+        if (stream.fractions())
+            image.fractions[pixel[lane]] = result.fraction;
         busy[lane] = false;
         --busyLanes;
         cr[lane] = ci[lane] = zr[lane] = zi[lane] = 0.0;
+        stream.written(row[lane]);
     };
 
     for (;;) {
@@ -171,7 +196,7 @@ template <int Width, int Groups>
             if (busy[lane])
                 continue;
             Complex point;
-            if (!stream.next(pixel[lane], point)) {
+            if (!stream.next(pixel[lane], row[lane], point)) {
                 streamDry = true;
                 break;
             }
@@ -239,7 +264,7 @@ template <int Width, int Groups>
                 continue;
             if (escaped[lane]) {
                 const auto count = done[lane] + static_cast<std::uint32_t>(escapedAt[lane]);
-                retire(lane, {count, SmoothFraction(escapeNorm[lane])});
+                retire(lane, {count, stream.fractions() ? SmoothFraction(escapeNorm[lane]) : 0.0f});
                 continue;
             }
             done[lane] += run;
@@ -323,20 +348,22 @@ std::optional<EscapeImage> IterateFast(const IterationRequest& request, const Fa
 
 bool IterateFastInto(const IterationRequest& request, EscapeImage& image, const FastOptions& options)
 {
-    image.prepareToWrite(request.size);
+    image.prepareToWrite(request.size, options.fractions);
     const Kernel kernel = KernelSupported(options.kernel) ? options.kernel : Kernel::Scalar;
     const Runner run = RunnerFor(kernel);
     RowDealer dealer(request, options);
+    std::vector<int> rowsLeft(options.rowDone ? static_cast<std::size_t>(request.size.height) : 0);
+    int* const counting = options.rowDone ? rowsLeft.data() : nullptr;
     int threads = options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
     threads = std::clamp(threads, 1, std::max(1, request.size.height));
     {
         std::vector<std::jthread> helpers;
         for (int t = 1; t < threads; ++t)
             helpers.emplace_back([&] {
-                PixelStream stream(request, dealer, image);
+                PixelStream stream(request, dealer, image, options, counting);
                 run(request, stream, image);
             });
-        PixelStream stream(request, dealer, image);
+        PixelStream stream(request, dealer, image, options, counting);
         run(request, stream, image);
     }
     return !dealer.cancelled();

@@ -3,6 +3,7 @@
 #include "escape_image.h"
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 namespace sfumatrix::fractal {
@@ -24,6 +25,14 @@ struct FastOptions {
     // When given, how many rows the threads have taken so far, for a display
     // of the progress.
     std::atomic<int>* rowsTaken = nullptr;
+    // Without them the image's fractions stay empty and no logarithm is
+    // taken: the plain colouring reads the counts only.
+    bool fractions = true;
+    // When given, called with a row's number on the thread that wrote the
+    // row's last pixel, at once: the row is final and can be coloured (or
+    // encoded) there while its pixels are still in that core's cache, and
+    // without starting other threads after the iteration.
+    std::function<void(int row)> rowDone = nullptr;
 };
 
 // The same escape counts as IteratePlain, fast: rows shared out between

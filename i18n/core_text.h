@@ -59,6 +59,6 @@ private:
 const std::vector<PatternEntry>& RegisteredPatterns();
 
 // The contexts the core's texts use, for looking a whole message up.
-inline constexpr const char* kCoreContexts[] = {"palette", "formats", "library", "design", "files"};
+inline constexpr const char* kCoreContexts[] = {"palette", "formats", "library", "design", "files", "animation"};
 
 } // namespace sfumatrix::i18n

@@ -25,10 +25,12 @@ class QRadioButton;
 
 namespace sfumatrix {
 
+class EntryMarks;
 class Form2;
 class KeyMarkers;
 class FractalPreview;
 class LibraryWindow;
+class AnalysisWindow;
 class ListBox;
 class Panel3D;
 class PictureBox;
@@ -97,6 +99,7 @@ public:
     void moveKeyToward(int key, int entry);
     void Anteprima_frattale_Click();
     void Raccolta_mappe_Click();
+    void Analisi_mappa_Click();
     // A map of the library used as the palette, its file named in the
     // caption, as one step; asks first when the palette already holds a map.
     void useLibraryMap(const MapTableType& map, const QString& path, const QString& stepName);
@@ -158,6 +161,10 @@ public:
     KeyMarkers* Marcatori = nullptr;
     QAction* Anteprima_frattale = nullptr;
     QAction* Raccolta_mappe = nullptr;
+    QAction* Analisi_mappa = nullptr;
+    // Over the colour bar: the entry pointed at in the fractal preview and
+    // the key segment taken there with Alt+click.
+    EntryMarks* Voce_puntata = nullptr;
 
     // Colour cells 1..56.
     PictureBox* Picture1(int cell) const;
@@ -167,6 +174,8 @@ public:
     FractalPreview* previewWindow() const;
     // The library window once it has been opened.
     LibraryWindow* libraryWindow() const;
+    // The analysis window once it has been opened.
+    AnalysisWindow* analysisWindow() const;
 
     static constexpr int kCells = 56;
 
@@ -192,6 +201,9 @@ private:
     void updateToolActions();
     void buildPreviewActions();
     void buildLibraryActions();
+    void buildAnalysisActions();
+    // The preview's pixels per entry shown in the analysis window.
+    void connectUsage();
     void buildDesignTools();
     void buildAdjustAction();
     // Runs a palette window with its maps on trial; the one chosen becomes a step.
@@ -213,6 +225,14 @@ private:
 
     void showKeyCells();
     void showKeyMarkers();
+
+    // Pointing at the map, from the fractal preview or the analysis
+    // window: the key segment holding an entry shown on the bar, and the
+    // colour of its nearer key edited.
+    EntryMarks* entryMarks();
+    void selectEntry(int entry);
+    void editKeyAtEntry(int entry);
+    void showSelectedSegment();
 
     // Steps shared by the key list editors.
     std::optional<Rgb> PickKeyColor();
@@ -244,6 +264,7 @@ private:
     QPointer<Form2> form2_;
     QPointer<FractalPreview> preview_;
     QPointer<LibraryWindow> library_;
+    QPointer<AnalysisWindow> analysis_;
     // What List1 shows below the key list.
     enum class Listing { KeysOnly, GeneratedMap, LoadedMap };
     // Everything an undo puts back: the palette and what the window shows of it.
@@ -281,6 +302,7 @@ private:
         std::optional<MapTableType> preview; // the map the preview showed, if open
     };
     std::optional<Trial> trial_;
+    int selectedEntry_ = 0; // the entry taken in the preview, 0 for none
 };
 
 } // namespace sfumatrix

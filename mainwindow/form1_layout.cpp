@@ -7,6 +7,7 @@
 #include "form2.h"
 #include "key_markers.h"
 #include "fractal_preview.h"
+#include "analysis_window.h"
 #include "library_window.h"
 #include "list_box.h"
 #include "panel_3d.h"
@@ -88,6 +89,7 @@ Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
     buildMenus();
     buildPreviewActions();
     buildLibraryActions();
+    buildAnalysisActions();
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Option2)})
         FitCaption(control);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -102,6 +104,8 @@ Form1::~Form1()
         delete preview_;
     if (library_)
         delete library_;
+    if (analysis_)
+        delete analysis_;
 }
 
 void Form1::buildControls()
@@ -261,6 +265,8 @@ void Form1::closeEvent(QCloseEvent* event)
         preview_->close();
     if (library_)
         library_->close();
+    if (analysis_)
+        analysis_->close();
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "entry_marks.h"
 #include "fractal_preview.h"
 
 #include <QAction>
@@ -22,6 +23,13 @@ void Form1::Anteprima_frattale_Click()
         preview_ = new FractalPreview(state_, platform_);
         // Every command ends with this signal; the window recolours when the map differs.
         connect(this, &Form1::paletteChanged, preview_, &FractalPreview::followPalette);
+        EntryMarks* marks = entryMarks();
+        connect(preview_, &FractalPreview::entryPointed, marks,
+                [marks](int entry) { marks->setPointed(entry > 0 ? std::optional(entry) : std::nullopt); });
+        connect(preview_, &FractalPreview::entrySelected, this, &Form1::selectEntry);
+        connect(preview_, &FractalPreview::entryEditRequested, this,
+                [this](int entry) { runCommand([this, entry] { editKeyAtEntry(entry); }); });
+        connectUsage();
     }
     preview_->showPreview();
 }

@@ -41,6 +41,8 @@ struct ScreenMetrics {
     QRect fitted(QRect outer, QSize smallest) const;
     // The window manager's frame around the main window (none where unknown).
     QMargins frame;
+    // Frames a second the screen shows (what colour cycling ticks at).
+    double refreshRate = 60.0;
 };
 
 // What the printer was asked to print, and how it went.
@@ -62,6 +64,16 @@ struct NumberRequest {
 struct KeyPositionRow {
     std::uint32_t color = 0; // 0x00BBGGRR
     int entry = 1;
+};
+
+// What an animated GIF of the colour cycle holds: its size, its frames
+// (spread over one full cycle of 256 entries) and each frame's delay.
+struct CycleGifSettings {
+    int width = 1024;
+    int height = 768;
+    int frames = 64;
+    int delayCentiseconds = 4;
+    friend bool operator==(const CycleGifSettings&, const CycleGifSettings&) = default;
 };
 
 // The one seam through which the windows reach the desktop: dialogs, message
@@ -160,6 +172,10 @@ public:
     virtual std::optional<MapTableType> askRandomPalette(const TrialMap& trial) = 0;
     virtual std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) = 0;
     virtual std::optional<MapTableType> askImagePalette(const TrialMap& trial) = 0;
+
+    // Modal choice of the animated GIF's settings, opening on `initial`;
+    // `smooth` tells that the preview blends colours, which a GIF cannot.
+    virtual std::optional<CycleGifSettings> askCycleGif(const CycleGifSettings& initial, bool smooth) = 0;
 
     // Yes-or-no choices the user expects to find again in the next run.
     virtual bool readFlag(const QString& key, bool fallback) const = 0;

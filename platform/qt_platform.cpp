@@ -4,6 +4,7 @@
 #include "file_system.h"
 #include "gradient_chooser_dialog.h"
 #include "image_palette_dialog.h"
+#include "cycle_gif_dialog.h"
 #include "key_positions_dialog.h"
 #include "random_palette_dialog.h"
 #include "text_printer.h"
@@ -133,7 +134,7 @@ ScreenMetrics QtPlatform::screen() const
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    return {screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio(), {}};
+    return {screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio(), {}, screen->refreshRate()};
 }
 
 ScreenMetrics QtPlatform::mainWindowScreen() const
@@ -141,7 +142,8 @@ ScreenMetrics QtPlatform::mainWindowScreen() const
     const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    ScreenMetrics metrics{screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio(), {}};
+    ScreenMetrics metrics{screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio(), {},
+                          screen->refreshRate()};
     if (parent_ && parent_->isVisible()) {
         const QRect outer = parent_->frameGeometry();
         const QRect inner = parent_->geometry();
@@ -193,6 +195,14 @@ std::optional<std::vector<int>> QtPlatform::askKeyPositions(const std::vector<Ke
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.entries();
+}
+
+std::optional<CycleGifSettings> QtPlatform::askCycleGif(const CycleGifSettings& initial, bool smooth)
+{
+    CycleGifDialog dialog(initial, smooth, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.settings();
 }
 
 std::optional<int> QtPlatform::chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients)

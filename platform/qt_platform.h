@@ -36,6 +36,7 @@ public:
     std::optional<MapTableType> askRandomPalette(const TrialMap& trial) override;
     std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) override;
     std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
+    std::optional<CycleGifSettings> askCycleGif(const CycleGifSettings& initial, bool smooth) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override;
     QStringList readStrings(const QString& key) const override;

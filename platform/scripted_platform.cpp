@@ -99,6 +99,16 @@ std::optional<std::vector<int>> ScriptedPlatform::askKeyPositions(const std::vec
     return answer;
 }
 
+std::optional<CycleGifSettings> ScriptedPlatform::askCycleGif(const CycleGifSettings& initial, bool smooth)
+{
+    cycleGifRequests.push_back({initial, smooth});
+    if (cycleGifs.empty())
+        throw std::logic_error("GIF dialog shown with no scripted answer");
+    const auto answer = cycleGifs.front();
+    cycleGifs.pop_front();
+    return answer;
+}
+
 std::optional<int> ScriptedPlatform::chooseGradient(const QString& fileName,
                                                     const std::vector<GradientChoice>& gradients)
 {

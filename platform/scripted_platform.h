@@ -34,6 +34,7 @@ public:
     std::deque<std::optional<QString>> folders; // the folder dialog's answers; nullopt: Cancel
     std::deque<std::optional<int>> numbers;
     std::deque<std::optional<std::vector<int>>> keyPositions;
+    std::deque<std::optional<CycleGifSettings>> cycleGifs; // the GIF dialog's answers; nullopt: Cancel
     std::deque<std::optional<int>> gradientChoices; // the place in the file; nullopt: Cancel
     // A palette window's answer: its map is shown once through the trial,
     // then chosen with OK, or dropped with Annulla.
@@ -51,6 +52,11 @@ public:
     std::vector<QList<FileFilter>> fileDialogFilters;
     std::vector<NumberRequest> numberRequests;
     std::vector<std::vector<KeyPositionRow>> keyPositionRequests;
+    struct CycleGifRequest {
+        CycleGifSettings initial;
+        bool smooth = false;
+    };
+    std::vector<CycleGifRequest> cycleGifRequests;
     struct GradientRequest {
         QString fileName;
         std::vector<GradientChoice> gradients;
@@ -101,6 +107,7 @@ public:
     std::optional<MapTableType> askRandomPalette(const TrialMap& trial) override;
     std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) override;
     std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
+    std::optional<CycleGifSettings> askCycleGif(const CycleGifSettings& initial, bool smooth) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override { flags[key] = value; }
     QStringList readStrings(const QString& key) const override;

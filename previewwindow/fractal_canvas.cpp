@@ -25,6 +25,7 @@ FractalCanvas::FractalCanvas(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 120);
     setCursor(Qt::CrossCursor);
+    setMouseTracking(true); // the entry under the pointer follows it
 }
 
 void FractalCanvas::setImage(const QImage& image)
@@ -67,6 +68,10 @@ void FractalCanvas::mousePressEvent(QMouseEvent* event)
         emit pointPicked(event->position());
         return;
     }
+    if (event->modifiers() & Qt::AltModifier) {
+        emit entryClicked(event->position());
+        return;
+    }
     dragging_ = true;
     lastDrag_ = event->position();
     setCursor(Qt::ClosedHandCursor);
@@ -74,6 +79,7 @@ void FractalCanvas::mousePressEvent(QMouseEvent* event)
 
 void FractalCanvas::mouseMoveEvent(QMouseEvent* event)
 {
+    emit pointerMoved(event->position());
     if (!dragging_)
         return;
     const QPointF by = event->position() - lastDrag_;
@@ -92,6 +98,10 @@ void FractalCanvas::mouseReleaseEvent(QMouseEvent* event)
 
 void FractalCanvas::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier)) {
+        emit entryDoubleClicked(event->position());
+        return;
+    }
     if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ControlModifier))
         emit centreRequested(event->position());
 }
@@ -111,6 +121,12 @@ void FractalCanvas::keyPressEvent(QKeyEvent* event)
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
+}
+
+void FractalCanvas::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit pointerLeft();
 }
 
 } // namespace sfumatrix

@@ -27,6 +27,12 @@ signals:
     void centreRequested(QPointF position);
     void pointPicked(QPointF position);
     void resized();
+    // The pointer over the picture, and leaving it.
+    void pointerMoved(QPointF position);
+    void pointerLeft();
+    // Alt+click and Alt+double-click: an entry of the map taken by its place.
+    void entryClicked(QPointF position);
+    void entryDoubleClicked(QPointF position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QImage image_;

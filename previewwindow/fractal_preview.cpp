@@ -1,14 +1,17 @@
 #include "fractal_preview.h"
 
+#include "cycle_gif.h"
 #include "fast_iteration.h"
 #include "file_system.h"
 #include "fractal_canvas.h"
 #include "option_text.h"
 #include "platform.h"
+#include "pointing.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -17,13 +20,21 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <span>
+#include <utility>
 #include <cstring>
 #include <vector>
 
@@ -51,14 +62,19 @@ fractal::View InitialView(FractalKind kind)
     return fractal::View{};
 }
 
+// Rows of 32-bit pixels need no padding: the colours go straight into the
+// image, which a frame of colour cycling cannot wait for twice.
+std::span<fractal::Rgb32> PixelsOf(QImage& image)
+{
+    static_assert(sizeof(fractal::Rgb32) == 4);
+    return {reinterpret_cast<fractal::Rgb32*>(image.bits()),
+            static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height())};
+}
+
 QImage ToImage(const fractal::EscapeImage& counts, const MapTableType& map, const fractal::Coloring& coloring)
 {
     QImage image(counts.size.width, counts.size.height, QImage::Format_RGB32);
-    std::vector<fractal::Rgb32> pixels(static_cast<std::size_t>(counts.size.pixels()));
-    fractal::ColorImage(counts, map, coloring, pixels);
-    for (int y = 0; y < counts.size.height; ++y)
-        std::memcpy(image.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * counts.size.width,
-                    static_cast<std::size_t>(counts.size.width) * sizeof(fractal::Rgb32));
+    fractal::ColorImage(counts, map, coloring, PixelsOf(image));
     return image;
 }
 
@@ -201,6 +217,210 @@ void FractalPreview::buildControls()
     connect(Offset, &QSpinBox::valueChanged, this, &FractalPreview::recolor);
     connect(ResetView, &QPushButton::clicked, this, [this] { setView(InitialView(request().fractal.kind)); });
     connect(SaveImage, &QPushButton::clicked, this, &FractalPreview::saveImage);
+
+    connect(Canvas, &FractalCanvas::pointerMoved, this, &FractalPreview::pointAt);
+    connect(Canvas, &FractalCanvas::pointerLeft, this, [this] {
+        pointer_.reset();
+        statusBar()->clearMessage();
+        if (std::exchange(pointedEntry_, 0) != 0)
+            emit entryPointed(0);
+    });
+    connect(Canvas, &FractalCanvas::entryClicked, this, [this](QPointF position) {
+        if (const std::optional<int> entry = entryAt(position))
+            emit entrySelected(*entry);
+    });
+    connect(Canvas, &FractalCanvas::entryDoubleClicked, this, [this](QPointF position) {
+        if (const std::optional<int> entry = entryAt(position))
+            emit entryEditRequested(*entry);
+    });
+    // A user's own rotation is where the cycle goes on from.
+    connect(Offset, &QSpinBox::valueChanged, this, &FractalPreview::anchorCycle);
+    buildCycleBar();
+    buildVisionBar();
+}
+
+void FractalPreview::buildCycleBar()
+{
+    clock_ = [] { return std::chrono::steady_clock::now(); };
+    CycleBar = new QToolBar(tr("Ciclo dei colori"), this);
+    CycleBar->setObjectName(QStringLiteral("CicloDeiColori"));
+    CycleBar->setMovable(false);
+    Cycling = new QCheckBox(tr("&Ciclo dei colori"));
+    Cycling->setAccessibleName(tr("Ciclo dei colori"));
+    Cycling->setToolTip(tr("Fa ruotare la mappa nell'anteprima; la barra spaziatrice lo avvia e lo ferma"));
+    CycleSpeed = new QSpinBox;
+    CycleSpeed->setRange(animation::kSlowestCycle, animation::kFastestCycle);
+    CycleSpeed->setValue(32);
+    CycleSpeed->setSuffix(tr(" voci al secondo"));
+    CycleDirection = new QComboBox;
+    CycleDirection->addItems({tr("Avanti"), tr("Indietro")});
+    CycleDirection->setToolTip(tr("Avanti: ogni colore scende verso le iterazioni più basse"));
+    SaveAnimation = new QPushButton(tr("Salva anima&zione GIF..."));
+    SaveAnimation->setAccessibleName(tr("Salva animazione GIF"));
+    SaveAnimation->setToolTip(tr("Salva un ciclo completo dei colori come GIF animato che si ripete"));
+    CycleBar->addWidget(Cycling);
+    CycleBar->addSeparator();
+    CycleBar->addWidget(LabelFor(CycleSpeed, tr("V&elocità:"), tr("Velocità del ciclo")));
+    CycleBar->addWidget(CycleSpeed);
+    CycleBar->addWidget(LabelFor(CycleDirection, tr("&Direzione:"), tr("Direzione del ciclo")));
+    CycleBar->addWidget(CycleDirection);
+    CycleBar->addSeparator();
+    CycleBar->addWidget(SaveAnimation);
+    addToolBar(Qt::TopToolBarArea, CycleBar);
+
+    cycleTimer_ = new QTimer(this);
+    cycleTimer_->setTimerType(Qt::PreciseTimer);
+    connect(cycleTimer_, &QTimer::timeout, this, &FractalPreview::cycleTick);
+    connect(Cycling, &QCheckBox::toggled, this, &FractalPreview::startOrStopCycle);
+    // A new speed or direction goes on from where the rotation stands.
+    connect(CycleSpeed, &QSpinBox::valueChanged, this, &FractalPreview::anchorCycle);
+    connect(CycleDirection, &QComboBox::currentIndexChanged, this, &FractalPreview::anchorCycle);
+    connect(SaveAnimation, &QPushButton::clicked, this, &FractalPreview::saveAnimation);
+}
+
+void FractalPreview::buildVisionBar()
+{
+    VisionChoice = new QComboBox;
+    // In the order of analysis::ColourVision.
+    VisionChoice->addItems({tr("Normale"), tr("Scala di grigi"), tr("Protanopia"), tr("Deuteranopia"), tr("Tritanopia")});
+    VisionChoice->setToolTip(tr("Mostra la mappa come la vede chi ha un difetto della visione dei colori"));
+    VisionSeverity = new QSpinBox;
+    VisionSeverity->setRange(0, 100);
+    VisionSeverity->setValue(100);
+    VisionSeverity->setSuffix(tr(" %"));
+    VisionSeverity->setEnabled(false);
+    VisionSeverity->setToolTip(tr("100 %: il difetto pieno; valori minori, un difetto più lieve"));
+    // On the right of the status line: a row of its own would not fit a
+    // small screen, and the cycle's row has no room left.
+    VisionBar = new QWidget;
+    auto* row = new QHBoxLayout(VisionBar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(LabelFor(VisionChoice, tr("Vista si&mulata:"), tr("Vista simulata")));
+    row->addWidget(VisionChoice);
+    row->addWidget(LabelFor(VisionSeverity, tr("I&ntensità:"), tr("Intensità del difetto")));
+    row->addWidget(VisionSeverity);
+    statusBar()->addPermanentWidget(VisionBar);
+    viewedMap_ = map_;
+    connect(VisionChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // Greyscale and the normal view have no degrees.
+        VisionSeverity->setEnabled(index >= static_cast<int>(analysis::ColourVision::Protanopia));
+        simulateView();
+        recolor();
+    });
+    connect(VisionSeverity, &QSpinBox::valueChanged, this, [this] {
+        simulateView();
+        recolor();
+    });
+}
+
+void FractalPreview::simulateView()
+{
+    const auto vision = static_cast<analysis::ColourVision>(VisionChoice->currentIndex());
+    viewedMap_ = vision == analysis::ColourVision::Normal
+        ? map_
+        : analysis::SimulateMap(map_, vision, VisionSeverity->value() / 100.0);
+}
+
+void FractalPreview::setClock(Clock clock)
+{
+    clock_ = std::move(clock);
+    anchorCycle();
+}
+
+animation::ColourCycle FractalPreview::cycle() const
+{
+    return {static_cast<double>(CycleSpeed->value()),
+            CycleDirection->currentIndex() == 1 ? animation::CycleDirection::Backward
+                                                : animation::CycleDirection::Forward};
+}
+
+void FractalPreview::anchorCycle()
+{
+    // Within the entry the rotation shows, the cycle keeps its fraction.
+    const double now = animation::CycleOffset(anchorPosition_) == Offset->value() ? anchorPosition_ : Offset->value();
+    anchorPosition_ = now;
+    anchorTime_ = clock_();
+}
+
+void FractalPreview::startOrStopCycle(bool on)
+{
+    if (!on) {
+        cycleTimer_->stop();
+        return;
+    }
+    anchorPosition_ = Offset->value();
+    anchorTime_ = clock_();
+    // One tick a frame of the screen the window stands on.
+    const double rate = std::clamp(platform_.mainWindowScreen().refreshRate, 24.0, 240.0);
+    cycleTimer_->start(static_cast<int>(std::lround(1000.0 / rate)));
+}
+
+void FractalPreview::cycleTick()
+{
+    const std::chrono::steady_clock::time_point now = clock_();
+    const double seconds = std::chrono::duration<double>(now - anchorTime_).count();
+    const double position = animation::CyclePositionAfter(anchorPosition_, seconds, cycle());
+    // Re-anchored every frame: a change of speed never jumps.
+    anchorPosition_ = position;
+    anchorTime_ = now;
+    const int offset = animation::CycleOffset(position);
+    if (offset == Offset->value())
+        return;
+    {
+        const QSignalBlocker quiet(Offset);
+        Offset->setValue(offset);
+    }
+    recolor();
+}
+
+void FractalPreview::keyPressEvent(QKeyEvent* event)
+{
+    // Space reaches the window when no control took it for itself.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        Cycling->toggle();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+std::optional<int> FractalPreview::entryAt(QPointF position) const
+{
+    if (!counts_)
+        return std::nullopt;
+    const auto pixel = fractal::PixelUnderPoint(counts_->size, canvasSize(), position.x(), position.y());
+    if (!pixel)
+        return std::nullopt;
+    const auto pointed = fractal::EntryUnderPixel(*counts_, coloring(), pixel->first, pixel->second);
+    if (!pointed)
+        return std::nullopt;
+    return pointed->entry;
+}
+
+QString FractalPreview::entryTextAt(QPointF position) const
+{
+    if (!counts_)
+        return {};
+    const auto pixel = fractal::PixelUnderPoint(counts_->size, canvasSize(), position.x(), position.y());
+    if (!pixel)
+        return {};
+    const auto pointed = fractal::EntryUnderPixel(*counts_, coloring(), pixel->first, pixel->second);
+    if (!pointed)
+        return {};
+    if (pointed->inside())
+        return tr("Voce %1 · interno").arg(pointed->entry);
+    return tr("Voce %1 · iterazione %2").arg(pointed->entry).arg(pointed->count);
+}
+
+void FractalPreview::pointAt(QPointF position)
+{
+    pointer_ = position;
+    statusBar()->showMessage(entryTextAt(position));
+    const int entry = entryAt(position).value_or(0);
+    if (entry != pointedEntry_) {
+        pointedEntry_ = entry;
+        emit entryPointed(entry);
+    }
 }
 
 void FractalPreview::showPreview()
@@ -234,6 +454,7 @@ void FractalPreview::fitInto(const ScreenMetrics& screen)
 
 void FractalPreview::closeEvent(QCloseEvent* event)
 {
+    Cycling->setChecked(false); // a hidden window has no frames to show
     ProgramSettings().setValue(kGeometryKey, saveGeometry());
     QWidget::closeEvent(event);
 }
@@ -282,6 +503,7 @@ void FractalPreview::receive(fractal::RenderQueue::Pass pass)
     if (counts_)
         queue_->recycle(std::move(*counts_));
     counts_ = std::move(pass.image);
+    smoothFrames_.clear();
     shownFull_ = !pass.coarse;
     recolor();
     showStatus();
@@ -294,15 +516,40 @@ void FractalPreview::showMap(const MapTableType& map)
     if (map == map_)
         return;
     map_ = map;
+    simulateView();
     recolor();
 }
+
+fractal::Coloring FractalPreview::coloring() const { return {Smooth->isChecked(), Offset->value()}; }
 
 void FractalPreview::recolor()
 {
     if (!counts_)
         return;
     ++recolorings_;
-    Canvas->setImage(ToImage(*counts_, map_, {Smooth->isChecked(), Offset->value()}));
+    if (Smooth->isChecked()) {
+        // Blending per pixel is too slow for every frame of a cycle; the
+        // prepared blends give the very same pixels.
+        if (!smoothFrames_.ready())
+            smoothFrames_.prepare(*counts_);
+        QImage image(counts_->size.width, counts_->size.height, QImage::Format_RGB32);
+        smoothFrames_.colour(viewedMap_, Offset->value(), PixelsOf(image));
+        Canvas->setImage(image);
+    } else {
+        Canvas->setImage(ToImage(*counts_, viewedMap_, coloring()));
+    }
+    // A still pointer shows another entry once the rotation turned.
+    if (pointer_)
+        pointAt(*pointer_);
+    if (isSignalConnected(QMetaMethod::fromSignal(&FractalPreview::usageChanged)))
+        emit usageChanged(usage());
+}
+
+EntryUsage FractalPreview::usage() const
+{
+    if (!counts_)
+        return {};
+    return analysis::UsageHistogram(*counts_, coloring());
 }
 
 void FractalPreview::showStatus()
@@ -348,22 +595,11 @@ void FractalPreview::saveImage()
         = platform_.saveFileName({{QStringLiteral("Immagini PNG (*.png)"), QStringLiteral("*.png")}});
     if (!path)
         return;
-    fractal::IterationRequest wanted = request();
-    wanted.size = {ExportWidth->value(), ExportHeight->value()};
-    // A large image at many iterations can take minutes: the user sees how
-    // far it has gone and can stop it, and then nothing is written.
-    fractal::EscapeImage counts;
-    const QString label = QStringLiteral("Calcolo dell'immagine di %1 × %2 pixel in corso...")
-                              .arg(wanted.size.width)
-                              .arg(wanted.size.height);
-    const bool iterated = platform_.runWithProgress(
-        label, wanted.size.height, [&](const std::atomic<bool>& cancel, std::atomic<int>& rowsTaken) {
-            return fractal::IterateFastInto(wanted, counts, {fractal::BestKernel(), 0, &cancel, &rowsTaken});
-        });
-    if (!iterated)
+    const std::optional<fractal::EscapeImage> counts = iterateForExport({ExportWidth->value(), ExportHeight->value()});
+    if (!counts)
         return;
     platform_.showBusy(true);
-    const QImage image = ToImage(counts, map_, {Smooth->isChecked(), Offset->value()});
+    const QImage image = ToImage(*counts, map_, {Smooth->isChecked(), Offset->value()});
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -377,6 +613,65 @@ void FractalPreview::saveImage()
     }
     const FileOutcome written
         = FileSystem::writeAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok)
+        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + written.reason));
+}
+
+std::optional<fractal::EscapeImage> FractalPreview::iterateForExport(fractal::ImageSize size)
+{
+    fractal::IterationRequest wanted = request();
+    wanted.size = size;
+    // A large image at many iterations can take minutes: the user sees how
+    // far it has gone and can stop it, and then nothing is written.
+    fractal::EscapeImage counts;
+    const QString label = QStringLiteral("Calcolo dell'immagine di %1 × %2 pixel in corso...")
+                              .arg(wanted.size.width)
+                              .arg(wanted.size.height);
+    const bool iterated = platform_.runWithProgress(
+        label, wanted.size.height, [&](const std::atomic<bool>& cancel, std::atomic<int>& rowsTaken) {
+            return fractal::IterateFastInto(wanted, counts, {fractal::BestKernel(), 0, &cancel, &rowsTaken});
+        });
+    if (!iterated)
+        return std::nullopt;
+    return counts;
+}
+
+void FractalPreview::saveAnimation()
+{
+    const Platform::DialogOwner over(platform_, this);
+    const std::optional<CycleGifSettings> chosen = platform_.askCycleGif(gifSettings_, Smooth->isChecked());
+    if (!chosen)
+        return;
+    gifSettings_ = *chosen;
+    const std::optional<QString> path = platform_.saveFileName({{tr("Animazioni GIF (*.gif)"), QStringLiteral("*.gif")}});
+    if (!path)
+        return;
+    const std::optional<fractal::EscapeImage> counts = iterateForExport({chosen->width, chosen->height});
+    if (!counts)
+        return;
+    // The map's own colours, from the rotation shown now: the simulated view
+    // is a way of looking, not a part of the map.
+    const animation::CycleGifOptions options{chosen->frames, chosen->delayCentiseconds, Offset->value(),
+                                             cycle().direction};
+    animation::GifBytes gif;
+    const bool encoded = platform_.runWithProgress(
+        tr("Composizione dell'animazione GIF in corso..."), options.frames,
+        [&](const std::atomic<bool>& cancel, std::atomic<int>& framesDone) {
+            gif = animation::EncodeCycleGif(*counts, map_, options, [&](int done) {
+                framesDone = done;
+                return !cancel;
+            });
+            return gif.failure.empty();
+        });
+    if (!encoded && gif.failure == "interrotto")
+        return; // stopped on "Annulla": nothing is written
+    const QString cannotSave = tr("Non è possibile salvare l'animazione %1").arg(*path);
+    if (!encoded) {
+        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + QString::fromStdString(gif.failure)));
+        return;
+    }
+    const FileOutcome written = FileSystem::writeAtomically(
+        *path, std::string_view(reinterpret_cast<const char*>(gif.bytes.data()), gif.bytes.size()));
     if (!written.ok)
         platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + written.reason));
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "colour_cycle.h"
+#include "colour_vision.h"
 #include "coloring.h"
 #include "palette_state.h"
+#include "usage_histogram.h"
+#include "platform.h"
 #include "render_queue.h"
+#include "smooth_frames.h"
 #include "view.h"
 
 #include <QMainWindow>
 
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,12 +25,15 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QTimer;
+class QToolBar;
 
 namespace sfumatrix {
 
+// Pixels of the picture per map entry, entry k at [k - 1].
+using EntryUsage = std::array<std::uint32_t, kMapEntries>;
+
 class FractalCanvas;
-class Platform;
-struct ScreenMetrics;
 
 // "Anteprima frattale": the current map on the Mandelbrot or a Julia set.
 // Modeless and resizable; remembers where it stood. A change of the map only
@@ -52,6 +64,16 @@ public:
     QSpinBox* ExportHeight = nullptr;
     QPushButton* SaveImage = nullptr;
     QLabel* Status = nullptr;
+    // A row of its own above the picture: colour cycling; the simulated view
+    // on the right of the status line.
+    QToolBar* CycleBar = nullptr;
+    QCheckBox* Cycling = nullptr; // Space toggles it too
+    QSpinBox* CycleSpeed = nullptr;
+    QComboBox* CycleDirection = nullptr;
+    QPushButton* SaveAnimation = nullptr;
+    QWidget* VisionBar = nullptr;
+    QComboBox* VisionChoice = nullptr;
+    QSpinBox* VisionSeverity = nullptr;
 
     // The map changed somewhere: recolour if it differs from the one shown.
     void followPalette();
@@ -70,8 +92,38 @@ public:
     // Recolourings since the window was made.
     int recolorings() const { return recolorings_; }
 
+    // What the picture is coloured with now (the rotation included).
+    fractal::Coloring coloring() const;
+    // The escape counts shown, once an image has arrived.
+    const fractal::EscapeImage* escapeImage() const { return counts_ ? &*counts_ : nullptr; }
+    // Pixels of the picture each entry colours now; all 0 before an image.
+    EntryUsage usage() const;
+    // The map as the chosen view shows it: the map itself when "Normale".
+    const MapTableType& viewedMap() const { return viewedMap_; }
+
+    // Colour cycling reads the time here; tests put a clock of their own.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void setClock(Clock clock);
+    // One frame of the cycle: the rotation the clock says now.
+    void cycleTick();
+
+    // The status line's text for the entry under a point of the picture;
+    // empty off the picture or before an image.
+    QString entryTextAt(QPointF position) const;
+
+signals:
+    // The entry (1..256) under the pointer, 0 when the pointer left the picture.
+    void entryPointed(int entry);
+    // Alt+click: the entry taken; Alt+double-click: its key to be edited.
+    void entrySelected(int entry);
+    void entryEditRequested(int entry);
+    // A new image arrived or the colouring changed: the entries' usage now.
+    // Counted only while something listens.
+    void usageChanged(const sfumatrix::EntryUsage& usage);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
@@ -85,6 +137,16 @@ private:
     void centreAt(QPointF position);
     void pickJuliaConstant(QPointF position);
     void saveImage();
+    void saveAnimation();
+    std::optional<fractal::EscapeImage> iterateForExport(fractal::ImageSize size);
+    void buildCycleBar();
+    void buildVisionBar();
+    void startOrStopCycle(bool on);
+    void anchorCycle();
+    animation::ColourCycle cycle() const;
+    void simulateView();
+    void pointAt(QPointF position);
+    std::optional<int> entryAt(QPointF position) const;
     fractal::ImageSize canvasSize() const;
 
     const PaletteState& state_;
@@ -98,6 +160,16 @@ private:
     int recolorings_ = 0;
     bool geometryRestored_ = false;
     std::unique_ptr<fractal::RenderQueue> queue_;
+    MapTableType viewedMap_;
+    animation::SmoothFrames smoothFrames_;
+    Clock clock_;
+    QTimer* cycleTimer_ = nullptr;
+    // The cycle's rotation stood at anchorPosition_ at anchorTime_.
+    double anchorPosition_ = 0;
+    std::chrono::steady_clock::time_point anchorTime_;
+    std::optional<QPointF> pointer_;
+    int pointedEntry_ = 0;
+    CycleGifSettings gifSettings_;
 };
 
 } // namespace sfumatrix

@@ -20,7 +20,8 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 
 source scripts/packages.sh
-ensure_packages clang libclang-rt-14-dev cmake make libpng-dev libexpat1-dev libjpeg62-turbo-dev
+ensure_packages clang libclang-rt-14-dev cmake make libpng-dev libexpat1-dev libjpeg62-turbo-dev libgif-dev \
+                 qt6-base-dev qt6-l10n-tools qt6-tools-dev
 
 targets=(fuzz_map_line fuzz_map_load fuzz_generation fuzz_render_options
          fuzz_png_import fuzz_gpl_import fuzz_ggr_import fuzz_positioned_keys fuzz_any_import

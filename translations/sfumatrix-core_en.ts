@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>animation</name>
+    <message>
+        <source>errore della libreria GIF (%1)</source>
+        <translation>GIF library error (%1)</translation>
+    </message>
+    <message>
+        <source>sconosciuto</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>la dimensione dell&apos;immagine non è ammessa in un GIF</source>
+        <translation>the picture&apos;s size is not allowed in a GIF</translation>
+    </message>
+    <message>
+        <source>interrotto</source>
+        <translation>interrupted</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Errore di sistema: %1.</source>

@@ -344,10 +344,6 @@
         <translation>--reverse applies only with --sort</translation>
     </message>
     <message>
-        <source>manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image o index)</source>
-        <translation>the command is missing (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image or index)</translation>
-    </message>
-    <message>
         <source>%1 non vuole altri argomenti</source>
         <translation>%1 takes no other arguments</translation>
     </message>
@@ -423,26 +419,6 @@
         <translation>  sfumatrix-map list MAPFILE...
       Prints the 256 lines of each map as Sfumatrix lists them
       (&quot;1.  0 0 0&quot; ... &quot;256.255 255 255&quot;).
-</translation>
-    </message>
-    <message>
-        <source>  sfumatrix-map render [--size LxA] [--center X,Y] [--width W] [--iterations N]
-                       [--julia X,Y] [--smooth] [--offset K] -o USCITA.png FILEMAP
-      Disegna l&apos;insieme di Mandelbrot (o di Julia con la costante X,Y) colorato
-      con la mappa di FILEMAP e lo scrive come immagine PNG in USCITA.png. Un punto
-      che sfugge all&apos;iterazione n prende il colore n mod 256 + 1, un punto interno
-      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,
-      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa
-      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.
-</source>
-        <translation>  sfumatrix-map render [--size WxH] [--center X,Y] [--width W] [--iterations N]
-                       [--julia X,Y] [--smooth] [--offset K] -o OUTPUT.png MAPFILE
-      Draws the Mandelbrot set (or a Julia set, with the constant X,Y) coloured
-      with the map of MAPFILE and writes it as a PNG image to OUTPUT.png. A
-      point that escapes at iteration n takes colour n mod 256 + 1, a point
-      inside the set colour 1. Defaults: 640x480 pixels, centre -0.75,0, width
-      3.5, 256 iterations. --smooth blends neighbouring colours; --offset turns
-      the map by K entries (0 to 255). Numbers are written with a decimal point.
 </translation>
     </message>
     <message>
@@ -750,6 +726,186 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
     <message>
         <source>l&apos;immagine PNG è danneggiata o incompleta e non si legge (libpng: %1).</source>
         <translation>the PNG image is damaged or incomplete and cannot be read (libpng: %1).</translation>
+    </message>
+    <message>
+        <source>il file non contiene gradienti.</source>
+        <translation>the file holds no gradients.</translation>
+    </message>
+    <message>
+        <source>crescente</source>
+        <translation>increasing</translation>
+    </message>
+    <message>
+        <source>decrescente</source>
+        <translation>decreasing</translation>
+    </message>
+    <message>
+        <source>costante</source>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source>non monotona</source>
+        <translation>not monotonic</translation>
+    </message>
+    <message>
+        <source>voce L C tinta DE00
+</source>
+        <translation>entry L C hue DE00
+</translation>
+    </message>
+    <message>
+        <source>riepilogo: salto massimo %1 dalla voce %2 alla %3; dalla 256 alla 1: %4; salti oltre 5: %5; luminosità %6
+</source>
+        <translation>summary: largest jump %1 from entry %2 to %3; from 256 to 1: %4; jumps over 5: %5; lightness %6
+</translation>
+    </message>
+    <message>
+        <source>--delay vale solo con --cycle-gif</source>
+        <translation>--delay applies only with --cycle-gif</translation>
+    </message>
+    <message>
+        <source>--smooth non vale con --cycle-gif: il GIF mostra i colori delle voci, senza sfumature</source>
+        <translation>--smooth does not apply with --cycle-gif: the GIF shows the entries&apos; colours, unblended</translation>
+    </message>
+    <message>
+        <source>da 1 a 256</source>
+        <translation>1 to 256</translation>
+    </message>
+    <message>
+        <source>centesimi di secondo, da 1 a 6000</source>
+        <translation>hundredths of a second, 1 to 6000</translation>
+    </message>
+    <message>
+        <source>il numero di fotogrammi</source>
+        <translation>the number of frames</translation>
+    </message>
+    <message>
+        <source>la durata</source>
+        <translation>the duration</translation>
+    </message>
+    <message>
+        <source>analyze vuole il file da leggere</source>
+        <translation>analyze needs the file to read</translation>
+    </message>
+    <message>
+        <source>analyze legge un solo file</source>
+        <translation>analyze reads only one file</translation>
+    </message>
+    <message>
+        <source>la visione</source>
+        <translation>the view</translation>
+    </message>
+    <message>
+        <source>simulate vuole la visione da simulare (--view grey, protan, deutan o tritan)</source>
+        <translation>simulate needs the view to simulate (--view grey, protan, deutan or tritan)</translation>
+    </message>
+    <message>
+        <source>simulate vuole il file da scrivere (-o USCITA.map)</source>
+        <translation>simulate needs the file to write (-o OUTPUT.map)</translation>
+    </message>
+    <message>
+        <source>simulate vuole il file da leggere</source>
+        <translation>simulate needs the file to read</translation>
+    </message>
+    <message>
+        <source>simulate legge un solo file</source>
+        <translation>simulate reads only one file</translation>
+    </message>
+    <message>
+        <source>grey, protan, deutan o tritan</source>
+        <translation>grey, protan, deutan or tritan</translation>
+    </message>
+    <message>
+        <source>per cento da 0 a 100</source>
+        <translation>per cent from 0 to 100</translation>
+    </message>
+    <message>
+        <source>--severity vale solo con --view protan, deutan o tritan</source>
+        <translation>--severity applies only with --view protan, deutan or tritan</translation>
+    </message>
+    <message>
+        <source>manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image, index, analyze o simulate)</source>
+        <translation>the command is missing (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image, index, analyze or simulate)</translation>
+    </message>
+    <message>
+        <source>  sfumatrix-map render [--size LxA] [--center X,Y] [--width W] [--iterations N]
+                       [--julia X,Y] [--smooth] [--offset K] -o USCITA.png FILEMAP
+      Disegna l&apos;insieme di Mandelbrot (o di Julia con la costante X,Y) colorato
+      con la mappa di FILEMAP e lo scrive come immagine PNG in USCITA.png. Un punto
+      che sfugge all&apos;iterazione n prende il colore n mod 256 + 1, un punto interno
+      il colore 1. Predefiniti: 640x480 pixel, centro -0.75,0, larghezza 3.5,
+      256 iterazioni. --smooth sfuma tra colori vicini; --offset ruota la mappa
+      di K posizioni (da 0 a 255). I numeri si scrivono con il punto decimale.
+      Con --cycle-gif F [--delay CS] scrive invece in USCITA un GIF animato che
+      si ripete senza fine: un ciclo completo dei colori (256 voci) diviso in F
+      fotogrammi (da 1 a 256), ognuno di CS centesimi di secondo (4 se non
+      indicato), a partire dalla rotazione di --offset. Ogni fotogramma ha per
+      tavolozza la mappa ruotata; --smooth non vale, il GIF non sfuma.
+</source>
+        <translation>  sfumatrix-map render [--size WxH] [--center X,Y] [--width W] [--iterations N]
+                       [--julia X,Y] [--smooth] [--offset K] -o OUTPUT.png MAPFILE
+      Draws the Mandelbrot set (or a Julia set, with the constant X,Y) coloured
+      with the map of MAPFILE and writes it as a PNG image to OUTPUT.png. A
+      point that escapes at iteration n takes colour n mod 256 + 1, a point
+      inside the set colour 1. Defaults: 640x480 pixels, centre -0.75,0, width
+      3.5, 256 iterations. --smooth blends neighbouring colours; --offset turns
+      the map by K entries (0 to 255). Numbers are written with a decimal point.
+      With --cycle-gif F [--delay CS] it writes to OUTPUT an animated GIF
+      instead, one that repeats for ever: a full cycle of the colours (256
+      entries) split into F frames (1 to 256), each shown for CS hundredths of
+      a second (4 unless told), starting from the turn of --offset. Each
+      frame&apos;s palette is the turned map; --smooth does not apply, a GIF does
+      not blend.
+</translation>
+    </message>
+    <message>
+        <source>  sfumatrix-map analyze [--from FORMATO] FILE
+      Misura la mappa di FILE (un file che convert legge; di più gradienti il
+      primo) come la vede l&apos;occhio. Stampa la riga &quot;voce L C tinta DE00&quot;, poi
+      una riga per voce, &quot;VOCE L C TINTA DE&quot;: luminosità, croma e tinta OKLab
+      (la tinta in gradi, 0 per un grigio) e la differenza CIEDE2000 dalla voce
+      seguente (per la 256, dalla voce 1, perché i frattali ripetono la mappa),
+      tutte con 4 decimali; infine il riepilogo, &quot;riepilogo: salto massimo D
+      dalla voce V alla W; dalla 256 alla 1: D; salti oltre 5: N; luminosità
+      ...&quot;, con la luminosità crescente, decrescente, costante o non monotona.
+</source>
+        <translation>  sfumatrix-map analyze [--from FORMAT] FILE
+      Measures the map of FILE (any file convert reads; of several gradients,
+      the first) as the eye sees it. Prints the line &quot;entry L C hue DE00&quot;, then
+      one line per entry, &quot;ENTRY L C HUE DE&quot;: OKLab lightness, chroma and hue
+      (the hue in degrees, 0 for a grey) and the CIEDE2000 difference from the
+      next entry (for 256, from entry 1, since fractals repeat the map), all
+      with 4 decimals; last the summary, &quot;summary: largest jump D from entry V
+      to W; from 256 to 1: D; jumps over 5: N; lightness ...&quot;, with the
+      lightness increasing, decreasing, constant or not monotonic.
+</translation>
+    </message>
+    <message>
+        <source>  sfumatrix-map simulate --view grey|protan|deutan|tritan [--severity P]
+                         [--from FORMATO] FILE -o USCITA.map
+      Scrive in USCITA.map la mappa di FILE come la vede chi ha una visione dei
+      colori diversa: grey in scala di grigi (il grigio della stessa luminosità
+      OKLab), protan, deutan e tritan con il modello di Machado, Oliveira e
+      Fernandes (2009) alla gravità P per cento (da 0 a 100, 100 se non
+      indicato: la visione dicromatica). USCITA &quot;-&quot; scrive sullo standard
+      output.
+</source>
+        <translation>  sfumatrix-map simulate --view grey|protan|deutan|tritan [--severity P]
+                         [--from FORMAT] FILE -o OUTPUT.map
+      Writes to OUTPUT.map the map of FILE as someone with another colour
+      vision sees it: grey in greyscale (the grey of the same OKLab
+      lightness), protan, deutan and tritan by the model of Machado, Oliveira
+      and Fernandes (2009) at a severity of P per cent (0 to 100, 100 unless
+      told: dichromatic vision). OUTPUT &quot;-&quot; writes to standard output.
+</translation>
+    </message>
+    <message>
+        <source>il GIF animato non si può comporre: %1</source>
+        <translation>the animated GIF cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>memoria insufficiente</source>
+        <translation>not enough memory</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,9 @@
 #pragma once
 
 // The Qt side of the core's texts (i18n/core_text.h): a finished Italian
-// message of palette/, formats/, library/ or design/ turned into the language
-// of the translators installed in the application, where it is shown.
+// message of palette/, formats/, library/, design/ or animation/ turned into
+// the language of the translators installed in the application, where it is
+// shown.
 
 #include "language_choice.h"
 

@@ -179,5 +179,69 @@ TEST(Language, AWarningAndTheFileItsNameStaysAsWritten)
     EXPECT_EQ(run.out, RunTool({"keys", "corta.map"}, {}, folder.path()).out);
 }
 
+// A grey ramp from black to white, as a *.map file.
+std::string GreyRampMap()
+{
+    std::string text;
+    for (int v = 0; v < 256; ++v)
+        text += ' ' + std::to_string(v) + ' ' + std::to_string(v) + ' ' + std::to_string(v) + "\r\n";
+    return text;
+}
+
+TEST(Language, AnalyzeWordsFollowTheLanguageItsNumbersDoNot)
+{
+    const ToolRun italian = RunTool({"analyze", "--from", "map", "-"}, GreyRampMap());
+    const ToolRun english = RunTool({"analyze", "--from", "map", "-", "--lang", "en"}, GreyRampMap());
+    ASSERT_EQ(italian.status, 0) << italian.err;
+    ASSERT_EQ(english.status, 0) << english.err;
+    const std::vector<std::string> it = SplitLines(italian.out);
+    const std::vector<std::string> en = SplitLines(english.out);
+    ASSERT_EQ(it.size(), 258u);
+    ASSERT_EQ(en.size(), 258u);
+    EXPECT_EQ(it.front(), "voce L C tinta DE00");
+    EXPECT_EQ(en.front(), "entry L C hue DE00");
+    EXPECT_TRUE(std::equal(it.begin() + 1, it.end() - 1, en.begin() + 1));
+    // White to black, the wrap: CIELAB L* from 100 to 0, a CIEDE2000 of exactly 100.
+    EXPECT_EQ(it.back(), "riepilogo: salto massimo 100.0000 dalla voce 256 alla 1; dalla 256 alla 1: 100.0000; "
+                         "salti oltre 5: 1; luminosità crescente");
+    EXPECT_EQ(en.back(), "summary: largest jump 100.0000 from entry 256 to 1; from 256 to 1: 100.0000; "
+                         "jumps over 5: 1; lightness increasing");
+}
+
+TEST(Language, RefusalsOfAnalyzeSimulateAndTheCycleGifInEnglish)
+{
+    const std::string help = "; 'sfumatrix-map --help' shows the usage.";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{}, "the command is missing (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image, "
+             "index, analyze or simulate)"},
+        {{"analyze"}, "analyze needs the file to read"},
+        {{"analyze", "a.map", "b.map"}, "analyze reads only one file"},
+        {{"simulate", "a.map", "-o", "b.map"},
+         "simulate needs the view to simulate (--view grey, protan, deutan or tritan)"},
+        {{"simulate", "--view", "achro", "a.map", "-o", "b.map"},
+         "invalid value 'achro' for --view (grey, protan, deutan or tritan)"},
+        {{"simulate", "--view", "grey", "--severity", "50", "a.map", "-o", "b.map"},
+         "--severity applies only with --view protan, deutan or tritan"},
+        {{"simulate", "--view", "protan", "--severity"}, "the percentage is missing after --severity"},
+        {{"render", "--delay", "4", "-o", "x.gif", "a.map"}, "--delay applies only with --cycle-gif"},
+        {{"render", "--cycle-gif", "257", "-o", "x.gif", "a.map"}, "invalid value '257' for --cycle-gif (1 to 256)"},
+        {{"render", "--cycle-gif", "8", "--delay", "0", "-o", "x.gif", "a.map"},
+         "invalid value '0' for --delay (hundredths of a second, 1 to 6000)"},
+        {{"render", "--cycle-gif", "8", "--smooth", "-o", "x.gif", "a.map"},
+         "--smooth does not apply with --cycle-gif: the GIF shows the entries' colours, unblended"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--lang", "en"});
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.errLines(), std::vector<std::string>{"sfumatrix-map: " + c.message + help});
+    }
+}
+
 } // namespace
 } // namespace sfumatrix::test

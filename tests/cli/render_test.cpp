@@ -76,21 +76,71 @@ Decoded DecodePng(const std::string& bytes)
     return decoded;
 }
 
+// What the file holds as stored: its colour type, its palette and, for a
+// palette picture, the index of every pixel; read with libpng, no transform.
+struct Stored {
+    int colourType = -1;
+    std::vector<Rgb32> palette;
+    std::vector<std::uint8_t> indices;
+};
+
+Stored ReadStored(const std::string& bytes)
+{
+    struct Source {
+        const std::string& bytes;
+        std::size_t at = 0;
+    } source{bytes};
+    Stored stored;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        ADD_FAILURE() << "unreadable PNG";
+        png_destroy_read_struct(&png, &info, nullptr);
+        return stored;
+    }
+    png_set_read_fn(png, &source, [](png_structp p, png_bytep data, png_size_t length) {
+        auto* from = static_cast<Source*>(png_get_io_ptr(p));
+        if (from->at + length > from->bytes.size())
+            png_error(p, "short");
+        std::copy_n(from->bytes.data() + from->at, length, data);
+        from->at += length;
+    });
+    png_read_info(png, info);
+    stored.colourType = png_get_color_type(png, info);
+    png_colorp colors = nullptr;
+    int count = 0;
+    if (png_get_PLTE(png, info, &colors, &count) != 0)
+        for (int i = 0; i < count; ++i)
+            stored.palette.push_back(0xFF000000u | colors[i].red << 16 | colors[i].green << 8 | colors[i].blue);
+    if (stored.colourType == PNG_COLOR_TYPE_PALETTE && png_get_bit_depth(png, info) == 8) {
+        const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+        stored.indices.resize(static_cast<std::size_t>(width) * height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, stored.indices.data() + static_cast<std::size_t>(y) * width, nullptr);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return stored;
+}
+
 struct Rendered {
     ToolRun run;
     Decoded image;
+    Stored stored;
 };
 
-Rendered Render(const ScratchFolder& folder, std::vector<std::string> options)
+Rendered Render(const ScratchFolder& folder, std::vector<std::string> options,
+                const std::string& mapText = DistinctMapText())
 {
-    const std::string map = folder.write("mappa.map", DistinctMapText());
+    const std::string map = folder.write("mappa.map", mapText);
     const std::string out = (folder.path() / "frattale.png").string();
     std::vector<std::string> args{"render"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {"-o", out, map});
-    Rendered rendered{RunTool(args), {}};
-    if (rendered.run.status == 0)
+    Rendered rendered{RunTool(args), {}, {}};
+    if (rendered.run.status == 0) {
         rendered.image = DecodePng(ReadFile(out));
+        rendered.stored = ReadStored(ReadFile(out));
+    }
     return rendered;
 }
 
@@ -152,10 +202,55 @@ TEST(Render, EveryPixelIsTheEntryOfItsEscapeCount)
         std::vector<Rgb32> expected(counts.counts.size());
         ColorImage(counts, DistinctMap(), c.coloring, expected);
         EXPECT_EQ(rendered.image.pixels, expected);
+        EXPECT_EQ(rendered.stored.colourType, c.coloring.smooth ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE);
         if (!c.coloring.smooth) { // plain colouring uses the map's own colours only
             for (std::size_t i = 0; i < counts.counts.size(); ++i)
                 ASSERT_EQ(rendered.image.pixels[i], EntryColor(static_cast<int>(counts.counts[i] % 256) + 1));
         }
+    }
+}
+
+// Without smooth colouring the picture is stored indexed: its palette is the
+// map turned by the offset, components above 255 as 255, and each pixel's
+// index is its count mod 256; decoded, it is ColorImage's picture exactly.
+// The larger image is shared out between threads, its rows encoded in order.
+TEST(Render, APictureOfMapEntriesIsStoredIndexedWithTheTurnedMapAsPalette)
+{
+    using namespace fractal;
+    MapTableType map = DistinctMap();
+    map(1) = MapEntry{300, 32767, 256};
+    map(40) = MapEntry{255, 1000, 0};
+    std::string mapText;
+    for (int j = 1; j <= kMapEntries; ++j)
+        mapText += std::to_string(map(j).R) + ' ' + std::to_string(map(j).G) + ' ' + std::to_string(map(j).B) + '\n';
+    struct Case {
+        std::vector<std::string> options;
+        IterationRequest request;
+        int offset;
+    };
+    const Case cases[] = {
+        {{"--size", "37x23", "--offset", "39"}, {View{}, Fractal{}, {37, 23}}, 39},
+        {{"--size", "400x300", "--center", "-0.7435,0.1314", "--width", "0.01", "--iterations", "700"},
+         {View{{-0.7435, 0.1314}, 0.01}, Fractal{FractalKind::Mandelbrot, {}, 700}, {400, 300}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options[1]);
+        const ScratchFolder folder;
+        const Rendered rendered = Render(folder, c.options, mapText);
+        ASSERT_EQ(rendered.run.status, 0) << rendered.run.err;
+        ASSERT_EQ(rendered.stored.colourType, PNG_COLOR_TYPE_PALETTE);
+        const auto colors = ColorsByIndex(map, c.offset);
+        EXPECT_EQ(rendered.stored.palette, std::vector<Rgb32>(colors.begin(), colors.end()));
+        const EscapeImage counts = IteratePlain(c.request);
+        ASSERT_EQ(rendered.stored.indices.size(), counts.counts.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < counts.counts.size(); ++i)
+            differing += rendered.stored.indices[i] != (counts.counts[i] & 0xFF);
+        EXPECT_EQ(differing, 0u);
+        std::vector<Rgb32> expected(counts.counts.size());
+        ColorImage(counts, map, {false, c.offset}, expected);
+        EXPECT_EQ(rendered.image.pixels, expected);
     }
 }
 

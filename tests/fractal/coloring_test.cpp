@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace sfumatrix::fractal {
 namespace {
 
@@ -73,6 +76,38 @@ TEST(Coloring, SmoothBlendsTowardsTheNextEntry)
     // Off, the fraction is ignored.
     ColorImage(image, map, {false, 0}, out);
     EXPECT_EQ(out[1], Pixel(100, 0, 200));
+}
+
+// Colouring a row at a time, as the iterating threads do, gives ColorImage's
+// pixels; without smooth colouring so do the indices looked up in
+// ColorsByIndex, components above 255 included.
+TEST(Coloring, RowsAndIndicesGiveColorImagesPixels)
+{
+    MapTableType map = Ramp();
+    map(3) = MapEntry{300, 32767, 7};
+    EscapeImage image({4, 3});
+    image.counts = {0, 1, 2, 3, 255, 256, 257, 511, 4096 + 2, 7, 0, 1};
+    image.fractions = {0.0f, 0.5f, 0.25f, 1.0f, 0.75f, 0.1f, 0.9f, 0.5f, 0.5f, 0.0f, 0.0f, 0.3f};
+    for (const Coloring coloring : {Coloring{false, 0}, Coloring{false, 254}, Coloring{true, 0}, Coloring{true, 3}}) {
+        SCOPED_TRACE(std::to_string(coloring.smooth) + ", offset " + std::to_string(coloring.offset));
+        std::vector<Rgb32> whole(image.counts.size());
+        ColorImage(image, map, coloring, whole);
+        const auto colors = ColorsByIndex(map, coloring.offset);
+        std::vector<Rgb32> byRow(whole.size()), byIndex(whole.size());
+        for (int row = 0; row < image.size.height; ++row) {
+            const std::span<Rgb32> out = std::span(byRow).subspan(image.index(0, row), 4);
+            ColorRow(image, row, colors, coloring.smooth, out);
+            std::uint8_t indices[4];
+            IndexRow(image, row, indices);
+            for (int x = 0; x < 4; ++x)
+                byIndex[image.index(x, row)] = colors[indices[x]];
+        }
+        EXPECT_EQ(byRow, whole);
+        if (!coloring.smooth) {
+            EXPECT_EQ(byIndex, whole);
+        }
+    }
+    EXPECT_EQ(ColorsByIndex(map, 0)[2], Pixel(255, 255, 7));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <vector>
 
 namespace sfumatrix::fractal {
 namespace {
@@ -89,6 +91,42 @@ TEST(FastIteration, TheImagesHoldBothInsideAndEscapedPoints)
             inside += c == 0;
         EXPECT_GT(inside, 0);
         EXPECT_LT(inside, static_cast<int>(plain.counts.size()));
+    }
+}
+
+// The row hook hands over every row once, on the thread that wrote it, when
+// its counts are final: a copy taken in the hook equals the plain loop's row.
+// Without fractions the counts are the same and no fraction is stored.
+TEST(FastIteration, EachRowIsHandedOverOnceWithItsFinalCounts)
+{
+    for (const ImageCase& image : kImages) {
+        const EscapeImage plain = IteratePlain(image.request);
+        const ImageSize size = image.request.size;
+        for (Kernel kernel : {Kernel::Scalar, Kernel::Avx2, Kernel::Avx512}) {
+            if (!KernelSupported(kernel))
+                continue;
+            for (const bool fractions : {true, false}) {
+                SCOPED_TRACE(std::string(image.what) + ", " + KernelName(kernel) + (fractions ? "" : ", no fractions"));
+                EscapeImage fast;
+                std::vector<std::uint32_t> seen(static_cast<std::size_t>(size.pixels()), 0xDEADu);
+                std::vector<std::atomic<int>> handedOver(static_cast<std::size_t>(size.height));
+                FastOptions options{kernel, 3, nullptr};
+                options.fractions = fractions;
+                options.rowDone = [&](int row) {
+                    ++handedOver[static_cast<std::size_t>(row)];
+                    std::copy_n(fast.counts.begin() + static_cast<long>(fast.index(0, row)), size.width,
+                                seen.begin() + static_cast<long>(plain.index(0, row)));
+                };
+                ASSERT_TRUE(IterateFastInto(image.request, fast, options));
+                for (const std::atomic<int>& count : handedOver)
+                    ASSERT_EQ(count.load(), 1);
+                EXPECT_EQ(seen, std::vector<std::uint32_t>(plain.counts.begin(), plain.counts.end()));
+                EXPECT_EQ(fast.fractions.size(), fractions ? plain.fractions.size() : 0u);
+                if (fractions) {
+                    EXPECT_EQ(DifferingPixels(fast, plain), 0);
+                }
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core_message_translation.h"
 
+#include "cycle_gif.h"
 #include "format_registry.h"
 #include "imported_palette.h"
 #include "map_reader.h"
@@ -31,6 +32,12 @@ std::string ValueTooLarge(std::int64_t line, std::int64_t value)
     return MapReadFailure{MapReadFailure::Kind::ValueTooLarge, line, value}.reason();
 }
 
+// As the animation core words giflib's failures (not reachable from outside).
+std::string GifLibraryError(std::string_view reason)
+{
+    return FillPlaceholders("errore della libreria GIF (%1)", {reason});
+}
+
 // The messages below, with the English each must become.
 struct Case {
     std::string italian;
@@ -55,6 +62,12 @@ std::vector<Case> Cases()
          "its extension ("
              + formats::KnownExtensionsText().replace(formats::KnownExtensionsText().rfind(" o "), 3, " or ")
              + ") points to a known format."},
+        // A refusal of the animation core.
+        {animation::EncodeCycleGif(fractal::EscapeImage({0, 0}), MapTableType(), {}).failure,
+         "the picture's size is not allowed in a GIF"},
+        // giflib's own English inside the pattern stays; its lack is translated.
+        {GifLibraryError("Failed to write to given file"), "GIF library error (Failed to write to given file)"},
+        {GifLibraryError("sconosciuto"), "GIF library error (unknown)"},
         // Not a core text: unchanged.
         {"Nessuna frase nota 12.", "Nessuna frase nota 12."},
     };

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "map_analysis.h"
+#include "palette_state.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QDoubleSpinBox;
+class QLabel;
+class QSlider;
+class QSpinBox;
+
+namespace sfumatrix {
+
+class EntryPlot;
+class MapStrip;
+
+// "Analisi della mappa": the current map as the eye measures it, entry by
+// entry (OKLab lightness, chroma and hue, the CIEDE2000 step to the next
+// entry with its jumps, the R, G and B channels), as seen in greyscale and
+// with three colour-vision deficiencies, and how much of the preview's image
+// each entry colours. Modeless; follows every change of the palette.
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnalysisWindow(const PaletteState& state, QWidget* parent = nullptr);
+
+    // Shows the window and brings it to the front.
+    void showAnalysis();
+
+    // Controls.
+    EntryPlot* LightnessPlot = nullptr;
+    EntryPlot* ChromaPlot = nullptr;
+    EntryPlot* HuePlot = nullptr;
+    EntryPlot* StepPlot = nullptr;
+    EntryPlot* ChannelPlot = nullptr;
+    EntryPlot* UsagePlot = nullptr;
+    MapStrip* NormalStrip = nullptr;
+    MapStrip* GreyStrip = nullptr;
+    MapStrip* ProtanStrip = nullptr;
+    MapStrip* DeutanStrip = nullptr;
+    MapStrip* TritanStrip = nullptr;
+    QDoubleSpinBox* Threshold = nullptr;
+    QSlider* SeveritySlider = nullptr;
+    QSpinBox* Severity = nullptr;
+    QLabel* Summary = nullptr;
+    QLabel* Status = nullptr;
+
+    const MapTableType& shownMap() const { return map_; }
+
+public slots:
+    // The palette may have changed: analyse its map again if it differs.
+    void followPalette();
+    void showMap(const MapTableType& map);
+    // Pixels per entry of the preview's image, entry k at [k - 1].
+    void showUsage(std::array<std::uint32_t, 256> counts);
+
+signals:
+    // A plot was clicked over this entry (1..256).
+    void entryChosen(int entry);
+
+private:
+    QWidget* buildPlots();
+    QWidget* buildStrips();
+    void connectPlot(EntryPlot* plot);
+    void analyse();
+    void showSteps();
+    void showStrips();
+    void describe(int entry);
+    QString summaryText() const;
+
+    const PaletteState& state_;
+    MapTableType map_{};
+    analysis::MapAnalysis analysis_;
+    std::optional<std::array<std::uint32_t, 256>> usage_;
+    std::array<QLabel*, 3> deficiencyLabels_{};
+    bool analysed_ = false;
+};
+
+} // namespace sfumatrix

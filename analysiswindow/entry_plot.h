@@ -1,0 +1,82 @@
+#pragma once
+
+#include "palette_state.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace sfumatrix {
+
+// One value per map entry, 1..256 left to right, drawn over a strip of the
+// map so that each column can be read against its colour. Hovering names
+// the entry under the pointer, a click chooses it.
+class EntryPlot : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style {
+        Line, // a curve through the entries
+        Dots, // a dot per entry in the entry's colour (for hue, which wraps)
+        Bars, // a bar per entry, in the series' colour or the entry's
+    };
+    struct Series {
+        std::array<double, kMapEntries> values{};
+        QColor colour;          // invalid: each entry's own colour
+        Style style = Style::Line;
+    };
+
+    EntryPlot(const QString& title, const QString& accessibleName, QWidget* parent = nullptr);
+
+    void setMap(const MapTableType& map);
+    void setSeries(std::vector<Series> series, double low, double high);
+    // A dashed level line (the jump threshold).
+    void setThreshold(std::optional<double> level);
+    // Bars of these entries drawn as jumps; the largest, numbered, stronger still.
+    void setMarks(std::vector<int> jumps, std::vector<int> largest);
+    // Shown in place of the data while there is none.
+    void setEmptyText(const QString& text);
+    bool hasData() const { return !series_.empty(); }
+
+    // The entry under a point of the widget; 0 outside the plot.
+    int entryAt(QPoint point) const;
+    // Where an entry's column is centred, for tests and tooltips.
+    QPoint pointOf(int entry) const;
+
+    QSize sizeHint() const override { return {420, 170}; }
+    QSize minimumSizeHint() const override { return {220, 110}; }
+
+    static constexpr QColor kJumpColour{224, 112, 0};
+    static constexpr QColor kLargestColour{176, 0, 32};
+
+signals:
+    void entryHovered(int entry); // 0 when the pointer leaves the plot
+    void entryClicked(int entry);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QRect plotArea() const;
+    double yOf(double value) const;
+    QColor entryColour(int entry) const;
+    void drawSeries(QPainter& painter, const Series& series) const;
+
+    QString title_;
+    QString emptyText_;
+    MapTableType map_{};
+    std::vector<Series> series_;
+    double low_ = 0;
+    double high_ = 1;
+    std::optional<double> threshold_;
+    std::vector<int> jumps_;
+    std::vector<int> largest_;
+    int hovered_ = 0;
+};
+
+} // namespace sfumatrix

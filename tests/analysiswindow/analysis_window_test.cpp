@@ -1,0 +1,226 @@
+// "Analisi della mappa" beside the main window: it follows the palette's
+// map, simulates other colour visions at the chosen severity, and names the
+// entry under the pointer.
+
+#include "window_fixture.h"
+
+#include "analysis_window.h"
+#include "colour_vision.h"
+#include "entry_marks.h"
+#include "entry_plot.h"
+#include "fractal_canvas.h"
+#include "fractal_preview.h"
+#include "map_analysis.h"
+#include "map_strip.h"
+#include "positioned_keys.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+namespace sfumatrix {
+namespace {
+
+using analysis::ColourVision;
+
+class AnalysisWindowTest : public WindowTest {
+protected:
+    AnalysisWindow* open()
+    {
+        window->Analisi_mappa->trigger();
+        AnalysisWindow* analysis = window->analysisWindow();
+        EXPECT_NE(analysis, nullptr);
+        if (analysis != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(analysis));
+        }
+        return analysis;
+    }
+    void generate(std::initializer_list<std::uint32_t> colors)
+    {
+        for (std::uint32_t c : colors) {
+            platform.colors.push_back(c);
+            window->Command1->click();
+        }
+        window->Command2->click();
+    }
+    static void moveOver(EntryPlot* plot, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &move);
+    }
+};
+
+TEST_F(AnalysisWindowTest, OpensFromTheStrumentiMenuWithAnAccessKeyOfItsOwn)
+{
+    ASSERT_NE(window->Analisi_mappa, nullptr);
+    EXPECT_EQ(window->Analisi_mappa->text(), QStringLiteral("A&nalisi della mappa..."));
+    QSet<QChar> keys;
+    for (QAction* action : window->Strumenti->actions()) {
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (action->isSeparator() || amp < 0)
+            continue;
+        const QChar key = text.at(amp + 1).toLower();
+        EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+        keys.insert(key);
+    }
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_TRUE(analysis->isVisible());
+    EXPECT_FALSE(analysis->isModal());
+    window->Analisi_mappa->trigger();
+    EXPECT_EQ(window->analysisWindow(), analysis); // one window, brought back
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             analysis->LightnessPlot, analysis->ChromaPlot, analysis->HuePlot, analysis->StepPlot,
+             analysis->ChannelPlot, analysis->UsagePlot, analysis->NormalStrip, analysis->GreyStrip,
+             analysis->ProtanStrip, analysis->DeutanStrip, analysis->TritanStrip, analysis->Threshold,
+             analysis->SeveritySlider, analysis->Severity, analysis->Summary, analysis->Status})
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+}
+
+TEST_F(AnalysisWindowTest, FollowsEveryChangeOfTheMap)
+{
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    // A fresh map is all black: one lightness everywhere.
+    EXPECT_TRUE(analysis->Summary->text().contains(QStringLiteral("la stessa"))) << analysis->Summary->text().toStdString();
+    const QString before = analysis->Summary->text();
+
+    generate({kRed, kGreen, kBlue});
+    ASSERT_EQ(state.MapGenerated, kTrue);
+    EXPECT_EQ(analysis->shownMap(), state.MapTable);
+    EXPECT_NE(analysis->Summary->text(), before);
+    const analysis::MapAnalysis core = analysis::AnalyzeMap(state.MapTable);
+    const QString largest = QString::number(core.largest.front().deltaE, 'f', 2);
+    EXPECT_TRUE(analysis->Summary->text().startsWith(QStringLiteral("Salto massimo ") + largest))
+        << analysis->Summary->text().toStdString();
+    EXPECT_EQ(analysis->NormalStrip->map(), state.MapTable);
+    EXPECT_EQ(analysis->GreyStrip->map(), analysis::SimulateMap(state.MapTable, ColourVision::Greyscale, 1.0));
+
+    // Undo takes the map back, and the analysis with it.
+    window->Annulla->trigger();
+    EXPECT_EQ(analysis->shownMap(), state.MapTable);
+    EXPECT_EQ(analysis->NormalStrip->map(), state.MapTable);
+}
+
+TEST_F(AnalysisWindowTest, SeverityChangesTheDeficiencyStripsOnly)
+{
+    generate({kRed, kGreen, kBlue});
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    const MapTableType& map = state.MapTable;
+    const struct {
+        MapStrip* strip;
+        ColourVision view;
+    } strips[] = {{analysis->ProtanStrip, ColourVision::Protanopia},
+                  {analysis->DeutanStrip, ColourVision::Deuteranopia},
+                  {analysis->TritanStrip, ColourVision::Tritanopia}};
+    for (const auto& s : strips)
+        EXPECT_EQ(s.strip->map(), analysis::SimulateMap(map, s.view, 1.0));
+    const auto grey = analysis->GreyStrip->map();
+
+    analysis->Severity->setValue(30);
+    EXPECT_EQ(analysis->SeveritySlider->value(), 30);
+    for (const auto& s : strips) {
+        EXPECT_EQ(s.strip->map(), analysis::SimulateMap(map, s.view, 0.3));
+        EXPECT_NE(s.strip->map(), analysis::SimulateMap(map, s.view, 1.0));
+    }
+    EXPECT_EQ(analysis->GreyStrip->map(), grey);
+
+    analysis->SeveritySlider->setValue(0);
+    EXPECT_EQ(analysis->Severity->value(), 0);
+    EXPECT_EQ(analysis->ProtanStrip->map(), analysis::SimulateMap(map, ColourVision::Normal, 0));
+}
+
+TEST_F(AnalysisWindowTest, ClickingAPlotChoosesTheEntryUnderThePointerAndHoveringNamesIt)
+{
+    generate({kBlack, kOrange, kWhite});
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    QSignalSpy chosen(analysis, &AnalysisWindow::entryChosen);
+    for (EntryPlot* plot : {analysis->LightnessPlot, analysis->StepPlot, analysis->UsagePlot}) {
+        for (const int entry : {1, 37, 128, 256}) {
+            const QPoint at = plot->pointOf(entry);
+            ASSERT_EQ(plot->entryAt(at), entry);
+            QTest::mouseClick(plot, Qt::LeftButton, {}, at);
+            ASSERT_EQ(chosen.size(), 1) << entry;
+            EXPECT_EQ(chosen.takeFirst().at(0).toInt(), entry);
+        }
+    }
+    // Left of the plot (over the axis values) there is no entry.
+    QTest::mouseClick(analysis->HuePlot, Qt::LeftButton, {}, QPoint(2, analysis->HuePlot->height() / 2));
+    EXPECT_EQ(chosen.size(), 0);
+
+    moveOver(analysis->ChromaPlot, analysis->ChromaPlot->pointOf(37));
+    EXPECT_TRUE(analysis->Status->text().startsWith(QStringLiteral("Voce 37: R "))) << analysis->Status->text().toStdString();
+    EXPECT_FALSE(analysis->Status->text().contains(QStringLiteral("pixel")));
+}
+
+TEST_F(AnalysisWindowTest, UsageShowsOnceFedAndTheThresholdCountsTheJumps)
+{
+    generate({kBlack, kRed, kGreen, kBlue, kWhite});
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_FALSE(analysis->UsagePlot->hasData());
+    std::array<std::uint32_t, 256> counts{};
+    counts[36] = 1234;
+    analysis->showUsage(counts);
+    EXPECT_TRUE(analysis->UsagePlot->hasData());
+    moveOver(analysis->UsagePlot, analysis->UsagePlot->pointOf(37));
+    EXPECT_TRUE(analysis->Status->text().endsWith(QStringLiteral("pixel: 1234"))) << analysis->Status->text().toStdString();
+
+    const std::size_t atFive = analysis::AnalyzeMap(state.MapTable, 5).jumps.size();
+    EXPECT_TRUE(analysis->Summary->text().contains(QStringLiteral("salti oltre 5: %1;").arg(atFive)));
+    analysis->Threshold->setValue(0.5);
+    const std::size_t jumps = analysis::AnalyzeMap(state.MapTable, 0.5).jumps.size();
+    EXPECT_GT(jumps, atFive);
+    EXPECT_TRUE(analysis->Summary->text().contains(QStringLiteral("salti oltre 0.5: %1;").arg(jumps)))
+        << analysis->Summary->text().toStdString();
+}
+
+TEST_F(AnalysisWindowTest, AChosenEntryFramesItsKeySegmentAndThePreviewFeedsTheUsage)
+{
+    generate({kBlack, kOrange, kWhite});
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    QTest::mouseClick(analysis->StepPlot, Qt::LeftButton, {}, analysis->StepPlot->pointOf(200));
+    ASSERT_NE(window->Voce_puntata, nullptr);
+    // Entry 200 lies between the second key and the last.
+    const int middleKey = GradientKeysOf(state)[1].position;
+    ASSERT_LT(middleKey, 200);
+    EXPECT_EQ(window->Voce_puntata->selection(), std::optional(std::pair{middleKey, 256}));
+
+    // The preview opened after the analysis window: its usage arrives there.
+    window->Anteprima_frattale->trigger();
+    FractalPreview* preview = window->previewWindow();
+    ASSERT_NE(preview, nullptr);
+    preview->Canvas->setFixedSize(160, 120);
+    QElapsedTimer timer;
+    timer.start();
+    QApplication::processEvents();
+    while (preview->rendering() && timer.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(preview->rendering()) << "no image after 20 s";
+    ASSERT_TRUE(analysis->UsagePlot->hasData());
+    const auto usage = preview->usage();
+    const auto most = std::max_element(usage.begin(), usage.end());
+    const int entry = int(most - usage.begin()) + 1;
+    moveOver(analysis->UsagePlot, analysis->UsagePlot->pointOf(entry));
+    EXPECT_TRUE(analysis->Status->text().endsWith(QStringLiteral("pixel: %1").arg(*most)))
+        << analysis->Status->text().toStdString();
+}
+
+} // namespace
+} // namespace sfumatrix
