@@ -1,6 +1,7 @@
 #include "cycle_gif.h"
 
 #include "coloring.h"
+#include "core_text.h"
 
 #include <gif_lib.h>
 
@@ -11,6 +12,10 @@
 namespace sfumatrix::animation {
 
 namespace {
+
+// giflib's reason is its own English, which no core text matches, so it
+// stays as it is; "sconosciuto" is translated in turn.
+const i18n::CorePattern kLibraryError{"animation", QT_TRANSLATE_NOOP("animation", "errore della libreria GIF (%1)")};
 
 int AppendToBytes(GifFileType* gif, const GifByteType* data, int length)
 {
@@ -50,7 +55,7 @@ ColorTable TableAt(const MapTableType& map, int offset)
 std::string Reason(int error)
 {
     const char* text = GifErrorString(error);
-    return "errore della libreria GIF (" + std::string(text != nullptr ? text : "sconosciuto") + ")";
+    return kLibraryError({text != nullptr ? text : QT_TRANSLATE_NOOP("animation", "sconosciuto")});
 }
 
 // "Loop for ever": the NETSCAPE2.0 application extension with a count of 0.
@@ -84,7 +89,7 @@ GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& m
     const int width = image.size.width;
     const int height = image.size.height;
     if (width < 1 || height < 1 || width > 65535 || height > 65535) {
-        out.failure = "la dimensione dell'immagine non è ammessa in un GIF";
+        out.failure = QT_TRANSLATE_NOOP("animation", "la dimensione dell'immagine non è ammessa in un GIF");
         return out;
     }
     const int frames = std::clamp(options.frames, kFewestCycleFrames, kMostCycleFrames);
@@ -122,7 +127,7 @@ GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& m
                 return fail();
         if (progress && !progress(frame + 1)) {
             out.bytes.clear();
-            out.failure = "interrotto";
+            out.failure = QT_TRANSLATE_NOOP("animation", "interrotto");
             return out;
         }
     }

@@ -6,6 +6,7 @@
 #include "command_io.h"
 #include "diagnostics.h"
 #include "palette_input.h"
+#include "tool_text.h"
 
 #include "colour_vision.h"
 #include "map_analysis.h"
@@ -27,7 +28,7 @@ std::optional<MapTableType> FirstMap(const std::string& path, const formats::Fil
     if (!gradients)
         return std::nullopt;
     if (gradients->empty()) {
-        ReportError(path, 0, "il file non contiene gradienti.");
+        ReportError(path, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "il file non contiene gradienti.")));
         return std::nullopt;
     }
     return gradients->front().map;
@@ -44,31 +45,32 @@ const char* TrendWord(analysis::LightnessTrend trend)
 {
     switch (trend) {
     case analysis::LightnessTrend::Increasing:
-        return "crescente";
+        return QT_TRANSLATE_NOOP("sfumatrix-map", "crescente");
     case analysis::LightnessTrend::Decreasing:
-        return "decrescente";
+        return QT_TRANSLATE_NOOP("sfumatrix-map", "decrescente");
     case analysis::LightnessTrend::Constant:
-        return "costante";
+        return QT_TRANSLATE_NOOP("sfumatrix-map", "costante");
     case analysis::LightnessTrend::NotMonotonic:
         break;
     }
-    return "non monotona";
+    return QT_TRANSLATE_NOOP("sfumatrix-map", "non monotona");
 }
 
 std::string AnalysisText(const MapTableType& map)
 {
     const analysis::MapAnalysis a = analysis::AnalyzeMap(map);
-    std::string text = "voce L C tinta DE00\n";
+    std::string text = Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "voce L C tinta DE00\n"));
     for (int k = 1; k <= kMapEntries; ++k) {
         const analysis::EntryMeasure& m = a.entries[static_cast<std::size_t>(k - 1)];
         text += std::to_string(k) + ' ' + Fixed4(m.L) + ' ' + Fixed4(m.C) + ' ' + Fixed4(m.h) + ' ' + Fixed4(m.step)
             + '\n';
     }
     const analysis::Step& largest = a.largest.front();
-    text += "riepilogo: salto massimo " + Fixed4(largest.deltaE) + " dalla voce " + std::to_string(largest.entry)
-        + " alla " + std::to_string(largest.entry % kMapEntries + 1) + "; dalla 256 alla 1: "
-        + Fixed4(a.wrap.deltaE) + "; salti oltre 5: " + std::to_string(a.jumps.size()) + "; luminosità "
-        + TrendWord(a.lightness) + "\n";
+    text += Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                 "riepilogo: salto massimo %1 dalla voce %2 alla %3; dalla 256 alla 1: %4; "
+                                 "salti oltre 5: %5; luminosità %6\n"),
+               {Fixed4(largest.deltaE), std::to_string(largest.entry), std::to_string(largest.entry % kMapEntries + 1),
+                Fixed4(a.wrap.deltaE), std::to_string(a.jumps.size()), Tr(TrendWord(a.lightness))});
     return text;
 }
 

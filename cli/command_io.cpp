@@ -1,5 +1,7 @@
 #include "command_io.h"
 
+#include "tool_text.h"
+
 #include "commands.h"
 #include "diagnostics.h"
 #include "file_io.h"
@@ -16,8 +18,8 @@ MapLineNoticeHandler MapNoticeReporter(const std::string& path)
             ReportWarning(path, notice.lineNumber, kFewerThanThreeWarning);
         else
             ReportWarning(path, notice.lineNumber,
-                          std::string(kUnreadableLineMessage)
-                              + ": un numero della riga non si legge, la riga viene saltata.");
+                          Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "%1: un numero della riga non si legge, la riga viene saltata."),
+                             {CoreText(kUnreadableLineMessage)}));
     };
 }
 

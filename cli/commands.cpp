@@ -5,6 +5,7 @@
 #include "diagnostics.h"
 #include "file_io.h"
 #include "render_png.h"
+#include "tool_text.h"
 
 #include "key_list_reader.h"
 #include "key_synthesis.h"
@@ -150,7 +151,9 @@ int RunRender(const RenderCommand& command)
         return WriteCycleGif(command, *map);
     const PngBytes png = RenderPng(command.request, *map, command.coloring);
     if (!png.failure.empty()) {
-        ReportError(command.output, 0, "l'immagine PNG non si può comporre: " + png.failure);
+        ReportError(command.output, 0,
+                    Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG non si può comporre: %1"),
+                       {Tr(png.failure.c_str())}));
         return kExitBadInput;
     }
     if (auto error = WriteFileAtomically(command.output, png.bytes)) {

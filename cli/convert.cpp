@@ -5,6 +5,7 @@
 #include "file_io.h"
 #include "palette_input.h"
 #include "safe_file_name.h"
+#include "tool_text.h"
 
 #include "format_registry.h"
 #include "map_reader.h"
@@ -65,7 +66,7 @@ bool MayWrite(const ConvertCommand& command, const NamedGradient& gradient, cons
     const std::optional<std::string> reason = command.to->cannotHold(gradient.map);
     if (!reason)
         return true;
-    ReportError(where, 0, *reason + " Con --force si scrive lo stesso.");
+    ReportError(where, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "%1 Con --force si scrive lo stesso."), {CoreText(*reason)}));
     return false;
 }
 
@@ -76,16 +77,17 @@ const NamedGradient* Picked(const ConvertCommand& command, const std::vector<Nam
     if (command.index) {
         if (*command.index <= static_cast<std::int64_t>(gradients.size()))
             return &gradients[static_cast<std::size_t>(*command.index - 1)];
-        ReportError(command.input, 0, "il file contiene " + std::to_string(gradients.size())
-                                          + (gradients.size() == 1 ? " gradiente" : " gradienti")
-                                          + ", non c'è il numero " + std::to_string(*command.index) + ".");
+        ReportError(command.input, 0,
+                    Tr(gradients.size() == 1 ? QT_TRANSLATE_NOOP("sfumatrix-map", "il file contiene %1 gradiente, non c'è il numero %2.")
+                                             : QT_TRANSLATE_NOOP("sfumatrix-map", "il file contiene %1 gradienti, non c'è il numero %2."),
+                       {std::to_string(gradients.size()), std::to_string(*command.index)}));
         return nullptr;
     }
     if (command.name) {
         for (const NamedGradient& gradient : gradients)
             if (gradient.name == *command.name)
                 return &gradient;
-        ReportError(command.input, 0, "il file non contiene un gradiente di nome \"" + *command.name + "\".");
+        ReportError(command.input, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "il file non contiene un gradiente di nome \"%1\"."), {*command.name}));
         return nullptr;
     }
     return &gradients.front();
@@ -96,7 +98,7 @@ int WriteAll(const ConvertCommand& command, const std::vector<NamedGradient>& gr
     const std::filesystem::path folder(command.output);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        ReportError(command.output, 0, "la cartella non esiste.");
+        ReportError(command.output, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "la cartella non esiste.")));
         return kExitBadInput;
     }
     bool allFit = true;

@@ -4,6 +4,7 @@
 
 #include "command_io.h"
 #include "diagnostics.h"
+#include "tool_text.h"
 
 #include "map_file_format.h"
 
@@ -35,7 +36,7 @@ int RunRandom(const RandomCommand& command)
     if (!command.seedGiven) {
         options.seed = DrawnSeed();
         // Told so that the same map can be made again with --seed.
-        const std::string line = "seme: " + std::to_string(options.seed) + "\n";
+        const std::string line = Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "seme: %1\n"), {std::to_string(options.seed)});
         std::fputs(line.c_str(), stderr);
     }
     return Deliver(command.output, MapFileText(design::RandomPalette(options)));

@@ -1,6 +1,7 @@
 #include "diagnostics.h"
 
 #include "arguments.h"
+#include "tool_text.h"
 
 #include <cstdio>
 
@@ -31,12 +32,12 @@ std::string DisplayName(std::string_view path)
 
 void ReportError(std::string_view path, std::int64_t lineNumber, std::string_view text)
 {
-    Emit(path, lineNumber, "", text);
+    Emit(path, lineNumber, "", CoreText(text));
 }
 
 void ReportWarning(std::string_view path, std::int64_t lineNumber, std::string_view text)
 {
-    Emit(path, lineNumber, "avviso: ", text);
+    Emit(path, lineNumber, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "avviso: ")), CoreText(text));
 }
 
 void ReportProblem(std::string_view text)

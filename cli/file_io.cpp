@@ -1,6 +1,7 @@
 #include "file_io.h"
 
 #include "files.h"
+#include "tool_text.h"
 
 #include <unistd.h>
 
@@ -8,9 +9,10 @@ namespace sfumatrix::cli {
 
 namespace {
 
-IoError Failure(std::string_view what, int error)
+// `what` is a sentence with %1 for the system's reason.
+IoError Failure(const char* what, int error)
 {
-    return IoError{std::string(what) + ": " + files::ReasonForError(error)};
+    return IoError{Tr(what, {CoreText(files::ReasonForError(error))})};
 }
 
 } // namespace
@@ -21,21 +23,21 @@ std::optional<IoError> ReadInChunks(const std::string& path,
     const int error = path == "-" ? files::ReadInChunks(STDIN_FILENO, consume, kReadChunkSize)
                                   : files::ReadFileInChunks(path, consume, kReadChunkSize);
     if (error != 0)
-        return Failure("impossibile leggere il file", error);
+        return Failure(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile leggere il file: %1"), error);
     return std::nullopt;
 }
 
 std::optional<IoError> WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     if (const int error = files::WriteAtomically(path, bytes))
-        return Failure("impossibile scrivere il file", error);
+        return Failure(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile scrivere il file: %1"), error);
     return std::nullopt;
 }
 
 std::optional<IoError> WriteStandardOutput(std::string_view bytes)
 {
     if (const int error = files::WriteAll(STDOUT_FILENO, bytes))
-        return Failure("impossibile scrivere sullo standard output", error);
+        return Failure(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile scrivere sullo standard output: %1"), error);
     return std::nullopt;
 }
 

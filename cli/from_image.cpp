@@ -3,6 +3,7 @@
 #include "command_io.h"
 #include "diagnostics.h"
 #include "picture_file.h"
+#include "tool_text.h"
 
 #include "files.h"
 #include "image_palette.h"
@@ -27,12 +28,12 @@ std::optional<design::RgbImage> LoadPicture(const std::string& path)
 {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        ReportError(path, 0, "impossibile leggere il file: " + files::ReasonForError(errno));
+        ReportError(path, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile leggere il file: %1"), {CoreText(files::ReasonForError(errno))}));
         return std::nullopt;
     }
     PictureReading reading = ReadPicture(file.get());
     if (!reading.image) {
-        ReportError(path, 0, reading.failure);
+        ReportError(path, 0, CoreText(reading.failure));
         return std::nullopt;
     }
     return std::move(reading.image);
@@ -57,7 +58,7 @@ int RunFromImage(const FromImageCommand& command)
     const std::uint64_t seed = command.seed ? *command.seed : DrawnSeed();
     if (!command.seed) {
         // Told so the same map can be had again with --seed.
-        const std::string line = "seme: " + std::to_string(seed) + "\n";
+        const std::string line = Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "seme: %1\n"), {std::to_string(seed)});
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
     const std::vector<design::DominantColour> ordered

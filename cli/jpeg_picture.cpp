@@ -1,5 +1,7 @@
 #include "picture_file.h"
 
+#include "core_text.h"
+
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -118,6 +120,21 @@ bool DecodeJpeg(std::FILE* file, std::int64_t mostPixels, design::RgbImage& imag
 
 } // namespace
 
+namespace {
+
+const i18n::CorePattern kJpegTruncated{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG è incompleta: il file finisce prima della fine dei dati.")};
+const i18n::CorePattern kJpegTooManyScans{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG ha più di %1 passate progressive e non si legge.")};
+const i18n::CorePattern kJpegDamaged{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG è danneggiata o incompleta e non si legge (libjpeg: %1)."),
+    {1}};
+
+} // namespace
+
 PictureReading ReadJpegPicture(std::FILE* file, std::int64_t mostPixels)
 {
     design::RgbImage image;
@@ -127,12 +144,10 @@ PictureReading ReadJpegPicture(std::FILE* file, std::int64_t mostPixels)
     if (problem.tooLarge)
         return PictureReading::Refusal(TooManyPixels(image.width, image.height, mostPixels));
     if (problem.truncated)
-        return PictureReading::Refusal("l'immagine JPEG è incompleta: il file finisce prima della fine dei dati.");
+        return PictureReading::Refusal(kJpegTruncated({}));
     if (problem.tooManyScans)
-        return PictureReading::Refusal("l'immagine JPEG ha più di " + std::to_string(kMostScans)
-                                       + " passate progressive e non si legge.");
-    return PictureReading::Refusal("l'immagine JPEG è danneggiata o incompleta e non si legge (libjpeg: "
-                                   + std::string(problem.message) + ").");
+        return PictureReading::Refusal(kJpegTooManyScans({std::to_string(kMostScans)}));
+    return PictureReading::Refusal(kJpegDamaged({problem.message}));
 }
 
 } // namespace sfumatrix::cli

@@ -6,6 +6,16 @@
 #include "commands.h"
 #include "diagnostics.h"
 #include "file_io.h"
+#include "language_option.h"
+#include "tool_text.h"
+
+#include "core_message_translation.h"
+#include "language_choice.h"
+#include "translations_folder.h"
+
+#include <QCoreApplication>
+
+#include <clocale>
 
 #include <exception>
 #include <string>
@@ -26,14 +36,60 @@ int Print(std::string_view text)
     return kExitSuccess;
 }
 
+// Installs the tool's texts and the core's in the language --lang or the
+// environment chose. A missing translation leaves the Italian source texts.
+void InstallLanguage(std::optional<sfumatrix::i18n::LanguageSetting> setting)
+{
+    using namespace sfumatrix::i18n;
+    const Language language
+        = ChooseLanguage(setting.value_or(LanguageSetting::Automatic), LocaleEnvironment::FromProcess());
+    if (language == Language::Italian)
+        return;
+    const QString folder
+        = QString::fromStdString(TranslationsFolder(QCoreApplication::applicationDirPath().toStdString()));
+    InstallTranslation(language, folder, QStringLiteral("sfumatrix-map"));
+    InstallTranslation(language, folder, QString::fromUtf8(kCoreTranslationName));
+}
+
+// --lang's problem as a usage error, in the language the environment chose.
+std::optional<std::string> LanguageProblem(const sfumatrix::cli::LanguageOption& option)
+{
+    using namespace sfumatrix::cli;
+    using Problem = LanguageOption::Problem;
+    const char* help = QT_TRANSLATE_NOOP("sfumatrix-map", "%1; 'sfumatrix-map --help' mostra l'uso.");
+    switch (option.problem) {
+    case Problem::None: return std::nullopt;
+    case Problem::Missing:
+        return Tr(help, {Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "manca %1 dopo %2"),
+                            {Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "la lingua")), "--lang"})});
+    case Problem::Repeated:
+        return Tr(help, {Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'opzione %1 è ripetuta"), {"--lang"})});
+    case Problem::Unknown:
+        return Tr(help, {Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "lingua sconosciuta '%1' per --lang (it, en o auto)"),
+                            {option.value})});
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     using namespace sfumatrix::cli;
+    // Qt Core only, for its translators; no display is needed. Qt sets the C
+    // library's locale from the environment: the tool keeps "C", so numbers
+    // and the system's own messages come out as they always did.
+    QCoreApplication application(argc, argv);
+    std::setlocale(LC_ALL, "C");
     try {
-        const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-        const ParsedArguments parsed = ParseArguments(args);
+        const std::vector<std::string_view> all(argv + (argc > 0 ? 1 : 0), argv + argc);
+        const LanguageOption language = TakeLanguageOption(all);
+        InstallLanguage(language.problem == LanguageOption::Problem::None ? language.setting : std::nullopt);
+        if (auto problem = LanguageProblem(language)) {
+            ReportProblem(*problem);
+            return kExitUsage;
+        }
+        const ParsedArguments parsed = ParseArguments(language.rest);
         return std::visit(
             [](const auto& command) -> int {
                 using C = std::decay_t<decltype(command)>;
@@ -74,7 +130,7 @@ int main(int argc, char** argv)
             },
             parsed);
     } catch (const std::exception& e) {
-        ReportProblem(std::string("errore interno: ") + e.what());
+        ReportProblem(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "errore interno: %1"), {e.what()}));
         return kExitBadInput;
     }
 }

@@ -4,6 +4,7 @@
 #include "command_io.h"
 #include "diagnostics.h"
 #include "file_io.h"
+#include "tool_text.h"
 
 #include "map_reader.h"
 
@@ -41,7 +42,9 @@ std::optional<std::vector<formats::NamedGradient>> ReadGradients(const std::stri
     const std::string_view named = path == kStandardInputName ? std::string_view() : std::string_view(path);
     const formats::FileFormat* format = from ? from : formats::RecognisedFormat(*bytes, named);
     if (format == nullptr) {
-        ReportError(path, 0, formats::UnrecognisedFormat().reason + " Indicalo con --from.");
+        ReportError(path, 0,
+                    Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "%1 Indicalo con --from."),
+                       {CoreText(formats::UnrecognisedFormat().reason)}));
         return std::nullopt;
     }
     // A .map is read as the load reads it, with its warnings.

@@ -1,5 +1,7 @@
 #include "picture_file.h"
 
+#include "core_text.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -90,6 +92,15 @@ bool DecodePng(std::FILE* file, std::int64_t mostPixels, design::RgbImage& image
 
 } // namespace
 
+namespace {
+
+const i18n::CorePattern kPngDamaged{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG è danneggiata o incompleta e non si legge (libpng: %1)."),
+    {1}};
+
+} // namespace
+
 PictureReading ReadPngPicture(std::FILE* file, std::int64_t mostPixels)
 {
     design::RgbImage image;
@@ -98,8 +109,7 @@ PictureReading ReadPngPicture(std::FILE* file, std::int64_t mostPixels)
         return {std::move(image), {}};
     if (problem.tooLarge)
         return PictureReading::Refusal(TooManyPixels(image.width, image.height, mostPixels));
-    return PictureReading::Refusal("l'immagine PNG è danneggiata o incompleta e non si legge (libpng: "
-                                   + std::string(problem.message) + ").");
+    return PictureReading::Refusal(kPngDamaged({problem.message}));
 }
 
 } // namespace sfumatrix::cli

@@ -1,5 +1,7 @@
 #include "png_row_writer.h"
 
+#include "tool_text.h"
+
 #include <png.h>
 #include <zlib.h>
 
@@ -85,7 +87,7 @@ std::unique_ptr<PngRowWriter> PngRowWriter::Indexed(fractal::ImageSize size, std
     png.write = png_create_write_struct(PNG_LIBPNG_VER_STRING, &png, Png::Fail, Png::Warn);
     png.info = png.write != nullptr ? png_create_info_struct(png.write) : nullptr;
     if (png.info == nullptr) {
-        png.failure = "memoria insufficiente";
+        png.failure = QT_TRANSLATE_NOOP("sfumatrix-map", "memoria insufficiente"); // libpng's own reasons are English
         return writer;
     }
     // An indexed picture of this kind compresses to about a tenth of a byte a pixel.

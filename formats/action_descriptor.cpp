@@ -1,8 +1,19 @@
 #include "action_descriptor.h"
 
+#include "core_text.h"
+
 namespace sfumatrix::formats {
 
 namespace {
+
+const i18n::CorePattern kTooManyItems{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 contiene più di %2 elementi.")};
+const i18n::CorePattern kTooDeep{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 è annidato più di %2 livelli.")};
+const i18n::CorePattern kUnknownItem{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il descrittore contiene al byte %1 un elemento di tipo sconosciuto (\"%2\")."),
+    {2}};
 
 // An id: a length, then that many bytes, or four bytes when the length is 0.
 std::string ReadId(BigEndianReader& reader)
@@ -60,8 +71,7 @@ std::string ReadUnicode(BigEndianReader& reader)
 void Count(std::size_t& items, std::size_t offset)
 {
     if (++items > kMaxDescriptorItems)
-        throw ByteFormatError(offset, "Il descrittore " + AtByte(offset) + " contiene più di "
-                                          + std::to_string(kMaxDescriptorItems) + " elementi.");
+        throw ByteFormatError(offset, kTooManyItems({std::to_string(offset), std::to_string(kMaxDescriptorItems)}));
 }
 
 } // namespace
@@ -91,8 +101,8 @@ DescriptorItem ReadDescriptorValue(BigEndianReader& reader, std::string type, in
     item.offset = reader.offset();
     Count(items, item.offset);
     if (depth > kMaxDescriptorDepth)
-        throw ByteFormatError(item.offset, "Il descrittore " + AtByte(item.offset) + " è annidato più di "
-                                               + std::to_string(kMaxDescriptorDepth) + " livelli.");
+        throw ByteFormatError(item.offset,
+                              kTooDeep({std::to_string(item.offset), std::to_string(kMaxDescriptorDepth)}));
     item.type = std::move(type);
     const std::string& t = item.type;
     if (t == "Objc" || t == "GlbO") {
@@ -140,8 +150,7 @@ DescriptorItem ReadDescriptorValue(BigEndianReader& reader, std::string type, in
         const std::uint32_t length = reader.u32();
         reader.bytes(length);
     } else {
-        throw ByteFormatError(item.offset, "Il descrittore contiene " + AtByte(item.offset)
-                                               + " un elemento di tipo sconosciuto (\"" + t + "\").");
+        throw ByteFormatError(item.offset, kUnknownItem({std::to_string(item.offset), t}));
     }
     return item;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <bit>
+
+#include "core_text.h"
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -27,7 +29,9 @@ private:
     std::string reason_;
 };
 
-inline std::string AtByte(std::size_t offset) { return "al byte " + std::to_string(offset); }
+inline const i18n::CorePattern kFileEndsInField{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il file finisce al byte %1, a metà di un campo: servono %2 byte e ne restano %3.")};
 
 // Big-endian fields read from the front of a file; every read checks first
 // that the bytes are there, so no length taken from the file is trusted.
@@ -41,9 +45,8 @@ public:
     void need(std::size_t count) const
     {
         if (count > remaining())
-            throw ByteFormatError(offset_, "Il file finisce " + AtByte(offset_) + ", a metà di un campo: servono "
-                                               + std::to_string(count) + " byte e ne restano "
-                                               + std::to_string(remaining()) + ".");
+            throw ByteFormatError(offset_, kFileEndsInField({std::to_string(offset_), std::to_string(count),
+                                                             std::to_string(remaining())}));
     }
 
     std::string_view bytes(std::size_t count)

@@ -1,5 +1,7 @@
 #include "flame_palette.h"
 
+#include "core_text.h"
+
 #include "eight_bit.h"
 #include "format_registry.h"
 #include "stop_sampling.h"
@@ -76,15 +78,58 @@ std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text)
     return bytes;
 }
 
-std::string Line(std::int64_t line) { return "La riga " + std::to_string(line); }
+// The line's number, for the sentences below that name it ("La riga %1").
+std::string Line(std::int64_t line) { return std::to_string(line); }
 
-std::string Quoted(std::string_view s)
-{
-    std::string text(1, '"');
-    text.append(s);
-    text += '"';
-    return text;
-}
+const i18n::CorePattern kPaletteFormat{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza nel formato \"%2\": si leggono solo RGB e RGBA."),
+    {2}};
+const i18n::CorePattern kPaletteCount{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza di \"%2\" colori: se ne leggono solo di 256."),
+    {2}};
+const i18n::CorePattern kNotHexPairs{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza che non è fatta solo di cifre esadecimali a coppie.")};
+const i18n::CorePattern kColourCount{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una tavolozza di %2 colori: ne servono 256.")};
+const i18n::CorePattern kNoIndex{"formats",
+                                 QT_TRANSLATE_NOOP("formats", "La riga %1 dà un colore senza un indice da 0 a 255.")};
+const i18n::CorePattern kNoChannels{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un colore senza i suoi tre numeri rosso, verde e blu.")};
+const i18n::CorePattern kLibraryData{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats",
+        "La riga %1 dà una tavolozza della raccolta di flam3 i cui dati non sono 256 gruppi di 8 cifre esadecimali.")};
+const i18n::CorePattern kLibraryNotFound{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si trova né "
+                                 "accanto al file né fra i file installati."),
+    {3}};
+const i18n::CorePattern kLibraryUnreadable{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non si legge: %4"),
+    {3}};
+const i18n::CorePattern kLibraryLacks{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che non la contiene."),
+    {3}};
+const i18n::CorePattern kLibraryBroken{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 usa la tavolozza %2 della raccolta di flam3 (%3), che la dà rovinata: %4"),
+    {3}};
+const i18n::CorePattern kNoColours{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre la fiamma \"%2\", che non contiene colori."), {2}};
+const i18n::CorePattern kPaletteNotNumber{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà alla fiamma \"%2\" la tavolozza \"%3\", che non è un numero."),
+    {2, 3}};
+const i18n::CorePattern kHueNotNumber{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà alla fiamma \"%2\" la tinta \"%3\", che non è un numero."),
+    {2, 3}};
 
 struct Outcome {
     std::optional<MapTableType> map;
@@ -112,20 +157,15 @@ Outcome HexPalette(const XmlElement& palette)
     const std::string_view formatName = format ? TrimSpace(*format) : std::string_view("RGB");
     const bool rgba = EqualsIgnoringCase(formatName, "RGBA");
     if (!rgba && !EqualsIgnoringCase(formatName, "RGB"))
-        return Outcome::Refusal(line, Line(line) + " dà una tavolozza nel formato " + Quoted(formatName)
-                                          + ": si leggono solo RGB e RGBA.");
+        return Outcome::Refusal(line, kPaletteFormat({Line(line), formatName}));
     if (const std::string* count = palette.attribute("count"); count && IntegerOf(*count) != kMapEntries)
-        return Outcome::Refusal(line, Line(line) + " dà una tavolozza di " + Quoted(TrimSpace(*count))
-                                          + " colori: se ne leggono solo di 256.");
+        return Outcome::Refusal(line, kPaletteCount({Line(line), TrimSpace(*count)}));
     const std::optional<std::vector<std::uint8_t>> bytes = HexBytes(palette.text);
     if (!bytes)
-        return Outcome::Refusal(line, Line(line)
-                                          + " dà una tavolozza che non è fatta solo di cifre esadecimali a coppie.");
+        return Outcome::Refusal(line, kNotHexPairs({Line(line)}));
     const std::size_t stride = rgba ? 4 : 3;
     if (bytes->size() != stride * kMapEntries)
-        return Outcome::Refusal(line, Line(line) + " dà una tavolozza di "
-                                          + std::to_string(bytes->size() / stride)
-                                          + " colori: ne servono 256.");
+        return Outcome::Refusal(line, kColourCount({Line(line), std::to_string(bytes->size() / stride)}));
     MapTableType map;
     for (int k = 1; k <= kMapEntries; ++k) {
         const std::uint8_t* c = bytes->data() + (k - 1) * stride;
@@ -168,13 +208,13 @@ Outcome ColourList(const XmlElement& flame)
         const std::string* index = colour.attribute("index");
         const std::optional<std::int64_t> i = index ? IntegerOf(*index) : std::nullopt;
         if (!i || *i < 0 || *i >= kMapEntries)
-            return Outcome::Refusal(line, Line(line) + " dà un colore senza un indice da 0 a 255.");
+            return Outcome::Refusal(line, kNoIndex({Line(line)}));
         const std::string* rgb = colour.attribute("rgb");
         if (!rgb)
             rgb = colour.attribute("rgba");
         const std::optional<std::array<double, 3>> channels = rgb ? ChannelsOf(*rgb) : std::nullopt;
         if (!channels)
-            return Outcome::Refusal(line, Line(line) + " dà un colore senza i suoi tre numeri rosso, verde e blu.");
+            return Outcome::Refusal(line, kNoChannels({Line(line)}));
         given[static_cast<std::size_t>(*i)] = channels; // a repeated index: the last counts
     }
     std::vector<int> indices;
@@ -229,9 +269,7 @@ Outcome LibraryPalette(const XmlElement& palette)
     const std::optional<std::vector<std::uint8_t>> bytes = HexBytes(*palette.attribute("data"));
     constexpr std::size_t kBytes = kMapEntries * kLibraryGroupDigits / 2;
     if (!bytes || bytes->size() != kBytes)
-        return Outcome::Refusal(line, Line(line)
-                                          + " dà una tavolozza della raccolta di flam3 i cui dati non sono 256"
-                                            " gruppi di 8 cifre esadecimali.");
+        return Outcome::Refusal(line, kLibraryData({Line(line)}));
     MapTableType map;
     for (int k = 1; k <= kMapEntries; ++k) {
         const std::uint8_t* c = bytes->data() + (k - 1) * 4 + 1; // past the leading 00
@@ -262,18 +300,20 @@ public:
     {
         if (!loaded_)
             load();
-        const std::string from = Line(line) + " usa la tavolozza " + std::to_string(number)
-            + " della raccolta di flam3 (" + std::string(kFlamePaletteLibraryName) + ")";
+        const std::string at = Line(line);
+        const std::string numbered = std::to_string(number);
         if (!found_)
-            return Outcome::Refusal(line, from + ", che non si trova né accanto al file né fra i file installati.");
+            return Outcome::Refusal(line, kLibraryNotFound({at, numbered, kFlamePaletteLibraryName}));
         if (unreadable_)
-            return Outcome::Refusal(line, from + ", che non si legge: " + unreadable_->reason);
+            return Outcome::Refusal(line,
+                                    kLibraryUnreadable({at, numbered, kFlamePaletteLibraryName, unreadable_->reason}));
         const auto it = palettes_.find(number);
         if (it == palettes_.end())
-            return Outcome::Refusal(line, from + ", che non la contiene.");
+            return Outcome::Refusal(line, kLibraryLacks({at, numbered, kFlamePaletteLibraryName}));
         Outcome outcome = LibraryPalette(*it->second);
         if (outcome.failure)
-            return Outcome::Refusal(line, from + ", che la dà rovinata: " + outcome.failure->reason);
+            return Outcome::Refusal(line,
+                                    kLibraryBroken({at, numbered, kFlamePaletteLibraryName, outcome.failure->reason}));
         return outcome;
     }
 
@@ -326,17 +366,15 @@ Outcome FlameColours(const XmlElement& flame, const std::string& name, Library& 
     const std::int64_t line = flame.line;
     const std::string* number = flame.attribute("palette");
     if (!number)
-        return Outcome::Refusal(line, Line(line) + " apre la fiamma " + Quoted(name) + ", che non contiene colori.");
+        return Outcome::Refusal(line, kNoColours({Line(line), name}));
     const std::optional<std::int64_t> n = IntegerOf(*number);
     if (!n)
-        return Outcome::Refusal(line, Line(line) + " dà alla fiamma " + Quoted(name) + " la tavolozza "
-                                          + Quoted(*number) + ", che non è un numero.");
+        return Outcome::Refusal(line, kPaletteNotNumber({Line(line), name, *number}));
     double turn = 0.0;
     if (const std::string* hue = flame.attribute("hue")) {
         const std::optional<double> value = RealOf(*hue);
         if (!value)
-            return Outcome::Refusal(line, Line(line) + " dà alla fiamma " + Quoted(name) + " la tinta "
-                                              + Quoted(*hue) + ", che non è un numero.");
+            return Outcome::Refusal(line, kHueNotNumber({Line(line), name, *hue}));
         turn = *value - std::floor(*value);
     }
     Outcome outcome = library.palette(*n, line);
@@ -361,7 +399,7 @@ bool Collect(const XmlElement& element, Reading& reading)
         std::string name;
         const bool gradient = child.name == "flame" || IsLibraryPalette(child);
         if (gradient && reading.result.gradients.size() == kMostGradients) {
-            reading.result = GradientsResult::Refusal(child.line, TooManyGradients(Line(child.line)));
+            reading.result = GradientsResult::Refusal(child.line, TooManyGradientsAtLine(child.line));
             return false;
         }
         if (child.name == "flame") {
@@ -431,7 +469,8 @@ GradientsResult ReadFlame(std::string_view bytes, const FlamePaletteLibrary& lib
     if (!Collect(parsed.document, reading))
         return std::move(reading.result);
     if (reading.result.gradients.empty())
-        return GradientsResult::Refusal(0, "Il file non contiene nessuna fiamma (<flame>) né tavolozze di flam3.");
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessuna fiamma (<flame>) né tavolozze di flam3."));
     return std::move(reading.result);
 }
 

@@ -1,5 +1,7 @@
 #include "format_registry.h"
 
+#include "core_text.h"
+
 #include "flame_palette.h"
 #include "gimp_gradient.h"
 #include "gimp_palette.h"
@@ -19,6 +21,15 @@ namespace sfumatrix::formats {
 
 namespace {
 
+const i18n::CorePattern kTooLargeToImport{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il file è troppo grande: si importano file fino a %1 MB.")};
+const i18n::CorePattern kUnrecognised{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats",
+        "Il formato del file non si riconosce: né il contenuto né l'estensione (%1) indicano un formato noto.")};
+const i18n::CorePattern kLastOfList{"formats", QT_TRANSLATE_NOOP("formats", "%1 o %2"), {1, 2}};
+
 GradientsResult ReadFlameAlone(std::string_view bytes) { return ReadFlame(bytes); }
 
 GradientsResult ReadFlameAt(std::string_view bytes, std::string_view path)
@@ -30,8 +41,8 @@ std::optional<std::string> MandelbulberCannotHold(const MapTableType& map)
 {
     if (MandelbulberCanHold(map))
         return std::nullopt;
-    return "Mandelbulber ripete il primo colore in fondo al gradiente: la voce 256 diventerebbe uguale alla "
-           "voce 1.";
+    return QT_TRANSLATE_NOOP("formats", "Mandelbulber ripete il primo colore in fondo al gradiente: la voce 256 "
+                                        "diventerebbe uguale alla voce 1.");
 }
 
 std::string PngStripBytes(const MapTableType& map, std::span<const PositionedKey>, std::string_view,
@@ -46,39 +57,39 @@ std::list<FileFormat>& Table()
 {
     static std::list<FileFormat> rows = {
         {.name = "gpl",
-         .description = "Tavolozze di GIMP",
+         .description = QT_TRANSLATE_NOOP("formats", "Tavolozze di GIMP"),
          .extensions = {"gpl"},
          .looksLike = LooksLikeGimpPalette,
          .read = ReadGimpPalette,
          .write = WriterOf<GimpPaletteFileText>,
          .writerUsesKeys = false},
         {.name = "ggr",
-         .description = "Gradienti di GIMP",
+         .description = QT_TRANSLATE_NOOP("formats", "Gradienti di GIMP"),
          .extensions = {"ggr"},
          .looksLike = LooksLikeGimpGradient,
          .read = ReadGimpGradient,
          .write = WriterOf<GimpGradientFileText>},
         {.name = "png",
-         .description = "Immagini PNG",
+         .description = QT_TRANSLATE_NOOP("formats", "Immagini PNG"),
          .extensions = {"png"},
          .looksLike = LooksLikePngStrip,
          .read = ReadPngStrip,
          .write = PngStripBytes,
          .writerUsesKeys = false},
         {.name = "grd",
-         .description = "Gradienti di Photoshop e PaintShop Pro",
+         .description = QT_TRANSLATE_NOOP("formats", "Gradienti di Photoshop e PaintShop Pro"),
          .extensions = {"grd", "jgd", "pspgradient"},
          .looksLike = LooksLikePhotoshopGradient,
          .read = ReadPhotoshopGradient,
          .write = WriterOf<PhotoshopGradientText>},
         {.name = "svg",
-         .description = "Gradienti SVG",
+         .description = QT_TRANSLATE_NOOP("formats", "Gradienti SVG"),
          .extensions = {"svg"},
          .looksLike = LooksLikeSvgGradient,
          .read = ReadSvgGradient,
          .write = WriterOf<SvgGradientText>},
         {.name = "flame",
-         .description = "Tavolozze di flame",
+         .description = QT_TRANSLATE_NOOP("formats", "Tavolozze di flame"),
          .extensions = {"flame", "flam3", "xml"},
          .looksLike = LooksLikeFlame,
          .read = ReadFlameAlone,
@@ -86,20 +97,20 @@ std::list<FileFormat>& Table()
          .write = WriterOf<FlameText>,
          .writerUsesKeys = false},
         {.name = "ugr",
-         .description = "Gradienti di Ultra Fractal",
+         .description = QT_TRANSLATE_NOOP("formats", "Gradienti di Ultra Fractal"),
          .extensions = {"ugr", "gradient"},
          .looksLike = LooksLikeUltraFractal,
          .read = ReadUltraFractal,
          .write = WriterOf<UltraFractalText>},
         {.name = "kfp",
-         .description = "Tavolozze di Kalles Fraktaler",
+         .description = QT_TRANSLATE_NOOP("formats", "Tavolozze di Kalles Fraktaler"),
          .extensions = {"kfp", "kfr"},
          .looksLike = LooksLikeKallesFraktaler,
          .read = ReadKallesFraktaler,
          .write = WriterOf<KallesFraktalerText>,
          .writerUsesKeys = false},
         {.name = "mandelbulber",
-         .description = "Gradienti di Mandelbulber",
+         .description = QT_TRANSLATE_NOOP("formats", "Gradienti di Mandelbulber"),
          .extensions = {"gradient", "fract"},
          .looksLike = LooksLikeMandelbulber,
          .read = ReadMandelbulber,
@@ -107,13 +118,13 @@ std::list<FileFormat>& Table()
          .writerUsesKeys = false,
          .cannotHold = MandelbulberCannotHold},
         {.name = "cpt",
-         .description = "Tavolozze di colori GMT",
+         .description = QT_TRANSLATE_NOOP("formats", "Tavolozze di colori GMT"),
          .extensions = {"cpt"},
          .looksLike = LooksLikeGmtPalette,
          .read = ReadGmtPalette,
          .write = WriterOf<GmtPaletteText>},
         {.name = "map",
-         .description = "File mappe",
+         .description = QT_TRANSLATE_NOOP("formats", "File mappe"),
          .extensions = {"map"},
          .read = ReadMapFormat,
          .write = WriterOf<MapFormatText>,
@@ -166,15 +177,10 @@ std::string StemOf(std::string_view path)
 
 ImportFailure TooLargeToImport()
 {
-    return ImportFailure{0, "Il file è troppo grande: si importano file fino a "
-                                + std::to_string(kMaxImportBytes >> 20) + " MB.", {}};
+    return ImportFailure{0, kTooLargeToImport({std::to_string(kMaxImportBytes >> 20)}), {}};
 }
 
-ImportFailure UnrecognisedFormat()
-{
-    return ImportFailure{0, "Il formato del file non si riconosce: né il contenuto né l'estensione ("
-                                + KnownExtensionsText() + ") indicano un formato noto.", {}};
-}
+ImportFailure UnrecognisedFormat() { return ImportFailure{0, kUnrecognised({KnownExtensionsText()}), {}}; }
 
 const std::vector<const FileFormat*>& FileFormats() { return Rows(); }
 
@@ -271,13 +277,12 @@ std::string WrittenBytes(const FileFormat& format, const MapTableType& map, std:
 
 std::string ItalianList(const std::vector<std::string>& items)
 {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? " o " : ", ";
-        text += items[i];
-    }
-    return text;
+    if (items.size() < 2)
+        return items.empty() ? std::string() : items.front();
+    std::string head;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i)
+        head += (i > 0 ? ", " : "") + items[i];
+    return kLastOfList({head, items.back()});
 }
 
 std::string KnownExtensionsText(bool writtenOnly)

@@ -1,5 +1,7 @@
 #include "gimp_gradient.h"
 
+#include "core_text.h"
+
 #include "gimp_gradient_writer.h"
 #include "text_lines.h"
 #include "text_scan.h"
@@ -39,7 +41,54 @@ std::optional<std::int64_t> IntegerOf(std::string_view token)
     return value;
 }
 
-std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
+// The line's number, for the sentences below that name it ("La riga %1").
+std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
+
+const i18n::CorePattern kNotASegment{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats", "La riga %1 non è un segmento del gradiente: servono 13 numeri (o 15), cioè le posizioni sinistra, "
+                   "centrale e destra, i due colori R G B A, la funzione di fusione e il modello di colore.")};
+const i18n::CorePattern kNotANumber{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero."), {2}};
+const i18n::CorePattern kNotWhole{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero intero."), {2}};
+const i18n::CorePattern kBlend{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 indica una funzione di fusione sconosciuta (%2): quelle ammesse vanno da 0 a 5.")};
+const i18n::CorePattern kModel{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 indica un modello di colore sconosciuto (%2): quelli ammessi vanno da 0 a 2.")};
+const i18n::CorePattern kEndType{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats",
+        "La riga %1 indica un tipo di colore sconosciuto per un estremo (%2): quelli ammessi vanno da 0 a 4.")};
+const i18n::CorePattern kComponent{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 contiene una componente di colore fuori dall'intervallo da 0 a 1.")};
+const i18n::CorePattern kOrder{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 contiene posizioni fuori ordine: sinistra, centro e destra devono crescere.")};
+const i18n::CorePattern kCount{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 deve dare il numero dei segmenti del gradiente, un numero intero da 1 a 1000000.")};
+const i18n::CorePattern kEndsEarly{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "Il file finisce prima dell'ultimo segmento: la riga %1 ne annuncia %2 e ne seguono %3.")};
+const i18n::CorePattern kFirstSegment{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il primo segmento, che deve cominciare da 0.")};
+const i18n::CorePattern kGap{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un segmento che non comincia dove finisce il precedente.")};
+const i18n::CorePattern kLastSegment{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà l'ultimo segmento, che deve finire a 1.")};
+const i18n::CorePattern kExtraLine{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 è di troppo: i %2 segmenti annunciati sono già finiti.")};
 
 GradientReadResult Refusal(std::int64_t lineNumber, std::string reason)
 {
@@ -56,37 +105,31 @@ std::optional<std::string> ParseSegment(std::string_view line, std::int64_t line
 {
     const std::vector<std::string_view> tokens = BlankSeparatedWords(line);
     if (tokens.size() != 13 && tokens.size() != 15)
-        return Line(lineNumber)
-            + " non è un segmento del gradiente: servono 13 numeri (o 15), cioè le posizioni"
-              " sinistra, centrale e destra, i due colori R G B A, la funzione di fusione e il"
-              " modello di colore.";
+        return kNotASegment({Line(lineNumber)});
     double reals[11];
     for (std::size_t i = 0; i < 11; ++i) {
         const std::optional<double> value = RealOf(tokens[i]);
         if (!value)
-            return Line(lineNumber) + ": \"" + std::string(tokens[i]) + "\" non è un numero.";
+            return kNotANumber({Line(lineNumber), tokens[i]});
         reals[i] = *value;
     }
     std::int64_t codes[4] = {0, 0, 0, 0};
     for (std::size_t i = 11; i < tokens.size(); ++i) {
         const std::optional<std::int64_t> value = IntegerOf(tokens[i]);
         if (!value)
-            return Line(lineNumber) + ": \"" + std::string(tokens[i]) + "\" non è un numero intero.";
+            return kNotWhole({Line(lineNumber), tokens[i]});
         codes[i - 11] = *value;
     }
     if (codes[0] < 0 || codes[0] > 5)
-        return Line(lineNumber) + " indica una funzione di fusione sconosciuta ("
-            + std::to_string(codes[0]) + "): quelle ammesse vanno da 0 a 5.";
+        return kBlend({Line(lineNumber), std::to_string(codes[0])});
     if (codes[1] < 0 || codes[1] > 2)
-        return Line(lineNumber) + " indica un modello di colore sconosciuto ("
-            + std::to_string(codes[1]) + "): quelli ammessi vanno da 0 a 2.";
+        return kModel({Line(lineNumber), std::to_string(codes[1])});
     for (int end = 2; end < 4; ++end)
         if (codes[end] < 0 || codes[end] > 4)
-            return Line(lineNumber) + " indica un tipo di colore sconosciuto per un estremo ("
-                + std::to_string(codes[end]) + "): quelli ammessi vanno da 0 a 4.";
+            return kEndType({Line(lineNumber), std::to_string(codes[end])});
     for (int i : {3, 4, 5, 7, 8, 9})
         if (!InUnitRange(reals[i]))
-            return Line(lineNumber) + " contiene una componente di colore fuori dall'intervallo da 0 a 1.";
+            return kComponent({Line(lineNumber)});
     segment.left = reals[0];
     segment.middle = reals[1];
     segment.right = reals[2];
@@ -95,8 +138,7 @@ std::optional<std::string> ParseSegment(std::string_view line, std::int64_t line
     segment.blend = static_cast<GradientSegment::Blend>(codes[0]);
     segment.colouring = static_cast<GradientSegment::Colouring>(codes[1]);
     if (!(segment.left <= segment.middle && segment.middle <= segment.right))
-        return Line(lineNumber)
-            + " contiene posizioni fuori ordine: sinistra, centro e destra devono crescere.";
+        return kOrder({Line(lineNumber)});
     return std::nullopt;
 }
 
@@ -107,7 +149,9 @@ GradientReadResult ParseGimpGradient(std::string_view bytes)
     const std::vector<std::string> lines = SplitTextLines(bytes);
     if (lines.empty() || !lines.front().starts_with(kHeader)
         || !IsBlankLine(std::string_view(lines.front()).substr(kHeader.size())))
-        return Refusal(1, "Il file non è un gradiente di GIMP: la prima riga deve essere \"GIMP Gradient\".");
+        return Refusal(
+            1, QT_TRANSLATE_NOOP("formats",
+                                 "Il file non è un gradiente di GIMP: la prima riga deve essere \"GIMP Gradient\"."));
 
     GradientReadResult result;
     std::size_t next = 1;
@@ -126,39 +170,28 @@ GradientReadResult ParseGimpGradient(std::string_view bytes)
     const std::optional<std::int64_t> count
         = countTokens.size() == 1 ? IntegerOf(countTokens.front()) : std::nullopt;
     if (!count || *count < 1 || *count > kMaxSegments)
-        return Refusal(countLine, Line(countLine)
-                                      + " deve dare il numero dei segmenti del gradiente, un numero"
-                                        " intero da 1 a 1000000.");
+        return Refusal(countLine, kCount({Line(countLine)}));
     ++next;
 
     for (std::int64_t s = 0; s < *count; ++s, ++next) {
         const std::int64_t lineNumber = static_cast<std::int64_t>(next) + 1;
         if (next >= lines.size())
-            return Refusal(countLine, "Il file finisce prima dell'ultimo segmento: la riga "
-                                          + std::to_string(countLine) + " ne annuncia "
-                                          + std::to_string(*count) + " e ne seguono "
-                                          + std::to_string(s) + ".");
+            return Refusal(countLine, kEndsEarly({Line(countLine), std::to_string(*count), std::to_string(s)}));
         GradientSegment segment;
         if (auto reason = ParseSegment(lines[next], lineNumber, segment))
             return Refusal(lineNumber, std::move(*reason));
         const double expectedLeft = result.segments.empty() ? 0.0 : result.segments.back().right;
         if (segment.left != expectedLeft)
-            return Refusal(lineNumber,
-                           Line(lineNumber)
-                               + (result.segments.empty()
-                                      ? " dà il primo segmento, che deve cominciare da 0."
-                                      : " dà un segmento che non comincia dove finisce il precedente."));
+            return Refusal(lineNumber, (result.segments.empty() ? kFirstSegment : kGap)({Line(lineNumber)}));
         result.segments.push_back(segment);
     }
     const std::int64_t lastLine = static_cast<std::int64_t>(next);
     if (result.segments.back().right != 1.0)
-        return Refusal(lastLine, Line(lastLine) + " dà l'ultimo segmento, che deve finire a 1.");
+        return Refusal(lastLine, kLastSegment({Line(lastLine)}));
     for (; next < lines.size(); ++next) {
         if (!IsBlankLine(lines[next])) {
             const std::int64_t lineNumber = static_cast<std::int64_t>(next) + 1;
-            return Refusal(lineNumber, Line(lineNumber) + " è di troppo: i "
-                                           + std::to_string(*count)
-                                           + " segmenti annunciati sono già finiti.");
+            return Refusal(lineNumber, kExtraLine({Line(lineNumber), std::to_string(*count)}));
         }
     }
     return result;

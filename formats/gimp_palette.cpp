@@ -1,5 +1,7 @@
 #include "gimp_palette.h"
 
+#include "core_text.h"
+
 #include "eight_bit.h"
 #include "even_sampling.h"
 #include "map_generation.h"
@@ -81,18 +83,24 @@ ColourLine ParseColourLine(std::string_view line)
 
 std::string ValueText(std::int64_t value)
 {
-    return value >= kCeiling ? std::string("troppo grande") : std::to_string(value);
+    return value >= kCeiling ? std::string(QT_TRANSLATE_NOOP("formats", "troppo grande")) : std::to_string(value);
 }
 
-std::string LineText(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
+const i18n::CorePattern kValueOutside{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 255.")};
+const i18n::CorePattern kNotAColour{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 non è un colore della tavolozza: servono rosso, verde e blu, "
+                                            "tre numeri da 0 a 255, seguiti se si vuole da un nome.")};
 
 GradientsResult PaletteOf(const std::vector<MapEntry>& colours, std::string name)
 {
     const auto count = static_cast<std::int64_t>(colours.size());
     if (count == 0)
-        return GradientsResult::Refusal(0, "La tavolozza non contiene nessun colore: ne servono almeno 2.");
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "La tavolozza non contiene nessun colore: ne servono almeno 2."));
     if (count == 1)
-        return GradientsResult::Refusal(0, "La tavolozza contiene un solo colore: ne servono almeno 2.");
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "La tavolozza contiene un solo colore: ne servono almeno 2."));
     NamedGradient palette;
     palette.name = std::move(name);
     if (count < kMapEntries) {
@@ -126,7 +134,8 @@ GradientsResult ReadGimpPalette(std::string_view bytes)
     if (lines.empty() || !lines.front().starts_with(kHeader)
         || !IsBlankLine(std::string_view(lines.front()).substr(kHeader.size())))
         return GradientsResult::Refusal(
-            1, "Il file non è una tavolozza di GIMP: la prima riga deve essere \"GIMP Palette\".");
+            1, QT_TRANSLATE_NOOP("formats",
+                                 "Il file non è una tavolozza di GIMP: la prima riga deve essere \"GIMP Palette\"."));
 
     std::vector<MapEntry> colours;
     std::string name;
@@ -146,13 +155,10 @@ GradientsResult ReadGimpPalette(std::string_view bytes)
             colours.push_back(parsed.colour);
             break;
         case ColourLine::Outcome::ValueTooLarge:
-            return GradientsResult::Refusal(lineNumber, LineText(lineNumber) + " contiene il valore "
-                                                         + ValueText(parsed.value) + ": i valori ammessi vanno da 0 a 255.");
+            return GradientsResult::Refusal(lineNumber,
+                                            kValueOutside({std::to_string(lineNumber), ValueText(parsed.value)}));
         case ColourLine::Outcome::NotAColour:
-            return GradientsResult::Refusal(
-                lineNumber, LineText(lineNumber)
-                                + " non è un colore della tavolozza: servono rosso, verde e blu, tre"
-                                  " numeri da 0 a 255, seguiti se si vuole da un nome.");
+            return GradientsResult::Refusal(lineNumber, kNotAColour({std::to_string(lineNumber)}));
         }
     }
     return PaletteOf(colours, std::move(name));

@@ -1,5 +1,7 @@
 #include "gmt_palette.h"
 
+#include "core_text.h"
+
 #include "colour_models.h"
 #include "eight_bit.h"
 #include "linear_runs.h"
@@ -32,7 +34,57 @@ std::optional<double> RealOf(std::string_view token)
     return value;
 }
 
-std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
+// The line's number, for the sentences below that name it ("La riga %1").
+std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
+
+const i18n::CorePattern kColourNotANumber{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" contiene una componente che non è un numero."),
+    {2}};
+const i18n::CorePattern kColourCmykOutside{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1: il colore \"%2\" ha componenti c/m/y/k fuori dall'intervallo da 0 a 100."),
+    {2}};
+const i18n::CorePattern kColourComponents{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non ha 3 o 4 componenti."), {2}};
+const i18n::CorePattern kColourOutside{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" ha componenti fuori dall'intervallo da 0 a 255."),
+    {2}};
+const i18n::CorePattern kColourNotHex{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è nella forma #rrggbb."), {2}};
+const i18n::CorePattern kColourNotHsv{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è nella forma h-s-v."), {2}};
+const i18n::CorePattern kColourGreyOutside{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" è un grigio fuori dall'intervallo da 0 a 255."),
+    {2}};
+const i18n::CorePattern kColourUnknown{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" non è un colore conosciuto."), {2}};
+const i18n::CorePattern kColourHsvOutside{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: il colore \"%2\" ha componenti h-s-v fuori intervallo: la tinta va da 0 "
+                                 "a 360, saturazione e valore da 0 a 1."),
+    {2}};
+const i18n::CorePattern kModel{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats", "La riga %1 indica un modello di colore sconosciuto (\"%2\"): quelli ammessi sono RGB, HSV e CMYK."),
+    {2}};
+const i18n::CorePattern kNotCategory{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1 non è una voce della tabella per categorie: servono una chiave e un colore.")};
+const i18n::CorePattern kNotSlice{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 non è una fascia della tabella: servono z0, un colore, z1 e un colore.")};
+const i18n::CorePattern kNotANumber{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero."), {2}};
+const i18n::CorePattern kBackwards{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una fascia che va all'indietro: z1 è minore di z0.")};
+const i18n::CorePattern kGap{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una fascia che non comincia dove finisce la precedente.")};
 
 enum class Model { Rgb, Hsv, Cmyk };
 
@@ -60,9 +112,10 @@ Colour FromRgb(double r, double g, double b)
 
 Colour FromHsv(double h, double s, double v) { return {RgbOfHsv(h, s, v), HsvColour{h, s, v}}; }
 
-std::string Bad(std::int64_t lineNumber, std::string_view what, std::string_view why)
+// "La riga N: il colore "WHAT" ...": the sentence says why.
+std::string Bad(std::int64_t lineNumber, std::string_view what, const i18n::CorePattern& sentence)
 {
-    return Line(lineNumber) + ": il colore \"" + std::string(what) + "\" " + std::string(why);
+    return sentence({Line(lineNumber), what});
 }
 
 // The numbers of a colour's components, or none if one is not a number.
@@ -91,25 +144,23 @@ ColourOrReason ColourOfComponents(std::span<const std::string_view> parts, Model
 {
     const std::optional<std::vector<double>> values = Numbers(parts);
     if (!values)
-        return Bad(lineNumber, text, "contiene una componente che non è un numero.");
+        return Bad(lineNumber, text, kColourNotANumber);
     const std::vector<double>& v = *values;
     if (v.size() == 4) {
         if (!Within(v, 0, 100))
-            return Bad(lineNumber, text, "ha componenti c/m/y/k fuori dall'intervallo da 0 a 100.");
+            return Bad(lineNumber, text, kColourCmykOutside);
         const StopColour rgb = RgbOfCmyk(v[0] / 100, v[1] / 100, v[2] / 100, v[3] / 100);
         return FromRgb(rgb.r, rgb.g, rgb.b);
     }
     if (v.size() != 3)
-        return Bad(lineNumber, text, "non ha 3 o 4 componenti.");
+        return Bad(lineNumber, text, kColourComponents);
     if (hsvForm || model == Model::Hsv) {
         if (v[0] < 0 || v[0] > 360 || v[1] < 0 || v[1] > 1 || v[2] < 0 || v[2] > 1)
-            return Bad(lineNumber, text,
-                       "ha componenti h-s-v fuori intervallo: la tinta va da 0 a 360, saturazione e"
-                       " valore da 0 a 1.");
+            return Bad(lineNumber, text, kColourHsvOutside);
         return FromHsv(v[0], v[1], v[2]);
     }
     if (!Within(v, 0, 255))
-        return Bad(lineNumber, text, "ha componenti fuori dall'intervallo da 0 a 255.");
+        return Bad(lineNumber, text, kColourOutside);
     return FromRgb(v[0], v[1], v[2]);
 }
 
@@ -135,13 +186,13 @@ ColourOrReason ColourOfToken(std::string_view token, Model model, std::int64_t l
         token = token.substr(0, at); // transparency
     if (token.starts_with('#')) {
         if (token.size() != 7)
-            return Bad(lineNumber, text, "non è nella forma #rrggbb.");
+            return Bad(lineNumber, text, kColourNotHex);
         int rgb[3];
         for (int i = 0; i < 3; ++i) {
             const int high = HexValue(token[1 + 2 * i]);
             const int low = HexValue(token[2 + 2 * i]);
             if (high < 0 || low < 0)
-                return Bad(lineNumber, text, "non è nella forma #rrggbb.");
+                return Bad(lineNumber, text, kColourNotHex);
             rgb[i] = high * 16 + low;
         }
         return FromRgb(rgb[0], rgb[1], rgb[2]);
@@ -153,17 +204,17 @@ ColourOrReason ColourOfToken(std::string_view token, Model model, std::int64_t l
     if (token.find('-', 1) != std::string_view::npos) {
         const std::vector<std::string_view> parts = Split(token, '-');
         if (parts.size() != 3)
-            return Bad(lineNumber, text, "non è nella forma h-s-v.");
+            return Bad(lineNumber, text, kColourNotHsv);
         return ColourOfComponents(parts, model, true, text, lineNumber);
     }
     if (const std::optional<double> grey = RealOf(token)) {
         if (*grey < 0 || *grey > 255)
-            return Bad(lineNumber, text, "è un grigio fuori dall'intervallo da 0 a 255.");
+            return Bad(lineNumber, text, kColourGreyOutside);
         return FromRgb(*grey, *grey, *grey);
     }
     if (const std::optional<MapEntry> named = X11Colour(token))
         return FromRgb(named->R, named->G, named->B);
-    return Bad(lineNumber, text, "non è un colore conosciuto.");
+    return Bad(lineNumber, text, kColourUnknown);
 }
 
 // A colour from `count` fields: one token, or 3 or 4 separate components.
@@ -217,8 +268,7 @@ std::optional<std::string> ReadComment(std::string_view comment, std::int64_t li
         header.model = Model::Cmyk;
         header.blendInHsv = false;
     } else {
-        return Line(lineNumber) + " indica un modello di colore sconosciuto (\"" + std::string(value)
-            + "\"): quelli ammessi sono RGB, HSV e CMYK.";
+        return kModel({Line(lineNumber), value});
     }
     return std::nullopt;
 }
@@ -261,10 +311,7 @@ GradientsResult CategoricalTable(const std::vector<DataLine>& data, const Header
     for (const DataLine& line : data) {
         const std::size_t n = line.fields.size();
         if (n != 2 && n != 4 && n != 5)
-            return GradientsResult::Refusal(
-                line.lineNumber, Line(line.lineNumber)
-                                     + " non è una voce della tabella per categorie: servono una chiave e un"
-                                       " colore.");
+            return GradientsResult::Refusal(line.lineNumber, kNotCategory({Line(line.lineNumber)}));
         ColourOrReason colour
             = ColourOfFields(std::span(line.fields).subspan(1), header.model, line.lineNumber);
         if (auto* reason = std::get_if<std::string>(&colour))
@@ -304,17 +351,14 @@ GradientsResult SliceTable(const std::vector<DataLine>& data, const Header& head
     for (const DataLine& line : data) {
         const std::size_t n = line.fields.size();
         if (n != 4 && n != 8 && n != 10)
-            return GradientsResult::Refusal(
-                line.lineNumber, Line(line.lineNumber)
-                                     + " non è una fascia della tabella: servono z0, un colore, z1 e un colore.");
+            return GradientsResult::Refusal(line.lineNumber, kNotSlice({Line(line.lineNumber)}));
         const std::size_t half = n / 2;
         const std::span<const std::string_view> fields(line.fields);
         const std::optional<double> z0 = RealOf(fields[0]);
         const std::optional<double> z1 = RealOf(fields[half]);
         if (!z0 || !z1)
-            return GradientsResult::Refusal(
-                line.lineNumber, Line(line.lineNumber) + ": \"" + std::string(!z0 ? fields[0] : fields[half])
-                                     + "\" non è un numero.");
+            return GradientsResult::Refusal(line.lineNumber,
+                                            kNotANumber({Line(line.lineNumber), !z0 ? fields[0] : fields[half]}));
         ColourOrReason c0 = ColourOfFields(fields.subspan(1, half - 1), header.model, line.lineNumber);
         if (auto* reason = std::get_if<std::string>(&c0))
             return GradientsResult::Refusal(line.lineNumber, std::move(*reason));
@@ -322,12 +366,9 @@ GradientsResult SliceTable(const std::vector<DataLine>& data, const Header& head
         if (auto* reason = std::get_if<std::string>(&c1))
             return GradientsResult::Refusal(line.lineNumber, std::move(*reason));
         if (*z1 < *z0)
-            return GradientsResult::Refusal(line.lineNumber,
-                                            Line(line.lineNumber) + " dà una fascia che va all'indietro: z1 è minore di z0.");
+            return GradientsResult::Refusal(line.lineNumber, kBackwards({Line(line.lineNumber)}));
         if (!stops.empty() && *z0 != stops.back().x)
-            return GradientsResult::Refusal(line.lineNumber,
-                                            Line(line.lineNumber)
-                                                + " dà una fascia che non comincia dove finisce la precedente.");
+            return GradientsResult::Refusal(line.lineNumber, kGap({Line(line.lineNumber)}));
         stops.push_back({*z0, std::get<Colour>(c0).rgb});
         stops.push_back({*z1, std::get<Colour>(c1).rgb});
         hsv.push_back(std::get<Colour>(c0).hsv);
@@ -336,9 +377,9 @@ GradientsResult SliceTable(const std::vector<DataLine>& data, const Header& head
     const double lo = stops.front().x;
     const double hi = stops.back().x;
     if (!(hi > lo))
-        return GradientsResult::Refusal(data.front().lineNumber,
-                                        "Le fasce della tabella non coprono alcun intervallo: la prima z0 e"
-                                        " l'ultima z1 coincidono.");
+        return GradientsResult::Refusal(
+            data.front().lineNumber, QT_TRANSLATE_NOOP("formats", "Le fasce della tabella non coprono alcun "
+                                                                  "intervallo: la prima z0 e l'ultima z1 coincidono."));
 
     NamedGradient gradient;
     gradient.name = header.name;
@@ -412,7 +453,8 @@ GradientsResult ReadGmtPalette(std::string_view bytes)
         return std::move(*refusal);
     const std::vector<DataLine>& data = std::get<std::vector<DataLine>>(read);
     if (data.empty())
-        return GradientsResult::Refusal(0, "La tabella dei colori non contiene nessuna fascia.");
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "La tabella dei colori non contiene nessuna fascia."));
     if (header.categorical || data.front().fields.size() == 2)
         return CategoricalTable(data, header);
     return SliceTable(data, header);

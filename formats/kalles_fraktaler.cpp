@@ -1,5 +1,7 @@
 #include "kalles_fraktaler.h"
 
+#include "core_text.h"
+
 #include "eight_bit.h"
 #include "text_line_cursor.h"
 #include "text_scan.h"
@@ -20,8 +22,20 @@ constexpr std::size_t kMinKeys = 2;
 constexpr std::size_t kMaxKeys = 1024;
 constexpr int kTableEntries = 1024;
 
-std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
+std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
 
+const i18n::CorePattern kOverMost{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.")};
+const i18n::CorePattern kNotWhole{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un numero intero da 0 a 255."), {2}};
+const i18n::CorePattern kValueOutside{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 255.")};
+const i18n::CorePattern kNotTriples{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà %2 numeri, che non sono terne di rosso, verde e blu.")};
+const i18n::CorePattern kUnderLeast{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 dà meno di 2 colori: Kalles Fraktaler ne ammette da 2 a 1024.")};
 
 // A `Key: value` line: a word of letters and digits, then ':'.
 bool IsKeyLine(std::string_view line)
@@ -44,24 +58,21 @@ std::optional<std::string> ParseComponents(std::string_view list, std::int64_t l
         if (item.empty() && TrimBlanks(list).empty())
             break; // the trailing comma
         if (components.size() == 3 * kMaxKeys)
-            return Line(lineNumber) + " dà più di 1024 colori: Kalles Fraktaler ne ammette da 2 a 1024.";
+            return kOverMost({Line(lineNumber)});
         const bool number = !item.empty() && item.size() <= 3 && std::all_of(item.begin(), item.end(), IsDigit);
         int value = 0;
         for (char c : item)
             value = number ? value * 10 + (c - '0') : 0;
         if (!number)
-            return Line(lineNumber) + ": \"" + std::string(item.substr(0, 40))
-                + "\" non è un numero intero da 0 a 255.";
+            return kNotWhole({Line(lineNumber), item.substr(0, 40)});
         if (value > 255)
-            return Line(lineNumber) + " contiene il valore " + std::to_string(value)
-                + ": i valori ammessi vanno da 0 a 255.";
+            return kValueOutside({Line(lineNumber), std::to_string(value)});
         components.push_back(static_cast<std::int16_t>(value));
     }
     if (components.size() % 3 != 0)
-        return Line(lineNumber) + " dà " + std::to_string(components.size())
-            + " numeri, che non sono terne di rosso, verde e blu.";
+        return kNotTriples({Line(lineNumber), std::to_string(components.size())});
     if (components.size() < 3 * kMinKeys)
-        return Line(lineNumber) + " dà meno di 2 colori: Kalles Fraktaler ne ammette da 2 a 1024.";
+        return kUnderLeast({Line(lineNumber)});
     return std::nullopt;
 }
 
@@ -124,8 +135,10 @@ GradientsResult ReadKallesFraktaler(std::string_view bytes)
         result.gradients.push_back(NamedGradient{std::string(), Spread(components), 0});
         return result;
     }
-    return GradientsResult::Refusal(0, "Il file non contiene la riga \"Colors:\" con i colori della"
-                                       " tavolozza di Kalles Fraktaler.");
+    return GradientsResult::Refusal(
+        0,
+        QT_TRANSLATE_NOOP(
+            "formats", "Il file non contiene la riga \"Colors:\" con i colori della tavolozza di Kalles Fraktaler."));
 }
 
 std::string KallesFraktalerText(const MapTableType& map, std::span<const PositionedKey> /*keys*/,

@@ -1,5 +1,7 @@
 #include "mandelbulber.h"
 
+#include "core_text.h"
+
 #include "eight_bit.h"
 #include "text_line_cursor.h"
 #include "text_scan.h"
@@ -19,9 +21,28 @@ constexpr int kEnd = 10000;
 constexpr std::size_t kMaxStops = 65536;
 constexpr std::string_view kGradientSuffix = "_gradient";
 
-std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
+// The line's number, for the sentences below that name it ("La riga %1").
+std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
 
-
+const i18n::CorePattern kNotAPosition{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "La riga %1: \"%2\" non è una posizione del gradiente, un numero intero da 0 a 10000."),
+    {2}};
+const i18n::CorePattern kOverColours{"formats",
+                                     QT_TRANSLATE_NOOP("formats", "La riga %1 porta il gradiente oltre 65536 colori.")};
+const i18n::CorePattern kNotAColour{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1: \"%2\" non è un colore del gradiente, sei cifre esadecimali rrggbb."),
+    {2}};
+const i18n::CorePattern kPositionWithoutColour{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà una posizione del gradiente senza il suo colore.")};
+const i18n::CorePattern kAfterEnd{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 segue il ; che chiude il gradiente della riga %2.")};
+const i18n::CorePattern kGoesOn{"formats",
+                                QT_TRANSLATE_NOOP("formats", "La riga %1 continua dopo il ; che chiude il gradiente.")};
+const i18n::CorePattern kEmptyGradient{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il gradiente %2 senza nessun colore."), {2}};
 
 bool IsHexColour(std::string_view word)
 {
@@ -59,17 +80,15 @@ public:
     {
         if (!pendingPosition_) {
             if (!IsWholeNumber(word) || word.size() > 5 || std::stoi(std::string(word)) > kEnd)
-                return Line(line) + ": \"" + std::string(word.substr(0, 40))
-                    + "\" non è una posizione del gradiente, un numero intero da 0 a 10000.";
+                return kNotAPosition({Line(line), word.substr(0, 40)});
             if (stops_.size() == kMaxStops)
-                return Line(line) + " porta il gradiente oltre 65536 colori.";
+                return kOverColours({Line(line)});
             pendingPosition_ = std::stoi(std::string(word));
             pendingLine_ = line;
             return std::nullopt;
         }
         if (!IsHexColour(word))
-            return Line(line) + ": \"" + std::string(word.substr(0, 40))
-                + "\" non è un colore del gradiente, sei cifre esadecimali rrggbb.";
+            return kNotAColour({Line(line), word.substr(0, 40)});
         auto byte = [&](std::size_t i) {
             return static_cast<std::int16_t>(16 * HexValue(word[i]) + HexValue(word[i + 1]));
         };
@@ -82,7 +101,7 @@ public:
     std::optional<std::string> unfinished() const
     {
         if (pendingPosition_)
-            return Line(pendingLine_) + " dà una posizione del gradiente senza il suo colore.";
+            return kPositionWithoutColour({Line(pendingLine_)});
         return std::nullopt;
     }
 
@@ -157,14 +176,12 @@ GradientsResult ReadStopList(std::string_view bytes)
         if (IsCommentOrBlank(text))
             continue;
         if (endLine != 0)
-            return GradientsResult::Refusal(lines.lineNumber(), Line(lines.lineNumber())
-                                                                    + " segue il ; che chiude il gradiente della riga "
-                                                                    + std::to_string(endLine) + ".");
+            return GradientsResult::Refusal(lines.lineNumber(),
+                                            kAfterEnd({Line(lines.lineNumber()), std::to_string(endLine)}));
         const std::size_t semicolon = text.find(';');
         if (semicolon != std::string_view::npos) {
             if (!TrimBlanks(text.substr(semicolon + 1)).empty())
-                return GradientsResult::Refusal(lines.lineNumber(),
-                                                Line(lines.lineNumber()) + " continua dopo il ; che chiude il gradiente.");
+                return GradientsResult::Refusal(lines.lineNumber(), kGoesOn({Line(lines.lineNumber())}));
             text = text.substr(0, semicolon);
             endLine = lines.lineNumber();
         }
@@ -174,7 +191,8 @@ GradientsResult ReadStopList(std::string_view bytes)
     if (auto reason = list.unfinished())
         return GradientsResult::Refusal(lines.lineNumber(), std::move(*reason));
     if (list.empty())
-        return GradientsResult::Refusal(0, "Il file non contiene nessun colore del gradiente.");
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun colore del gradiente."));
     GradientsResult result;
     result.gradients.push_back(NamedGradient{std::string(), list.map(), 1});
     return result;
@@ -195,20 +213,19 @@ GradientsResult ReadSettings(std::string_view bytes)
             continue;
         const std::int64_t lineNumber = lines.lineNumber();
         if (result.gradients.size() == kMostGradients)
-            return GradientsResult::Refusal(lineNumber, TooManyGradients(Line(lineNumber)));
+            return GradientsResult::Refusal(lineNumber, TooManyGradientsAtLine(lineNumber));
         StopList list;
         if (auto reason = AddWords(list, text.substr(0, text.find(';')), lineNumber))
             return GradientsResult::Refusal(lineNumber, std::move(*reason));
         if (auto reason = list.unfinished())
             return GradientsResult::Refusal(lineNumber, std::move(*reason));
         if (list.empty())
-            return GradientsResult::Refusal(lineNumber, Line(lineNumber) + " dà il gradiente "
-                                                            + std::string(name) + " senza nessun colore.");
+            return GradientsResult::Refusal(lineNumber, kEmptyGradient({Line(lineNumber), name}));
         result.gradients.push_back(NamedGradient{std::string(name), list.map(), 1});
     }
     if (result.gradients.empty())
-        return GradientsResult::Refusal(0, "Il file non contiene nessun gradiente: nessun parametro"
-                                           " il cui nome finisce in _gradient.");
+        return GradientsResult::Refusal(0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun gradiente: nessun "
+                                                                        "parametro il cui nome finisce in _gradient."));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_text.h"
 #include "imported_palette.h"
 #include "palette_state.h"
 
@@ -15,12 +16,14 @@ namespace sfumatrix::formats {
 // stops at the one too many instead of filling memory with a hostile file.
 inline constexpr std::size_t kMostGradients = 100'000;
 
-// The refusal's reason for the one too many, given where it starts
-// ("La riga 12", "L'elemento al byte 1234").
-inline std::string TooManyGradients(std::string_view where)
+inline const i18n::CorePattern kTooManyGradientsAtLine{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.")};
+
+// The refusal's reason for the one too many, at the line where it starts.
+inline std::string TooManyGradientsAtLine(std::int64_t lineNumber)
 {
-    return std::string(where) + " apre un gradiente di troppo: il file contiene più di "
-        + std::to_string(kMostGradients) + " gradienti.";
+    return kTooManyGradientsAtLine({std::to_string(lineNumber), std::to_string(kMostGradients)});
 }
 
 // One gradient of a file, sampled into the 256 entries of a map.

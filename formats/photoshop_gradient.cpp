@@ -1,5 +1,7 @@
 #include "photoshop_gradient.h"
 
+#include "core_text.h"
+
 #include "action_descriptor.h"
 #include "big_endian_reader.h"
 #include "colour_models.h"
@@ -13,6 +15,41 @@
 namespace sfumatrix::formats {
 
 namespace {
+
+const i18n::CorePattern kCatalogue{
+    "formats",
+    QT_TRANSLATE_NOOP(
+        "formats", "Il gradiente usa al byte %1 un colore di catalogo (Pantone e simili), che non si può convertire.")};
+const i18n::CorePattern kModel{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il gradiente usa al byte %1 un modello di colore sconosciuto (%2).")};
+const i18n::CorePattern kKind{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il gradiente dà al byte %1 un tipo di colore sconosciuto (%2).")};
+const i18n::CorePattern kNoStops{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il gradiente \"%1\" non ha punti di colore (al byte %2)."), {1}};
+const i18n::CorePattern kMissingField{
+    "formats", QT_TRANSLATE_NOOP("formats", "L'oggetto al byte %1 non ha il campo \"%2\"."), {2}};
+const i18n::CorePattern kModelNamed{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il gradiente usa al byte %1 un modello di colore sconosciuto (\"%2\")."),
+    {2}};
+const i18n::CorePattern kNotAnObject{
+    "formats", QT_TRANSLATE_NOOP("formats", "L'elemento al byte %1 dell'elenco dei gradienti non è un oggetto.")};
+const i18n::CorePattern kNoise{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "Il gradiente di rumore \"%1\" al byte %2 è stato saltato: i suoi colori sono casuali."),
+    {1}};
+const i18n::CorePattern kStopNotObject{"formats",
+                                       QT_TRANSLATE_NOOP("formats", "Il punto di colore al byte %1 non è un oggetto.")};
+const i18n::CorePattern kDescriptorVersion{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il descrittore al byte %1 non è della versione 16, l'unica conosciuta.")};
+const i18n::CorePattern kTooMany{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "L'elemento al byte %1 apre un gradiente di troppo: il file contiene più di %2 gradienti.")};
+const i18n::CorePattern kVersion{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il gradiente è della versione %1 (al byte %2): si leggono solo la 3 e la 5.")};
 
 constexpr std::string_view kSignature = "8BGR";
 constexpr double kLastLocation = 4096;
@@ -84,10 +121,8 @@ StopColour ColourOfVersion3(std::uint16_t model, const std::uint16_t (&c)[4], st
         break;
     }
     if (model <= 6 || model == 10 || model == 11)
-        throw ByteFormatError(offset, "Il gradiente usa " + AtByte(offset)
-                                          + " un colore di catalogo (Pantone e simili), che non si può convertire.");
-    throw ByteFormatError(offset, "Il gradiente usa " + AtByte(offset) + " un modello di colore sconosciuto ("
-                                      + std::to_string(model) + ").");
+        throw ByteFormatError(offset, kCatalogue({std::to_string(offset)}));
+    throw ByteFormatError(offset, kModel({std::to_string(offset), std::to_string(model)}));
 }
 
 StopColour ColourOfKind(std::uint16_t kind, const StopColour& own, std::size_t offset)
@@ -97,8 +132,7 @@ StopColour ColourOfKind(std::uint16_t kind, const StopColour& own, std::size_t o
     case 1: return kBlack;
     case 2: return kWhite;
     default:
-        throw ByteFormatError(offset, "Il gradiente dà " + AtByte(offset) + " un tipo di colore sconosciuto ("
-                                          + std::to_string(kind) + ").");
+        throw ByteFormatError(offset, kKind({std::to_string(offset), std::to_string(kind)}));
     }
 }
 
@@ -112,8 +146,7 @@ void ReadVersion3(BigEndianReader& reader, GradientsResult& result)
         const std::size_t stopsOffset = reader.offset();
         const std::uint16_t stopCount = reader.u16();
         if (stopCount == 0)
-            throw ByteFormatError(stopsOffset, "Il gradiente \"" + gradient.name + "\" non ha punti di colore ("
-                                                   + AtByte(stopsOffset) + ").");
+            throw ByteFormatError(stopsOffset, kNoStops({gradient.name, std::to_string(stopsOffset)}));
         reader.need(20 * static_cast<std::size_t>(stopCount));
         std::vector<PhotoshopStop> stops;
         stops.reserve(stopCount);
@@ -145,8 +178,7 @@ void ReadVersion3(BigEndianReader& reader, GradientsResult& result)
 
 [[noreturn]] void Missing(const DescriptorItem& object, std::string_view what)
 {
-    throw ByteFormatError(object.offset, "L'oggetto " + AtByte(object.offset) + " non ha il campo \""
-                                             + std::string(what) + "\".");
+    throw ByteFormatError(object.offset, kMissingField({std::to_string(object.offset), what}));
 }
 
 double NumberOf(const DescriptorItem& object, std::string_view key)
@@ -178,10 +210,8 @@ StopColour ColourOfObject(const DescriptorItem& colour)
         return {grey, grey, grey};
     }
     if (kind == "BkCl")
-        throw ByteFormatError(colour.offset, "Il gradiente usa " + AtByte(colour.offset)
-                                                 + " un colore di catalogo (Pantone e simili), che non si può convertire.");
-    throw ByteFormatError(colour.offset, "Il gradiente usa " + AtByte(colour.offset)
-                                             + " un modello di colore sconosciuto (\"" + kind + "\").");
+        throw ByteFormatError(colour.offset, kCatalogue({std::to_string(colour.offset)}));
+    throw ByteFormatError(colour.offset, kModelNamed({std::to_string(colour.offset), kind}));
 }
 
 const DescriptorItem& Child(const DescriptorItem& object, std::string_view key, std::string_view type)
@@ -196,25 +226,23 @@ const DescriptorItem& Child(const DescriptorItem& object, std::string_view key, 
 void ReadGradientObject(const DescriptorItem& element, GradientsResult& result)
 {
     if (element.type != "Objc")
-        throw ByteFormatError(element.offset, "L'elemento " + AtByte(element.offset) + " dell'elenco dei gradienti non è un oggetto.");
+        throw ByteFormatError(element.offset, kNotAnObject({std::to_string(element.offset)}));
     const DescriptorItem& grad = element.text == "Grdn" && element.find("Grad") ? Child(element, "Grad", "Objc") : element;
     NamedGradient gradient;
     if (const DescriptorItem* name = grad.find("Nm  "); name && name->type == "TEXT")
         gradient.name = name->text;
     const DescriptorItem* form = grad.find("GrdF");
     if (form && form->type == "enum" && form->text == "ClNs") {
-        result.warnings.push_back("Il gradiente di rumore \"" + gradient.name + "\" " + AtByte(grad.offset)
-                                  + " è stato saltato: i suoi colori sono casuali.");
+        result.warnings.push_back(kNoise({gradient.name, std::to_string(grad.offset)}));
         return;
     }
     const DescriptorItem& colours = Child(grad, "Clrs", "VlLs");
     if (colours.children.empty())
-        throw ByteFormatError(colours.offset, "Il gradiente \"" + gradient.name + "\" non ha punti di colore ("
-                                                  + AtByte(colours.offset) + ").");
+        throw ByteFormatError(colours.offset, kNoStops({gradient.name, std::to_string(colours.offset)}));
     std::vector<PhotoshopStop> stops;
     for (const DescriptorItem& stopObject : colours.children) {
         if (stopObject.type != "Objc")
-            throw ByteFormatError(stopObject.offset, "Il punto di colore " + AtByte(stopObject.offset) + " non è un oggetto.");
+            throw ByteFormatError(stopObject.offset, kStopNotObject({std::to_string(stopObject.offset)}));
         PhotoshopStop stop;
         stop.location = NumberOf(stopObject, "Lctn");
         stop.midpoint = stopObject.find("Mdpn") ? NumberOf(stopObject, "Mdpn") : 50;
@@ -237,8 +265,7 @@ void ReadVersion5(BigEndianReader& reader, GradientsResult& result)
 {
     const std::size_t versionOffset = reader.offset();
     if (reader.u32() != 16)
-        throw ByteFormatError(versionOffset, "Il descrittore " + AtByte(versionOffset)
-                                                 + " non è della versione 16, l'unica conosciuta.");
+        throw ByteFormatError(versionOffset, kDescriptorVersion({std::to_string(versionOffset)}));
     const DescriptorHeader header = ReadDescriptorHeader(reader);
     for (std::uint32_t i = 0; i < header.itemCount; ++i) {
         const std::string key = ReadDescriptorKey(reader);
@@ -249,7 +276,7 @@ void ReadVersion5(BigEndianReader& reader, GradientsResult& result)
                 // Noise gradients count too: each leaves a warning behind.
                 if (result.gradients.size() + result.warnings.size() == kMostGradients)
                     throw ByteFormatError(reader.offset(),
-                                          TooManyGradients("L'elemento " + AtByte(reader.offset())));
+                                          kTooMany({std::to_string(reader.offset()), std::to_string(kMostGradients)}));
                 const std::string elementType(reader.bytes(4));
                 std::size_t items = 0; // each gradient has its own allowance
                 ReadGradientObject(ReadDescriptorValue(reader, elementType, 1, items), result);
@@ -308,7 +335,8 @@ GradientsResult ReadPhotoshopGradient(std::string_view bytes)
     try {
         BigEndianReader reader(bytes);
         if (reader.remaining() < kSignature.size() || reader.bytes(kSignature.size()) != kSignature)
-            return GradientsResult::Refusal(0, "Il file non è un gradiente di Photoshop: non comincia con \"8BGR\".");
+            return GradientsResult::Refusal(
+                0, QT_TRANSLATE_NOOP("formats", "Il file non è un gradiente di Photoshop: non comincia con \"8BGR\"."));
         const std::size_t versionOffset = reader.offset();
         const std::uint16_t version = reader.u16();
         if (version == 3)
@@ -316,16 +344,17 @@ GradientsResult ReadPhotoshopGradient(std::string_view bytes)
         else if (version == 5)
             ReadVersion5(reader, result);
         else
-            throw ByteFormatError(versionOffset, "Il gradiente è della versione " + std::to_string(version) + " ("
-                                                     + AtByte(versionOffset) + "): si leggono solo la 3 e la 5.");
+            throw ByteFormatError(versionOffset, kVersion({std::to_string(version), std::to_string(versionOffset)}));
     } catch (const ByteFormatError& error) {
         GradientsResult refusal = GradientsResult::Refusal(0, error.reason());
         return refusal;
     }
     if (result.gradients.empty()) {
         GradientsResult refusal = GradientsResult::Refusal(
-            0, result.warnings.empty() ? "Il file non contiene nessun gradiente."
-                                       : "Il file contiene solo gradienti di rumore, che non si possono leggere.");
+            0, result.warnings.empty()
+                   ? QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun gradiente.")
+                   : QT_TRANSLATE_NOOP("formats",
+                                       "Il file contiene solo gradienti di rumore, che non si possono leggere."));
         refusal.warnings = std::move(result.warnings);
         return refusal;
     }

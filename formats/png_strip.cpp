@@ -1,5 +1,7 @@
 #include "png_strip.h"
 
+#include "core_text.h"
+
 #include "eight_bit.h"
 #include "even_sampling.h"
 
@@ -184,7 +186,7 @@ GradientsResult ReadPngStrip(std::string_view bytes)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     if (!LooksLikePngStrip(bytes))
-        return GradientsResult::Refusal(0, "Il file non è un'immagine PNG.");
+        return GradientsResult::Refusal(0, QT_TRANSLATE_NOOP("formats", "Il file non è un'immagine PNG."));
 
     MemoryInput input{data, bytes.size(), 0};
     PngRead read;
@@ -192,8 +194,9 @@ GradientsResult ReadPngStrip(std::string_view bytes)
     std::vector<unsigned char> scratch;
     if (!DecodeMiddleRow(input, read, middle, scratch))
         return GradientsResult::Refusal(
-            0, "L'immagine PNG è danneggiata, incompleta o troppo grande"
-               " (al massimo 1048576 colonne e 16777216 righe) e non si legge.");
+            0,
+            QT_TRANSLATE_NOOP("formats", "L'immagine PNG è danneggiata, incompleta o troppo grande (al massimo 1048576 "
+                                         "colonne e 16777216 righe) e non si legge."));
 
     NamedGradient strip;
     for (int entry = 1; entry <= kMapEntries; ++entry) {

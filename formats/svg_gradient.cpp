@@ -1,5 +1,7 @@
 #include "svg_gradient.h"
 
+#include "core_text.h"
+
 #include "css_colour.h"
 #include "eight_bit.h"
 #include "stop_sampling.h"
@@ -17,6 +19,11 @@
 namespace sfumatrix::formats {
 
 namespace {
+
+const i18n::CorePattern kSkippedGradient{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "Il gradiente \"%1\" alla riga %2 non ha punti di colore: è stato saltato."),
+    {1}};
 
 constexpr std::size_t kSniffBytes = 4096;
 
@@ -261,7 +268,7 @@ GradientsResult ReadSvgGradient(std::string_view bytes)
     Ancestry ancestry;
     std::size_t linearElements = 0;
     if (auto line = CollectGradients(parsed.document, ancestry, gradients, linearElements))
-        return GradientsResult::Refusal(*line, TooManyGradients("La riga " + std::to_string(*line)));
+        return GradientsResult::Refusal(*line, TooManyGradientsAtLine(*line));
 
     std::map<std::string, std::size_t, std::less<>> byId; // the first of an id counts
     for (std::size_t i = 0; i < gradients.size(); ++i)
@@ -279,18 +286,18 @@ GradientsResult ReadSvgGradient(std::string_view bytes)
         std::string name = id && !id->empty() ? *id : "Gradiente " + std::to_string(linearCount);
         const GradientElement* source = &gradients[sources[&gradient - gradients.data()]];
         if (source->stops.empty()) {
-            result.warnings.push_back("Il gradiente \"" + name + "\" alla riga "
-                                      + std::to_string(gradient.element->line)
-                                      + " non ha punti di colore: è stato saltato.");
+            result.warnings.push_back(kSkippedGradient({name, std::to_string(gradient.element->line)}));
             continue;
         }
         result.gradients.push_back(NamedGradient{std::move(name), SampleStops(source->stops, 0.0, 1.0), 1});
     }
     if (linearCount == 0)
-        return GradientsResult::Refusal(0, "Il file non contiene nessun gradiente lineare (linearGradient).");
+        return GradientsResult::Refusal(
+            0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun gradiente lineare (linearGradient)."));
     if (result.gradients.empty()) {
         GradientsResult refusal = GradientsResult::Refusal(
-            0, "Nessun gradiente lineare del file ha punti di colore (stop), né propri né ereditati.");
+            0, QT_TRANSLATE_NOOP(
+                   "formats", "Nessun gradiente lineare del file ha punti di colore (stop), né propri né ereditati."));
         return refusal;
     }
     return result;

@@ -21,7 +21,36 @@ constexpr std::int64_t kMaxColour = 16777215;
 // quotient is I * 85 / 133 with an odd denominator, so it is never a half.
 int EntryOfPlace(std::int64_t place) { return static_cast<int>((place * 510 + 399) / 798) + 1; }
 
-std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
+// The line's number, for the sentences below that name it ("La riga %1").
+std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
+
+const i18n::CorePattern kSmoothValue{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: smooth vale \"%2\", ma può valere solo yes o no."), {2}};
+const i18n::CorePattern kIndexWithoutColour{"formats",
+                                            QT_TRANSLATE_NOOP("formats", "La riga %1 dà un index senza il suo color.")};
+const i18n::CorePattern kIndexNotWhole{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: l'index \"%2\" non è un numero intero."), {2}};
+const i18n::CorePattern kColourNotWhole{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1: il color \"%2\" non è un numero intero."), {2}};
+const i18n::CorePattern kColourOutside{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà il color %2, fuori dall'intervallo da 0 a 16777215."), {2}};
+const i18n::CorePattern kColourWithoutIndex{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 dà un color senza l'index che lo colloca.")};
+const i18n::CorePattern kNoColour{
+    "formats",
+    QT_TRANSLATE_NOOP("formats", "La riga %1 apre un gradiente che fino alla riga %2 non dà nessun colore.")};
+const i18n::CorePattern kOpenQuote{"formats",
+                                   QT_TRANSLATE_NOOP("formats", "La riga %1 apre delle virgolette che non chiude.")};
+const i18n::CorePattern kUnclosedEntry{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre la voce \"%2\", che non si chiude con }."), {2}};
+const i18n::CorePattern kEntryInEntry{
+    "formats", QT_TRANSLATE_NOOP("formats", "La riga %1 apre una voce dentro la voce \"%2\": manca una }."), {2}};
+const i18n::CorePattern kCloseUnopened{"formats",
+                                       QT_TRANSLATE_NOOP("formats", "La riga %1 chiude con } una voce mai aperta.")};
+const i18n::CorePattern kOneSkipped{"formats",
+                                    QT_TRANSLATE_NOOP("formats", "%1 voce senza gradiente è stata saltata.")};
+const i18n::CorePattern kSkipped{"formats",
+                                 QT_TRANSLATE_NOOP("formats", "%1 voci senza gradiente sono state saltate.")};
 
 bool SameWord(std::string_view a, std::string_view b)
 {
@@ -182,25 +211,23 @@ std::optional<std::string> TakeGradientKey(Entry& entry, std::string_view word, 
         else if (SameWord(value, "no"))
             entry.smooth = false;
         else
-            return Line(line) + ": smooth vale \"" + std::string(value.substr(0, 40))
-                + "\", ma può valere solo yes o no.";
+            return kSmoothValue({Line(line), value.substr(0, 40)});
     } else if (SameWord(key, "index")) {
         if (entry.pendingPlace)
-            return Line(entry.pendingLine) + " dà un index senza il suo color.";
+            return kIndexWithoutColour({Line(entry.pendingLine)});
         const std::optional<std::int64_t> place = PlaceOfIndex(value);
         if (!place)
-            return Line(line) + ": l'index \"" + std::string(value.substr(0, 40)) + "\" non è un numero intero.";
+            return kIndexNotWhole({Line(line), value.substr(0, 40)});
         entry.pendingPlace = place;
         entry.pendingLine = line;
     } else if (SameWord(key, "color")) {
         const std::optional<std::int64_t> colour = IntegerOf(value);
         if (!colour)
-            return Line(line) + ": il color \"" + std::string(value.substr(0, 40)) + "\" non è un numero intero.";
+            return kColourNotWhole({Line(line), value.substr(0, 40)});
         if (*colour < 0 || *colour > kMaxColour)
-            return Line(line) + " dà il color " + std::string(value)
-                + ", fuori dall'intervallo da 0 a 16777215.";
+            return kColourOutside({Line(line), value});
         if (!entry.pendingPlace)
-            return Line(line) + " dà un color senza l'index che lo colloca.";
+            return kColourWithoutIndex({Line(line)});
         entry.keys[static_cast<std::size_t>(EntryOfPlace(*entry.pendingPlace) - 1)]
             = MapEntry{static_cast<std::int16_t>(*colour & 0xFF), static_cast<std::int16_t>((*colour >> 8) & 0xFF),
                        static_cast<std::int16_t>(*colour >> 16)};
@@ -217,12 +244,11 @@ std::optional<ImportFailure> FinishEntry(Entry& entry, std::int64_t closeLine, G
     if (!entry.hasGradient)
         return std::nullopt;
     if (entry.pendingPlace)
-        return ImportFailure{entry.pendingLine, Line(entry.pendingLine) + " dà un index senza il suo color."};
+        return ImportFailure{entry.pendingLine, kIndexWithoutColour({Line(entry.pendingLine)})};
     if (!entry.anyKey)
-        return ImportFailure{entry.gradientLine, Line(entry.gradientLine) + " apre un gradiente che fino alla riga "
-                                                     + std::to_string(closeLine) + " non dà nessun colore."};
+        return ImportFailure{entry.gradientLine, kNoColour({Line(entry.gradientLine), std::to_string(closeLine)})};
     if (result.gradients.size() == kMostGradients)
-        return ImportFailure{entry.gradientLine, TooManyGradients(Line(entry.gradientLine))};
+        return ImportFailure{entry.gradientLine, TooManyGradientsAtLine(entry.gradientLine)};
     result.gradients.push_back(NamedGradient{entry.title ? *entry.title : entry.name, MapOf(entry), 0});
     return std::nullopt;
 }
@@ -263,24 +289,20 @@ GradientsResult ReadUltraFractal(std::string_view bytes)
         const Token token = tokens.next();
         switch (token.kind) {
         case Token::Kind::OpenQuote:
-            return GradientsResult::Refusal(token.line, Line(token.line) + " apre delle virgolette che non chiude.");
+            return GradientsResult::Refusal(token.line, kOpenQuote({Line(token.line)}));
         case Token::Kind::End:
             if (entry)
-                return GradientsResult::Refusal(
-                    entry->line, Line(entry->line) + " apre la voce \"" + entry->name
-                                     + "\", che non si chiude con }.");
+                return GradientsResult::Refusal(entry->line, kUnclosedEntry({Line(entry->line), entry->name}));
             if (result.gradients.empty())
-                return GradientsResult::Refusal(0, "Il file non contiene nessun gradiente di Ultra Fractal:"
-                                                   " nessuna voce ha una sezione gradient:.");
+                return GradientsResult::Refusal(
+                    0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun gradiente di Ultra Fractal: nessuna "
+                                                    "voce ha una sezione gradient:."));
             if (skipped > 0)
-                result.warnings.push_back(std::to_string(skipped)
-                                          + (skipped == 1 ? " voce senza gradiente è stata saltata."
-                                                          : " voci senza gradiente sono state saltate."));
+                result.warnings.push_back((skipped == 1 ? kOneSkipped : kSkipped)({std::to_string(skipped)}));
             return result;
         case Token::Kind::Open:
             if (entry)
-                return GradientsResult::Refusal(token.line, Line(token.line) + " apre una voce dentro la voce \""
-                                                                + entry->name + "\": manca una }.");
+                return GradientsResult::Refusal(token.line, kEntryInEntry({Line(token.line), entry->name}));
             entry.emplace();
             entry->name = pendingName;
             entry->line = token.line;
@@ -289,7 +311,7 @@ GradientsResult ReadUltraFractal(std::string_view bytes)
             break;
         case Token::Kind::Close:
             if (!entry)
-                return GradientsResult::Refusal(token.line, Line(token.line) + " chiude con } una voce mai aperta.");
+                return GradientsResult::Refusal(token.line, kCloseUnopened({Line(token.line)}));
             if (auto failure = FinishEntry(*entry, token.line, result))
                 return GradientsResult::Refusal(failure->lineNumber, std::move(failure->reason));
             if (!entry->hasGradient)
@@ -309,8 +331,8 @@ GradientsResult ReadUltraFractal(std::string_view bytes)
             }
             if (token.text.back() == ':' && token.text.find('=') == std::string_view::npos) {
                 if (SameWord(section, "gradient") && entry->pendingPlace)
-                    return GradientsResult::Refusal(entry->pendingLine, Line(entry->pendingLine)
-                                                                            + " dà un index senza il suo color.");
+                    return GradientsResult::Refusal(entry->pendingLine,
+                                                    kIndexWithoutColour({Line(entry->pendingLine)}));
                 section = std::string(token.text.substr(0, token.text.size() - 1));
                 if (SameWord(section, "gradient") && !entry->hasGradient) {
                     entry->hasGradient = true;

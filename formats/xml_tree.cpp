@@ -1,5 +1,7 @@
 #include "xml_tree.h"
 
+#include "core_text.h"
+
 // Debian's expat is built with DTD support; its header only declares the
 // amplification limits when told so.
 #ifndef XML_DTD
@@ -14,6 +16,11 @@
 namespace sfumatrix::formats {
 
 namespace {
+
+const i18n::CorePattern kAtLine{"formats", QT_TRANSLATE_NOOP("formats", "La riga %1: %2")};
+const i18n::CorePattern kTooDeep{"formats",
+                                 QT_TRANSLATE_NOOP("formats", "gli elementi sono annidati più di %1 livelli.")};
+const i18n::CorePattern kTooMany{"formats", QT_TRANSLATE_NOOP("formats", "il file contiene più di %1 elementi.")};
 
 // What an element costs beyond its characters, counted against the budget.
 constexpr std::size_t kElementCost = sizeof(XmlElement) + 16;
@@ -63,7 +70,7 @@ struct TreeBuilder {
     void stop(std::string reason)
     {
         const std::int64_t at = line();
-        failure = ImportFailure{at, "La riga " + std::to_string(at) + ": " + std::move(reason)};
+        failure = ImportFailure{at, kAtLine({std::to_string(at), reason})};
         XML_StopParser(parser, XML_FALSE);
     }
 
@@ -72,8 +79,9 @@ struct TreeBuilder {
         spent += bytes;
         if (spent <= budget)
             return true;
-        stop("il file contiene più elementi e testo di quanti ne possa tenere un file di questa grandezza"
-             " (entità che si moltiplicano, o elementi fatti per riempire la memoria).");
+        stop(QT_TRANSLATE_NOOP("formats", "il file contiene più elementi e testo di quanti ne possa tenere un file di "
+                                          "questa grandezza (entità che si moltiplicano, o elementi fatti per riempire "
+                                          "la memoria)."));
         return false;
     }
 };
@@ -87,7 +95,7 @@ void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attribut
         b.firstElementOffset = XML_GetCurrentByteIndex(b.parser);
     const auto depth = static_cast<int>(b.open.size()) - b.wrapperLevels; // of the new element
     if (depth > kMaxXmlDepth) {
-        b.stop("gli elementi sono annidati più di " + std::to_string(kMaxXmlDepth) + " livelli.");
+        b.stop(kTooDeep({std::to_string(kMaxXmlDepth)}));
         return;
     }
     XmlElement* parent = b.open.back().holder;
@@ -96,7 +104,7 @@ void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attribut
         return;
     }
     if (++b.elements > b.maxElements) {
-        b.stop("il file contiene più di " + std::to_string(b.maxElements) + " elementi.");
+        b.stop(kTooMany({std::to_string(b.maxElements)}));
         return;
     }
     std::size_t size = kElementCost + std::strlen(name);
@@ -131,35 +139,35 @@ std::string ErrorText(XML_Error error)
 {
     switch (error) {
     case XML_ERROR_NO_ELEMENTS:
-        return "il file non contiene nessun elemento XML.";
+        return QT_TRANSLATE_NOOP("formats", "il file non contiene nessun elemento XML.");
     case XML_ERROR_INVALID_TOKEN:
-        return "il testo non è XML ben formato (un carattere o un segno non ammesso).";
+        return QT_TRANSLATE_NOOP("formats", "il testo non è XML ben formato (un carattere o un segno non ammesso).");
     case XML_ERROR_UNCLOSED_TOKEN:
     case XML_ERROR_PARTIAL_CHAR:
-        return "il file finisce a metà di un elemento.";
+        return QT_TRANSLATE_NOOP("formats", "il file finisce a metà di un elemento.");
     case XML_ERROR_TAG_MISMATCH:
-        return "un elemento si chiude con un nome diverso da quello con cui si è aperto.";
+        return QT_TRANSLATE_NOOP("formats", "un elemento si chiude con un nome diverso da quello con cui si è aperto.");
     case XML_ERROR_DUPLICATE_ATTRIBUTE:
-        return "un elemento ripete lo stesso attributo.";
+        return QT_TRANSLATE_NOOP("formats", "un elemento ripete lo stesso attributo.");
     case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
-        return "c'è altro contenuto dopo l'elemento principale.";
+        return QT_TRANSLATE_NOOP("formats", "c'è altro contenuto dopo l'elemento principale.");
     case XML_ERROR_UNDEFINED_ENTITY:
-        return "il testo usa un'entità che non è definita.";
+        return QT_TRANSLATE_NOOP("formats", "il testo usa un'entità che non è definita.");
     case XML_ERROR_RECURSIVE_ENTITY_REF:
-        return "un'entità rimanda a se stessa.";
+        return QT_TRANSLATE_NOOP("formats", "un'entità rimanda a se stessa.");
     case XML_ERROR_AMPLIFICATION_LIMIT_BREACH:
-        return "le entità del file si espandono oltre misura.";
+        return QT_TRANSLATE_NOOP("formats", "le entità del file si espandono oltre misura.");
     case XML_ERROR_UNKNOWN_ENCODING:
     case XML_ERROR_INCORRECT_ENCODING:
-        return "il file usa una codifica dei caratteri che non si può leggere.";
+        return QT_TRANSLATE_NOOP("formats", "il file usa una codifica dei caratteri che non si può leggere.");
     case XML_ERROR_BAD_CHAR_REF:
-        return "il testo rimanda a un carattere che non esiste.";
+        return QT_TRANSLATE_NOOP("formats", "il testo rimanda a un carattere che non esiste.");
     case XML_ERROR_NO_MEMORY:
-        return "il file è troppo grande per essere letto.";
+        return QT_TRANSLATE_NOOP("formats", "il file è troppo grande per essere letto.");
     case XML_ERROR_UNCLOSED_CDATA_SECTION:
-        return "una sezione CDATA non si chiude.";
+        return QT_TRANSLATE_NOOP("formats", "una sezione CDATA non si chiude.");
     default:
-        return "il testo non è XML ben formato.";
+        return QT_TRANSLATE_NOOP("formats", "il testo non è XML ben formato.");
     }
 }
 
@@ -189,7 +197,8 @@ Pass ParsePieces(std::initializer_list<std::string_view> pieces, std::size_t fil
     Pass pass;
     ParserHandle handle(XML_ParserCreate(nullptr));
     if (!handle) {
-        pass.result.failure = ImportFailure{0, "Non c'è memoria per leggere il file XML."};
+        pass.result.failure
+            = ImportFailure{0, QT_TRANSLATE_NOOP("formats", "Non c'è memoria per leggere il file XML.")};
         return pass;
     }
     XML_Parser parser = handle.get();
@@ -220,7 +229,7 @@ Pass ParsePieces(std::initializer_list<std::string_view> pieces, std::size_t fil
     if (!ok) {
         pass.error = XML_GetErrorCode(parser);
         const auto line = static_cast<std::int64_t>(XML_GetCurrentLineNumber(parser));
-        pass.result.failure = ImportFailure{line, "La riga " + std::to_string(line) + ": " + ErrorText(pass.error)};
+        pass.result.failure = ImportFailure{line, kAtLine({std::to_string(line), ErrorText(pass.error)})};
         return pass;
     }
     pass.result.document = std::move(builder.document);

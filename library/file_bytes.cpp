@@ -1,5 +1,6 @@
 #include "file_bytes.h"
 
+#include "core_text.h"
 #include "files.h"
 
 #include <algorithm>
@@ -13,10 +14,9 @@ namespace sfumatrix::library {
 
 namespace {
 
-FileBytes Failure(int error)
-{
-    return FileBytes{{}, false, "Il file non si può leggere: " + files::ReasonForError(error)};
-}
+const i18n::CorePattern kUnreadable{"library", QT_TRANSLATE_NOOP("library", "Il file non si può leggere: %1")};
+
+FileBytes Failure(int error) { return FileBytes{{}, false, kUnreadable({files::ReasonForError(error)})}; }
 
 } // namespace
 

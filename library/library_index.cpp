@@ -1,5 +1,6 @@
 #include "library_index.h"
 
+#include "core_text.h"
 #include "file_bytes.h"
 #include "files.h"
 #include "format_registry.h"
@@ -17,6 +18,9 @@ namespace sfumatrix::library {
 namespace {
 
 namespace fs = std::filesystem;
+
+const i18n::CorePattern kFolderUnreadable{"library",
+                                          QT_TRANSLATE_NOOP("library", "La cartella non si può leggere: %1")};
 
 // Enough of the head for every sniffer: a file that no extension claims is
 // read whole only when its content is recognised.
@@ -108,7 +112,7 @@ struct Walk {
     {
         struct stat status {};
         if (::stat(path.c_str(), &status) != 0) {
-            hand({Unreadable(path, "La cartella non si può leggere: " + files::ReasonForError(errno))});
+            hand({Unreadable(path, kFolderUnreadable({files::ReasonForError(errno)}))});
             return;
         }
         if (!visited.insert({status.st_dev, status.st_ino}).second)
@@ -119,7 +123,7 @@ struct Walk {
             if (!Hidden(it->path()))
                 children.push_back(it->path());
         if (error) {
-            hand({Unreadable(path, "La cartella non si può leggere: " + files::ReasonForError(error.value()))});
+            hand({Unreadable(path, kFolderUnreadable({files::ReasonForError(error.value())}))});
             return;
         }
         std::sort(children.begin(), children.end(),
@@ -157,7 +161,7 @@ void IndexFolder(const std::string& folder, bool withKeys,
     else if (fs::exists(status))
         walk.hand(IndexFile(folder, withKeys));
     else
-        walk.hand({Unreadable(folder, "La cartella non esiste.")});
+        walk.hand({Unreadable(folder, QT_TRANSLATE_NOOP("library", "La cartella non esiste."))});
 }
 
 std::vector<LibraryEntry> IndexFile(const std::string& path, bool withKeys)

@@ -1,22 +1,39 @@
 #include "key_list_reader.h"
 
+#include "core_text.h"
+
 namespace sfumatrix {
+
+namespace {
+
+const i18n::CorePattern kKeyValue{
+    "palette", QT_TRANSLATE_NOOP(
+                   "palette", "La riga %1 contiene il valore %2: i componenti di un colore chiave vanno da 0 a 255.")};
+const i18n::CorePattern kTooManyKeys{
+    "palette",
+    QT_TRANSLATE_NOOP("palette",
+                      "La riga %1 contiene il colore chiave numero %2: i colori chiave possono essere al massimo %3.")};
+const i18n::CorePattern kOneKey{
+    "palette",
+    QT_TRANSLATE_NOOP("palette", "Il file contiene %1 colore chiave: per generare il file *.map ne servono almeno 2.")};
+const i18n::CorePattern kFewKeys{
+    "palette",
+    QT_TRANSLATE_NOOP("palette", "Il file contiene %1 colori chiave: per generare il file *.map ne servono almeno 2.")};
+const i18n::CorePattern kTooLargeValue{"palette", QT_TRANSLATE_NOOP("palette", "troppo grande")};
+
+} // namespace
 
 std::string KeyListFailure::reason() const
 {
     switch (kind) {
     case Kind::ComponentTooLarge:
-        return "La riga " + std::to_string(lineNumber) + " contiene il valore "
-            + (value >= kNumberCeiling ? std::string("troppo grande") : std::to_string(value))
-            + ": i componenti di un colore chiave vanno da 0 a 255.";
+        return kKeyValue(
+            {std::to_string(lineNumber), value >= kNumberCeiling ? kTooLargeValue({}) : std::to_string(value)});
     case Kind::TooManyKeys:
-        return "La riga " + std::to_string(lineNumber) + " contiene il colore chiave numero "
-            + std::to_string(kMaxKeyColors + 1) + ": i colori chiave possono essere al massimo "
-            + std::to_string(kMaxKeyColors) + ".";
+        return kTooManyKeys(
+            {std::to_string(lineNumber), std::to_string(kMaxKeyColors + 1), std::to_string(kMaxKeyColors)});
     case Kind::TooFewKeys:
-        return "Il file contiene " + std::to_string(value)
-            + (value == 1 ? " colore chiave" : " colori chiave")
-            + ": per generare il file *.map ne servono almeno 2.";
+        return (value == 1 ? kOneKey : kFewKeys)({std::to_string(value)});
     case Kind::NotText:
         return NotTextReason(lineNumber);
     }

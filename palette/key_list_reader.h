@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_text.h"
 #include "map_line_splitter.h"
 #include "palette_state.h"
 
@@ -18,7 +19,7 @@ inline constexpr std::int64_t kMaxKeyComponent = 255;
 
 // The warning for a key list line with fewer than three numbers.
 inline constexpr std::string_view kSkippedKeyLineWarning
-    = "la riga contiene meno di tre numeri e non è un colore chiave: viene saltata.";
+    = QT_TRANSLATE_NOOP("palette", "la riga contiene meno di tre numeri e non è un colore chiave: viene saltata.");
 
 // Why a key list cannot be used.
 struct KeyListFailure {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_text.h"
 #include "palette_state.h"
 
 #include <string>
@@ -11,10 +12,11 @@ namespace sfumatrix {
 // The texts that List1 shows: the key list (always first) and the map
 // listing that a generation or a load appends below it.
 
-inline constexpr std::string_view kKeyListTitle = " Elenco RGB dei colori selezionati";
+inline constexpr std::string_view kKeyListTitle = QT_TRANSLATE_NOOP("palette", " Elenco RGB dei colori selezionati");
 inline constexpr std::string_view kGeneratedMapTitle
-    = " Sequenza in formato *.map dei colori selezionati";
-inline constexpr std::string_view kLoadedMapTitle = " Sequenza in formato *.map dei colori del file";
+    = QT_TRANSLATE_NOOP("palette", " Sequenza in formato *.map dei colori selezionati");
+inline constexpr std::string_view kLoadedMapTitle
+    = QT_TRANSLATE_NOOP("palette", " Sequenza in formato *.map dei colori del file");
 
 // Hexadecimal code of a key colour: blue, green, red; 0 is written "00",
 // any other component as its upper-case hex digits without leading zeros.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core_text.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -81,9 +83,10 @@ MapLineResult ParseMapLine(std::string_view line);
 
 // The warning shown for a line with fewer than three numbers.
 inline constexpr std::string_view kFewerThanThreeWarning
-    = "Problema di caricamento del file *.map : il programma cercherà comunque di caricare il "
-      "file *.map, che probabilmente contiene righe vuote.";
+    = QT_TRANSLATE_NOOP("palette", "Problema di caricamento del file *.map : il programma cercherà comunque di "
+                                   "caricare il file *.map, che probabilmente contiene righe vuote.");
 // The message shown for a line whose numbers do not read.
-inline constexpr std::string_view kUnreadableLineMessage = "Errore di caricamento del file *.map";
+inline constexpr std::string_view kUnreadableLineMessage
+    = QT_TRANSLATE_NOOP("palette", "Errore di caricamento del file *.map");
 
 } // namespace sfumatrix

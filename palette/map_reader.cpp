@@ -1,14 +1,23 @@
 #include "map_reader.h"
 
+#include "core_text.h"
+
 namespace sfumatrix {
+
+namespace {
+
+const i18n::CorePattern kMapValue{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene il valore %2: i valori ammessi vanno da 0 a 32767.")};
+const i18n::CorePattern kTooLargeValue{"palette", QT_TRANSLATE_NOOP("palette", "troppo grande")};
+
+} // namespace
 
 std::string MapReadFailure::reason() const
 {
     switch (kind) {
     case Kind::ValueTooLarge:
-        return "La riga " + std::to_string(lineNumber) + " contiene il valore "
-            + (value >= kNumberCeiling ? std::string("troppo grande") : std::to_string(value))
-            + ": i valori ammessi vanno da 0 a 32767.";
+        return kMapValue(
+            {std::to_string(lineNumber), value >= kNumberCeiling ? kTooLargeValue({}) : std::to_string(value)});
     case Kind::NotText:
         return NotTextReason(lineNumber);
     }

@@ -1,5 +1,7 @@
 #include "positioned_key_list.h"
 
+#include "core_text.h"
+
 #include "map_line_splitter.h"
 #include "map_reader.h"
 #include "text_lines.h"
@@ -36,7 +38,36 @@ PositionedKeyListResult Refuse(std::int64_t lineNumber, std::string reason)
     return result;
 }
 
-std::string Line(std::int64_t lineNumber) { return "La riga " + std::to_string(lineNumber); }
+// The line's number, for the sentences below that name it ("La riga %1").
+std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
+
+const i18n::CorePattern kTooLarge{
+    "palette", QT_TRANSLATE_NOOP("palette", "Il file è troppo grande per essere un elenco di colori chiave.")};
+const i18n::CorePattern kNotText{"palette",
+                                 QT_TRANSLATE_NOOP("palette", "La riga %1 contiene byte che non sono testo.")};
+const i18n::CorePattern kNoEntry{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 non indica la voce del colore chiave (R G B VOCE).")};
+const i18n::CorePattern kComponentAbove{"palette",
+                                        QT_TRANSLATE_NOOP("palette", "La riga %1 contiene un componente oltre %2.")};
+const i18n::CorePattern kEntryOutside{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 indica una voce fuori dall'intervallo da 1 a 256.")};
+const i18n::CorePattern kKey257{
+    "palette",
+    QT_TRANSLATE_NOOP(
+        "palette", "La riga %1 contiene il colore chiave numero 257: i colori chiave possono essere al massimo 256.")};
+const i18n::CorePattern kFirstAtOne{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene il primo colore chiave, che va alla voce 1.")};
+const i18n::CorePattern kEntryNotAfter{
+    "palette", QT_TRANSLATE_NOOP(
+                   "palette", "La riga %1 indica la voce %2, che non segue la voce %3 del colore chiave precedente.")};
+const i18n::CorePattern kOneKey{
+    "palette",
+    QT_TRANSLATE_NOOP("palette", "Il file contiene %1 colore chiave: per generare il file *.map ne servono almeno 2.")};
+const i18n::CorePattern kFewKeys{
+    "palette",
+    QT_TRANSLATE_NOOP("palette", "Il file contiene %1 colori chiave: per generare il file *.map ne servono almeno 2.")};
+const i18n::CorePattern kLastAt256{
+    "palette", QT_TRANSLATE_NOOP("palette", "La riga %1 contiene l'ultimo colore chiave, che va alla voce 256.")};
 
 } // namespace
 
@@ -44,7 +75,7 @@ PositionedKeyListResult ReadPositionedKeyList(std::string_view text,
                                               const std::function<void(std::int64_t)>& onSkipped)
 {
     if (text.size() > kMaxPositionedKeyListBytes)
-        return Refuse(0, "Il file è troppo grande per essere un elenco di colori chiave.");
+        return Refuse(0, kTooLarge({}));
     PositionedKeyListResult result;
     std::vector<std::int64_t> lineOf;
     std::int64_t lineNumber = 0;
@@ -52,7 +83,7 @@ PositionedKeyListResult ReadPositionedKeyList(std::string_view text,
         ++lineNumber;
         for (char c : line)
             if (MapLineSplitter::IsNotText(c))
-                return Refuse(lineNumber, Line(lineNumber) + " contiene byte che non sono testo.");
+                return Refuse(lineNumber, kNotText({Line(lineNumber)}));
         const std::vector<std::int64_t> numbers = LeadingNumbers(line);
         if (numbers.size() < 3) {
             if (onSkipped)
@@ -60,35 +91,29 @@ PositionedKeyListResult ReadPositionedKeyList(std::string_view text,
             continue;
         }
         if (numbers.size() < 4)
-            return Refuse(lineNumber, Line(lineNumber) + " non indica la voce del colore chiave (R G B VOCE).");
+            return Refuse(lineNumber, kNoEntry({Line(lineNumber)}));
         for (int c = 0; c < 3; ++c)
             if (numbers[static_cast<std::size_t>(c)] > kMaxLoadedComponent)
-                return Refuse(lineNumber, Line(lineNumber) + " contiene un componente oltre "
-                                              + std::to_string(kMaxLoadedComponent) + ".");
+                return Refuse(lineNumber, kComponentAbove({Line(lineNumber), std::to_string(kMaxLoadedComponent)}));
         if (numbers[3] < 1 || numbers[3] > kMapEntries)
-            return Refuse(lineNumber, Line(lineNumber) + " indica una voce fuori dall'intervallo da 1 a 256.");
+            return Refuse(lineNumber, kEntryOutside({Line(lineNumber)}));
         if (result.keys.size() == static_cast<std::size_t>(kMaxKeyColors))
-            return Refuse(lineNumber, Line(lineNumber) + " contiene il colore chiave numero 257: i colori chiave "
-                                                          "possono essere al massimo 256.");
+            return Refuse(lineNumber, kKey257({Line(lineNumber)}));
         const int entry = static_cast<int>(numbers[3]);
         if (result.keys.empty() && entry != 1)
-            return Refuse(lineNumber, Line(lineNumber) + " contiene il primo colore chiave, che va alla voce 1.");
+            return Refuse(lineNumber, kFirstAtOne({Line(lineNumber)}));
         if (!result.keys.empty() && entry <= result.keys.back().position)
-            return Refuse(lineNumber, Line(lineNumber) + " indica la voce " + std::to_string(entry)
-                                          + ", che non segue la voce "
-                                          + std::to_string(result.keys.back().position)
-                                          + " del colore chiave precedente.");
+            return Refuse(lineNumber, kEntryNotAfter({Line(lineNumber), std::to_string(entry),
+                                                      std::to_string(result.keys.back().position)}));
         result.keys.push_back(PositionedKey{static_cast<std::int16_t>(numbers[0]),
                                             static_cast<std::int16_t>(numbers[1]),
                                             static_cast<std::int16_t>(numbers[2]), entry});
         lineOf.push_back(lineNumber);
     }
     if (result.keys.size() < 2)
-        return Refuse(0, "Il file contiene " + std::to_string(result.keys.size())
-                             + (result.keys.size() == 1 ? " colore chiave" : " colori chiave")
-                             + ": per generare il file *.map ne servono almeno 2.");
+        return Refuse(0, (result.keys.size() == 1 ? kOneKey : kFewKeys)({std::to_string(result.keys.size())}));
     if (result.keys.back().position != kMapEntries)
-        return Refuse(lineOf.back(), Line(lineOf.back()) + " contiene l'ultimo colore chiave, che va alla voce 256.");
+        return Refuse(lineOf.back(), kLastAt256({Line(lineOf.back())}));
     return result;
 }
 

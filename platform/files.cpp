@@ -1,5 +1,7 @@
 #include "files.h"
 
+#include "core_text.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -301,26 +303,47 @@ int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFi
     return 0;
 }
 
+namespace {
+
+const i18n::CorePattern kSystemError{"files", QT_TRANSLATE_NOOP("files", "Errore di sistema: %1."), {1}};
+
+} // namespace
+
 std::string ReasonForError(int error)
 {
     switch (error) {
-    case ENOENT: return "Il file o la cartella non esiste.";
+    case ENOENT:
+        return QT_TRANSLATE_NOOP("files", "Il file o la cartella non esiste.");
     case EACCES:
-    case EPERM: return "Permesso negato.";
-    case EISDIR: return "Il percorso indica una cartella, non un file.";
-    case ENOTDIR: return "Una parte del percorso non è una cartella.";
-    case ENOSPC: return "Spazio su disco esaurito.";
-    case EDQUOT: return "Quota disco superata.";
-    case EFBIG: return "Il file supera la dimensione massima consentita.";
-    case EROFS: return "Il file system è di sola lettura.";
-    case ENAMETOOLONG: return "Il nome del file è troppo lungo.";
-    case ELOOP: return "Troppi collegamenti simbolici nel percorso.";
-    case EIO: return "Errore di lettura o scrittura sul dispositivo.";
+    case EPERM:
+        return QT_TRANSLATE_NOOP("files", "Permesso negato.");
+    case EISDIR:
+        return QT_TRANSLATE_NOOP("files", "Il percorso indica una cartella, non un file.");
+    case ENOTDIR:
+        return QT_TRANSLATE_NOOP("files", "Una parte del percorso non è una cartella.");
+    case ENOSPC:
+        return QT_TRANSLATE_NOOP("files", "Spazio su disco esaurito.");
+    case EDQUOT:
+        return QT_TRANSLATE_NOOP("files", "Quota disco superata.");
+    case EFBIG:
+        return QT_TRANSLATE_NOOP("files", "Il file supera la dimensione massima consentita.");
+    case EROFS:
+        return QT_TRANSLATE_NOOP("files", "Il file system è di sola lettura.");
+    case ENAMETOOLONG:
+        return QT_TRANSLATE_NOOP("files", "Il nome del file è troppo lungo.");
+    case ELOOP:
+        return QT_TRANSLATE_NOOP("files", "Troppi collegamenti simbolici nel percorso.");
+    case EIO:
+        return QT_TRANSLATE_NOOP("files", "Errore di lettura o scrittura sul dispositivo.");
     case EMFILE:
-    case ENFILE: return "Troppi file aperti.";
-    case EBUSY: return "La risorsa è occupata.";
-    case EPIPE: return "Il lettore ha chiuso il canale.";
-    default: return "Errore di sistema: " + std::string(std::strerror(error)) + ".";
+    case ENFILE:
+        return QT_TRANSLATE_NOOP("files", "Troppi file aperti.");
+    case EBUSY:
+        return QT_TRANSLATE_NOOP("files", "La risorsa è occupata.");
+    case EPIPE:
+        return QT_TRANSLATE_NOOP("files", "Il lettore ha chiuso il canale.");
+    default:
+        return kSystemError({std::strerror(error)});
     }
 }
 

@@ -20,8 +20,9 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 
 source scripts/packages.sh
-# Qt's lrelease: every configuration compiles the translations (translations/).
-ensure_packages clang libclang-rt-14-dev cmake make libpng-dev libexpat1-dev libjpeg62-turbo-dev \
+# Qt's lrelease and Qt Core: every configuration compiles the translations
+# (translations/) and the batch tool.
+ensure_packages clang libclang-rt-14-dev cmake make libpng-dev libexpat1-dev libjpeg62-turbo-dev libgif-dev \
     qt6-base-dev qt6-l10n-tools qt6-tools-dev
 
 targets=(fuzz_map_line fuzz_map_load fuzz_generation fuzz_render_options

@@ -1,5 +1,5 @@
 // The user's documents name every format of the table: a row added without
-// its line in help.txt and README.md fails here.
+// its line in help.txt, help-en.txt and README.md fails here.
 
 #include "tool_runner.h"
 
@@ -25,14 +25,19 @@ std::string Section(const std::string& text, const std::string& heading, const s
     return text.substr(start, text.find(next, start + heading.size() + 1) - start);
 }
 
-TEST(FormatsDocumented, HelpFileNamesEveryFormatWhereImportIsExplained)
+TEST(FormatsDocumented, HelpFilesNameEveryFormatWhereImportIsExplained)
 {
-    const std::string section
-        = Section(ReadFile(kSources / "help.txt"), "Importare ed esportare", "\n\n\n");
-    for (const formats::FileFormat* format : formats::FileFormats())
-        for (std::string_view extension : format->extensions)
-            EXPECT_NE(section.find("*." + std::string(extension)), std::string::npos)
-                << "help.txt does not name *." << extension << " (" << format->description << ")";
+    const struct {
+        const char* file;
+        const char* heading;
+    } guides[] = {{"help.txt", "Importare ed esportare"}, {"help-en.txt", "Import and export"}};
+    for (const auto& guide : guides) {
+        const std::string section = Section(ReadFile(kSources / guide.file), guide.heading, "\n\n\n");
+        for (const formats::FileFormat* format : formats::FileFormats())
+            for (std::string_view extension : format->extensions)
+                EXPECT_NE(section.find("*." + std::string(extension)), std::string::npos)
+                    << guide.file << " does not name *." << extension << " (" << format->description << ")";
+    }
 }
 
 TEST(FormatsDocumented, ReadmeNamesEveryFormatInItsList)

@@ -24,8 +24,21 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> ToolRun::errLines() const { return SplitLines(err); }
 
+namespace {
+
+bool NamesLanguage(std::string_view variable)
+{
+    for (std::string_view name : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="})
+        if (variable.starts_with(name))
+            return true;
+    return false;
+}
+
+} // namespace
+
 ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input,
-                const fs::path& workingDir, std::optional<std::size_t> fileSizeLimit)
+                const fs::path& workingDir, std::optional<std::size_t> fileSizeLimit,
+                const std::vector<std::string>& locale)
 {
     // The child's three streams are files, so no pipe can fill up and stall it.
     const ScratchFolder streams;
@@ -48,6 +61,16 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    std::vector<std::string> environmentText;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (!NamesLanguage(*variable))
+            environmentText.emplace_back(*variable);
+    environmentText.insert(environmentText.end(), locale.begin(), locale.end());
+    std::vector<char*> environment;
+    for (std::string& v : environmentText)
+        environment.push_back(v.data());
+    environment.push_back(nullptr);
+
     // The child inherits the limit and the ignored SIGXFSZ; this process
     // takes its own back at once.
     rlimit savedLimit{};
@@ -62,7 +85,7 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
         sigaction(SIGXFSZ, &ignore, &savedAction);
     }
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, SFUMATRIX_MAP_PATH, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, SFUMATRIX_MAP_PATH, &actions, nullptr, argv.data(), environment.data());
     if (fileSizeLimit) {
         setrlimit(RLIMIT_FSIZE, &savedLimit);
         sigaction(SIGXFSZ, &savedAction, nullptr);

@@ -20,10 +20,13 @@ struct ToolRun {
 // Runs the built sfumatrix-map as a child process with the given arguments,
 // standard input taken from `input` (empty when absent), in `workingDir`.
 // With `fileSizeLimit`, a write that would make any file larger fails (as on
-// a full disk) instead of stopping the tool.
+// a full disk) instead of stopping the tool. The variables that name a
+// language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) are not passed on, so the
+// tool speaks Italian whatever the machine's locale, unless `locale` sets
+// them ("LANG=en_GB.UTF-8").
 ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input = {},
-                const std::filesystem::path& workingDir = {},
-                std::optional<std::size_t> fileSizeLimit = {});
+                const std::filesystem::path& workingDir = {}, std::optional<std::size_t> fileSizeLimit = {},
+                const std::vector<std::string>& locale = {});
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class ScratchFolder {

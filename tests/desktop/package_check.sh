@@ -43,6 +43,7 @@ $icons/256x256/apps/sfumatrix.png
 $icons/32x32/apps/sfumatrix.png
 $icons/48x48/apps/sfumatrix.png
 $icons/scalable/apps/sfumatrix.svg
+usr/share/man/en/man1/sfumatrix-map.1.gz
 usr/share/man/man1/sfumatrix-map.1.gz
 usr/share/mime/packages/sfumatrix.xml"
 [ -f "$(dirname "$0")/../../help-en.txt" ] && expected+=$'\nusr/lib/sfumatrix/help-en.txt'
@@ -65,6 +66,12 @@ grep -qxF "Exec=sfumatrix %f" "$contents/usr/share/applications/sfumatrix.deskto
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$contents/usr/share/man/man1/sfumatrix-map.1.gz" 2>&1 >"$artifacts/man.txt")
 [ -z "$man_warnings" ] || desktop_fail "the man page renders with warnings:$(echo; echo "$man_warnings")"
 grep -q "STATO DI USCITA" "$artifacts/man.txt" || desktop_fail "the man page has no exit status"
+# The English page, where man finds it for an English user.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$contents/usr/share/man/en/man1/sfumatrix-map.1.gz" 2>&1 >"$artifacts/man-en.txt")
+[ -z "$man_warnings" ] || desktop_fail "the English man page renders with warnings:$(echo; echo "$man_warnings")"
+grep -q "EXIT STATUS" "$artifacts/man-en.txt" || desktop_fail "the English man page has no exit status"
+[ -f "$contents/$translations/sfumatrix-map_en.qm" ] && [ -f "$contents/$translations/sfumatrix-core_en.qm" ] \
+    || desktop_fail "the package lacks the batch tool's English"
 depends=$(dpkg-deb -f "$package" Depends)
 for needed in libc6 libqt6widgets6 libqt6printsupport6 libpng16-16 qt6-translations-l10n; do
     grep -q "\b$needed\b" <<<"$depends" || desktop_fail "the package does not depend on $needed: $depends"
