@@ -27,10 +27,17 @@ struct Escape {
     friend bool operator==(const Escape&, const Escape&) = default;
 };
 
+// Where an orbit escapes: after update `count` (0: not within the limit),
+// with |z|^2 = `norm` right after it.
+struct EscapeStep {
+    std::uint32_t count = 0;
+    double norm = 0.0;
+};
+
 // The plain loop: z <- z^2 + c from z0 until |z|^2 > 4 right after an update,
 // at most `limit` updates. Every faster path performs these very operations
 // in this order, so their numbers agree to the bit.
-inline Escape EscapeFrom(Complex z0, Complex c, std::uint32_t limit)
+inline EscapeStep EscapeStepFrom(Complex z0, Complex c, std::uint32_t limit)
 {
     double zr = z0.re, zi = z0.im;
     double zr2 = zr * zr, zi2 = zi * zi;
@@ -41,9 +48,17 @@ inline Escape EscapeFrom(Complex z0, Complex c, std::uint32_t limit)
         zi2 = zi * zi;
         const double norm = zr2 + zi2;
         if (norm > kEscapeNorm)
-            return {n, SmoothFraction(norm)};
+            return {n, norm};
     }
     return {};
+}
+
+inline Escape EscapeFrom(Complex z0, Complex c, std::uint32_t limit)
+{
+    const EscapeStep step = EscapeStepFrom(z0, c, limit);
+    if (step.count == 0)
+        return {};
+    return {step.count, SmoothFraction(step.norm)};
 }
 
 // The escape of the point a pixel stands for, in the given fractal.

@@ -119,8 +119,14 @@ private:
 // at every lane after every update. Blocks grow with the updates the lanes
 // have survived (an orbit that lasted long tends to last longer), so the idle
 // share stays near a sixteenth.
-constexpr std::uint32_t kShortestBlock = 8;
+constexpr std::uint32_t kShortestBlock = 16;
 constexpr std::uint32_t kLongestBlock = 128;
+// Lanes younger than this many updates escape often: their blocks note where
+// each lane escapes as they go. Blocks of older lanes only note whether, and
+// the rare lane that escaped replays its block alone (a replay runs one
+// dependent chain of updates, much slower per update than the lanes'
+// registers, so it only pays where escapes are rare).
+constexpr std::uint32_t kYoungLane = 16;
 // First update after which a lane's orbit is remembered for the repeat test;
 // the distance then doubles (Brent).
 constexpr std::uint32_t kFirstSnapshot = 16;
@@ -170,6 +176,7 @@ template <int Width, int Groups>
 
     // The lanes between blocks; within a block they live in registers.
     alignas(128) double cr[Lanes] = {}, ci[Lanes] = {}, zr[Lanes] = {}, zi[Lanes] = {};
+    alignas(128) double endR[Lanes] = {}, endI[Lanes] = {}; // where a block left the lanes
     alignas(128) double escapedAt[Lanes] = {}, escapeNorm[Lanes] = {};
     alignas(128) long escaped[Lanes] = {};
     double savedR[Lanes], savedI[Lanes];
@@ -220,6 +227,10 @@ template <int Width, int Groups>
             if (busy[lane])
                 run = std::min({run, std::max(kShortestBlock, done[lane] / 8), limit - done[lane]});
 
+        bool young = false;
+        for (int lane = 0; lane < Lanes; ++lane)
+            young |= busy[lane] && done[lane] < kYoungLane;
+
         {
             Real vcr[Groups], vci[Groups], vzr[Groups], vzi[Groups], zr2[Groups], zi2[Groups];
             Real at[Groups], atNorm[Groups];
@@ -235,24 +246,36 @@ template <int Width, int Groups>
                 at[g] = atNorm[g] = Real{};
                 out[g] = Mask{};
             }
-            Real step{};
-            for (std::uint32_t k = 0; k < run; ++k) {
-                step += 1.0;
-                for (int g = 0; g < Groups; ++g) {
-                    vzi[g] = (vzr[g] + vzr[g]) * vzi[g] + vci[g];
-                    vzr[g] = (zr2[g] - zi2[g]) + vcr[g];
-                    zr2[g] = vzr[g] * vzr[g];
-                    zi2[g] = vzi[g] * vzi[g];
-                    const Real norm = zr2[g] + zi2[g];
-                    const Mask now = (norm > four) & ~out[g];
-                    at[g] = Real((Mask(step) & now) | (Mask(at[g]) & ~now));
-                    atNorm[g] = Real((Mask(norm) & now) | (Mask(atNorm[g]) & ~now));
-                    out[g] |= now;
+            if (young) {
+                Real step{};
+                for (std::uint32_t k = 0; k < run; ++k) {
+                    step += 1.0;
+                    for (int g = 0; g < Groups; ++g) {
+                        vzi[g] = (vzr[g] + vzr[g]) * vzi[g] + vci[g];
+                        vzr[g] = (zr2[g] - zi2[g]) + vcr[g];
+                        zr2[g] = vzr[g] * vzr[g];
+                        zi2[g] = vzi[g] * vzi[g];
+                        const Real norm = zr2[g] + zi2[g];
+                        const Mask now = (norm > four) & ~out[g];
+                        at[g] = Real((Mask(step) & now) | (Mask(at[g]) & ~now));
+                        atNorm[g] = Real((Mask(norm) & now) | (Mask(atNorm[g]) & ~now));
+                        out[g] |= now;
+                    }
+                }
+            } else {
+                for (std::uint32_t k = 0; k < run; ++k) {
+                    for (int g = 0; g < Groups; ++g) {
+                        vzi[g] = (vzr[g] + vzr[g]) * vzi[g] + vci[g];
+                        vzr[g] = (zr2[g] - zi2[g]) + vcr[g];
+                        zr2[g] = vzr[g] * vzr[g];
+                        zi2[g] = vzi[g] * vzi[g];
+                        out[g] |= (zr2[g] + zi2[g]) > four;
+                    }
                 }
             }
             for (int g = 0; g < Groups; ++g) {
-                std::memcpy(zr + g * Width, &vzr[g], sizeof(Real));
-                std::memcpy(zi + g * Width, &vzi[g], sizeof(Real));
+                std::memcpy(endR + g * Width, &vzr[g], sizeof(Real));
+                std::memcpy(endI + g * Width, &vzi[g], sizeof(Real));
                 std::memcpy(escapedAt + g * Width, &at[g], sizeof(Real));
                 std::memcpy(escapeNorm + g * Width, &atNorm[g], sizeof(Real));
                 std::memcpy(escaped + g * Width, &out[g], sizeof(Mask));
@@ -263,10 +286,17 @@ template <int Width, int Groups>
             if (!busy[lane])
                 continue;
             if (escaped[lane]) {
-                const auto count = done[lane] + static_cast<std::uint32_t>(escapedAt[lane]);
-                retire(lane, {count, stream.fractions() ? SmoothFraction(escapeNorm[lane]) : 0.0f});
+                EscapeStep within{static_cast<std::uint32_t>(escapedAt[lane]), escapeNorm[lane]};
+                if (!young) {
+                    // The block again from its start, in the plain loop's own
+                    // operations: the same numbers, so the same update escapes.
+                    within = EscapeStepFrom({zr[lane], zi[lane]}, {cr[lane], ci[lane]}, run);
+                }
+                retire(lane, {done[lane] + within.count, stream.fractions() ? SmoothFraction(within.norm) : 0.0f});
                 continue;
             }
+            zr[lane] = endR[lane];
+            zi[lane] = endI[lane];
             done[lane] += run;
             if (done[lane] == limit)
                 retire(lane, {});
