@@ -1,5 +1,6 @@
 #include "favourites.h"
 
+#include "core_message_translation.h"
 #include "platform.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ FavouriteMap ReadFavourite(Platform& platform, int number)
         if (!entry.readable())
             return {{}, FavouritesTexts::tr("Non è possibile leggere il preferito %1, \"%2\" in %3: %4")
                             .arg(number)
-                            .arg(QString::fromStdString(key.name), file, QString::fromStdString(entry.unreadable))};
+                            .arg(QString::fromStdString(key.name), file, i18n::TranslatedCoreMessage(entry.unreadable))};
         if (entry.name == key.name)
             return {std::move(entry), {}};
     }

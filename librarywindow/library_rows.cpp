@@ -1,5 +1,7 @@
 #include "library_rows.h"
 
+#include "core_message_translation.h"
+
 #include <QCoreApplication>
 #include <QColor>
 #include <QDir>
@@ -27,9 +29,9 @@ QString SpokenRow(const library::LibraryEntry& entry, int favourite, const QStri
         text += QCoreApplication::translate("sfumatrix::LibraryRows", ", preferito %1").arg(favourite);
     if (!entry.readable())
         return text + QCoreApplication::translate("sfumatrix::LibraryRows", ", file %1, illeggibile: %2")
-                          .arg(file, QString::fromStdString(entry.unreadable));
+                          .arg(file, i18n::TranslatedCoreMessage(entry.unreadable));
     text += QCoreApplication::translate("sfumatrix::LibraryRows", ", file %1, formato %2")
-                .arg(file, QString::fromStdString(entry.format));
+                .arg(file, i18n::TranslatedCoreMessage(entry.format));
     if (entry.keys)
         text += QCoreApplication::translate("sfumatrix::LibraryRows", ", %1 colori chiave").arg(*entry.keys);
     return text;
@@ -54,7 +56,7 @@ QVariant LibraryRows::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return QString::fromStdString(row.name);
     case Qt::AccessibleTextRole: return SpokenRow(row, favourite, file);
     case Qt::ToolTipRole:
-        return row.readable() ? QString::fromStdString(row.path) : QString::fromStdString(row.unreadable);
+        return row.readable() ? QString::fromStdString(row.path) : i18n::TranslatedCoreMessage(row.unreadable);
     case Qt::ForegroundRole:
         if (!row.readable())
             return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
@@ -62,7 +64,7 @@ QVariant LibraryRows::data(const QModelIndex& index, int role) const
     case MapRole: return row.readable() ? QVariant::fromValue(reinterpret_cast<quintptr>(&row.map)) : QVariant();
     case PathRole: return path;
     case FileRole: return file;
-    case FormatRole: return QString::fromStdString(row.format);
+    case FormatRole: return i18n::TranslatedCoreMessage(row.format);
     case ReadableRole: return row.readable();
     case FavouriteRole: return favourite;
     case KeysRole: return row.keys ? *row.keys : -1;

@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "core_message_translation.h"
 #include "color_value.h"
 #include "file_system.h"
 #include "format_registry.h"
@@ -31,9 +32,7 @@ QList<FileFilter> ExchangeFilters(bool writing)
         for (std::string_view extension : format->extensions)
             patterns << QStringLiteral("*.") + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
         const QString pattern = patterns.join(' ');
-        filters.append({QStringLiteral("%1 (%2)").arg(QString::fromUtf8(format->description.data(),
-                                                                         static_cast<qsizetype>(format->description.size())),
-                                                      pattern),
+        filters.append({QStringLiteral("%1 (%2)").arg(i18n::TranslatedCoreMessage(format->description), pattern),
                         pattern});
         all << patterns;
     }
@@ -47,7 +46,7 @@ QString UnknownFormat()
 {
     return QCoreApplication::translate("sfumatrix::Form1",
                                        "Il formato non si ricava dal nome del file: l'estensione deve essere %1.")
-        .arg(QString::fromStdString(formats::KnownExtensionsText(true)));
+        .arg(i18n::TranslatedCoreMessage(formats::KnownExtensionsText(true)));
 }
 
 // What the chooser shows of each gradient of a file.
@@ -75,7 +74,7 @@ bool MayExportAs(Platform& platform, const formats::FileFormat& format, const Ma
     const QString question = QCoreApplication::translate("sfumatrix::Form1",
                                                          "Il file %1 non può tenere la mappa così com'è.\n%2\n"
                                                          "Esportarla lo stesso?");
-    return platform.messageBox(Confirmation(question.arg(path, QString::fromStdString(*reason)))) == MsgButton::Yes;
+    return platform.messageBox(Confirmation(question.arg(path, i18n::TranslatedCoreMessage(*reason)))) == MsgButton::Yes;
 }
 
 } // namespace
@@ -105,7 +104,7 @@ void Form1::Importa_Click()
     // Recognised by content first, by extension second.
     const formats::GradientsResult imported = formats::ReadAnyFormat(bytes, path->toStdString());
     if (imported.failure) {
-        cannotImport(QString::fromStdString(imported.failure->reason));
+        cannotImport(i18n::TranslatedCoreMessage(imported.failure->reason));
         return;
     }
     std::size_t chosen = 0;
@@ -130,7 +129,7 @@ void Form1::Importa_Click()
     if (!imported.warnings.empty()) {
         QStringList warnings;
         for (const std::string& warning : imported.warnings)
-            warnings << QString::fromStdString(warning);
+            warnings << i18n::TranslatedCoreMessage(warning);
         platform_.messageBox(Information(tr("File %1 importato.\n%2").arg(*path, warnings.join('\n'))));
     }
 }

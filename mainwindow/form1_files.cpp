@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "color_value.h"
+#include "core_message_translation.h"
 #include "file_system.h"
 #include "key_synthesis.h"
 #include "listing_text.h"
@@ -96,7 +97,7 @@ void Form1::loadMapFile(const QString& path)
         platform_.showBusy(false);
     const MapReadResult map = reader.finish();
     if (!read.ok || map.failure) {
-        const QString reason = !read.ok ? read.reason : QString::fromStdString(map.failure->reason());
+        const QString reason = !read.ok ? read.reason : i18n::TranslatedCoreMessage(map.failure->reason());
         platform_.messageBox(Failure(CannotLoad(path, reason)));
         return;
     }

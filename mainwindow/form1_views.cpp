@@ -5,6 +5,7 @@
 
 #include "color_bar.h"
 #include "color_value.h"
+#include "core_message_translation.h"
 #include "file_system.h"
 #include "list_box.h"
 #include "listing_text.h"
@@ -65,8 +66,11 @@ void Form1::showLines(const std::vector<std::string>& lines)
 {
     QStringList items;
     items.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines)
-        items << QString::fromStdString(line);
+    for (const std::string& line : lines) {
+        // The listing's titles are the core's texts; its other lines are data.
+        const bool title = line == kKeyListTitle || line == kGeneratedMapTitle || line == kLoadedMapTitle;
+        items << (title ? i18n::TranslatedCoreMessage(line) : QString::fromStdString(line));
+    }
     // One batch: clearing and appending line by line would repaint each time.
     List1->setLines(items);
 }

@@ -1,5 +1,6 @@
 #include "file_system.h"
 
+#include "core_message_translation.h"
 #include "files.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ FileOutcome Outcome(int error)
 
 } // namespace
 
-QString reasonForErrno(int error) { return QString::fromStdString(files::ReasonForError(error)); }
+QString reasonForErrno(int error) { return i18n::TranslatedCoreMessage(files::ReasonForError(error)); }
 
 FileOutcome readInChunks(const QString& path, const std::function<bool(std::string_view)>& sink,
                          std::size_t chunkSize)

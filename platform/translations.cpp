@@ -1,5 +1,6 @@
 #include "translations.h"
 
+#include "core_message_translation.h"
 #include "translations_folder.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,9 @@ bool InstallEnglish(QCoreApplication& app, const QString& programFolder)
         return false;
     }
     QCoreApplication::installTranslator(translator);
-    return true;
+    // The messages of the Qt-free core the windows show (refusals, file errors).
+    return i18n::InstallTranslation(i18n::Language::English, QFile::decodeName(folder.c_str()),
+                                    QString::fromUtf8(i18n::kCoreTranslationName));
 }
 
 } // namespace

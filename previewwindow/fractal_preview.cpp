@@ -1,5 +1,6 @@
 #include "fractal_preview.h"
 
+#include "core_message_translation.h"
 #include "cycle_gif.h"
 #include "fast_iteration.h"
 #include "file_system.h"
@@ -687,7 +688,7 @@ void FractalPreview::saveAnimation()
         return; // stopped on "Annulla": nothing is written
     const QString cannotSave = tr("Non è possibile salvare l'animazione %1").arg(*path);
     if (!encoded) {
-        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + QString::fromStdString(gif.failure)));
+        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + i18n::TranslatedCoreMessage(gif.failure)));
         return;
     }
     const FileOutcome written = FileSystem::writeAtomically(

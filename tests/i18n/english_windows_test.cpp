@@ -12,6 +12,8 @@
 #include "image_palette_dialog.h"
 #include "key_positions_dialog.h"
 #include "library_window.h"
+#include "list_box.h"
+#include "listing_text.h"
 #include "random_palette_dialog.h"
 #include "window_fixture.h"
 
@@ -276,6 +278,25 @@ TEST_F(EnglishWindowsTest, TheMainWindowItsMenusAndItsMessages)
     const std::vector<MessageBoxRequest> messages = takeMessages();
     ASSERT_FALSE(messages.empty());
     ExpectEnglish(messages);
+}
+
+// The core's texts reach the windows in English too: a refusal with its line
+// number, and the listing's title (its lines are data and stay as they are).
+TEST_F(EnglishWindowsTest, TheCoresMessagesAndTheListingsTitle)
+{
+    appendKeys({kBlack, kOrange, kWhite});
+    ASSERT_GT(window->List1->count(), 0);
+    const QString title = window->List1->line(0);
+    EXPECT_NE(title, QString::fromUtf8(kKeyListTitle.data(), static_cast<qsizetype>(kKeyListTitle.size())));
+    EXPECT_EQ(Italian().italianIn(title), std::nullopt) << title.toStdString();
+
+    WriteFile(pathInFolder(QStringLiteral("rotta.gpl")), "GIMP Palette\nName: rotta\n300 0 0\n");
+    platform.openNames.push_back(pathInFolder(QStringLiteral("rotta.gpl")));
+    window->Importa->trigger();
+    const std::vector<MessageBoxRequest> messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Line 3 holds the value 300"))) << messages[0].text.toStdString();
+    EXPECT_EQ(Italian().italianIn(messages[0].text), std::nullopt) << messages[0].text.toStdString();
 }
 
 TEST_F(EnglishWindowsTest, TheInformationWindowReadsTheEnglishHelpWhenThereIsOne)
