@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace sfumatrix::cli {
 namespace {
@@ -48,8 +49,10 @@ bool LoadTranslations(const std::string& programFolder, const std::string& trans
     const auto install = Symbol<SfumatrixEnglishInstall>(handle, kEnglishInstallSymbol);
     const auto translate = Symbol<SfumatrixEnglishTranslate>(handle, kEnglishTranslateSymbol);
     const auto translateCore = Symbol<SfumatrixEnglishTranslateCore>(handle, kEnglishTranslateCoreSymbol);
-    if (install == nullptr || translate == nullptr || translateCore == nullptr)
+    if (install == nullptr || translate == nullptr || translateCore == nullptr) {
+        dlclose(handle); // not our module: nothing of it has run
         return false;
+    }
     const std::vector<i18n::PatternEntry>& patterns = i18n::RegisteredPatterns();
     const std::string code(languageCode);
     if (!install(code.c_str(), translationsFolder.c_str(), patterns.data(), patterns.size()))
