@@ -5,15 +5,13 @@
 #include "arguments.h"
 #include "commands.h"
 #include "diagnostics.h"
+#include "english_loader.h"
 #include "file_io.h"
 #include "language_option.h"
 #include "tool_text.h"
 
-#include "core_message_translation.h"
 #include "language_choice.h"
 #include "translations_folder.h"
-
-#include <QCoreApplication>
 
 #include <clocale>
 
@@ -37,7 +35,9 @@ int Print(std::string_view text)
 }
 
 // Installs the tool's texts and the core's in the language --lang or the
-// environment chose. A missing translation leaves the Italian source texts.
+// environment chose. Italian, the source texts, needs nothing; another
+// language loads the module beside the tool, and Qt with it. A missing module
+// or translation leaves the Italian source texts.
 void InstallLanguage(std::optional<sfumatrix::i18n::LanguageSetting> setting)
 {
     using namespace sfumatrix::i18n;
@@ -45,10 +45,12 @@ void InstallLanguage(std::optional<sfumatrix::i18n::LanguageSetting> setting)
         = ChooseLanguage(setting.value_or(LanguageSetting::Automatic), LocaleEnvironment::FromProcess());
     if (language == Language::Italian)
         return;
-    const QString folder
-        = QString::fromStdString(TranslationsFolder(QCoreApplication::applicationDirPath().toStdString()));
-    InstallTranslation(language, folder, QStringLiteral("sfumatrix-map"));
-    InstallTranslation(language, folder, QString::fromUtf8(kCoreTranslationName));
+    const std::string program = sfumatrix::cli::ProgramFolder();
+    sfumatrix::cli::LoadTranslations(program, TranslationsFolder(program), LanguageCode(language));
+    // Qt sets the C library's locale from the environment when it starts: the
+    // tool keeps "C", so numbers and the system's own messages come out as
+    // they always did.
+    std::setlocale(LC_ALL, "C");
 }
 
 // --lang's problem as a usage error, in the language the environment chose.
@@ -76,11 +78,6 @@ std::optional<std::string> LanguageProblem(const sfumatrix::cli::LanguageOption&
 int main(int argc, char** argv)
 {
     using namespace sfumatrix::cli;
-    // Qt Core only, for its translators; no display is needed. Qt sets the C
-    // library's locale from the environment: the tool keeps "C", so numbers
-    // and the system's own messages come out as they always did.
-    QCoreApplication application(argc, argv);
-    std::setlocale(LC_ALL, "C");
     try {
         const std::vector<std::string_view> all(argv + (argc > 0 ? 1 : 0), argv + argc);
         const LanguageOption language = TakeLanguageOption(all);

@@ -1,19 +1,23 @@
 #include "tool_text.h"
 
-#include "core_message_translation.h"
-#include "core_text.h"
-
-#include <QCoreApplication>
+#include "english_loader.h"
 
 namespace sfumatrix::cli {
 
-std::string Tr(const char* source) { return QCoreApplication::translate(kToolContext, source).toStdString(); }
+// Italian, the source language, needs no catalogue: the texts are shown as
+// they are written.
+std::string Tr(const char* source) { return TranslatedText(kToolContext, source).value_or(source); }
 
 std::string Tr(const char* source, std::initializer_list<std::string_view> args)
 {
     return i18n::FillPlaceholders(Tr(source), args);
 }
 
-std::string CoreText(std::string_view message) { return i18n::TranslatedCoreText(message); }
+std::string CoreText(std::string_view message)
+{
+    if (auto text = TranslatedCore(message))
+        return *std::move(text);
+    return std::string(message);
+}
 
 } // namespace sfumatrix::cli

@@ -3,9 +3,11 @@
 // The batch tool's own texts. Each is written in Italian inside
 // QT_TRANSLATE_NOOP("sfumatrix-map", "..."), so that lupdate collects it, and
 // shown through Tr in the language chosen at start-up; a text with values is
-// a whole sentence with %1, %2...
+// a whole sentence with %1, %2... The tool has no Qt: the marker is the
+// core's (core_text.h), and a translation comes from the English module
+// (english_loader.h) when one is loaded.
 
-#include <QtGlobal>
+#include "core_text.h"
 
 #include <initializer_list>
 #include <string>

@@ -54,4 +54,6 @@ CorePattern::CorePattern(const char* context, const char* source, std::initializ
 
 const std::vector<PatternEntry>& RegisteredPatterns() { return Patterns(); }
 
+void RegisterPattern(const PatternEntry& entry) { Patterns().push_back(entry); }
+
 } // namespace sfumatrix::i18n

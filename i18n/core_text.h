@@ -58,6 +58,10 @@ private:
 // Every pattern of the program's linked code, in registration order.
 const std::vector<PatternEntry>& RegisteredPatterns();
 
+// Adds a pattern registered elsewhere: a module loaded at run time has a
+// registry of its own, empty, and is handed the program's.
+void RegisterPattern(const PatternEntry& entry);
+
 // The contexts the core's texts use, for looking a whole message up.
 inline constexpr const char* kCoreContexts[] = {"palette", "formats", "library", "design", "files", "animation"};
 

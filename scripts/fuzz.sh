@@ -21,7 +21,7 @@ fi
 
 source scripts/packages.sh
 # Qt's lrelease and Qt Core: every configuration compiles the translations
-# (translations/) and the batch tool.
+# (translations/) and the batch tool's English module.
 ensure_packages clang libclang-rt-14-dev cmake make libpng-dev libexpat1-dev libjpeg62-turbo-dev libgif-dev \
     qt6-base-dev qt6-l10n-tools qt6-tools-dev
 

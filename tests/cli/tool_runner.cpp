@@ -38,8 +38,9 @@ bool NamesLanguage(std::string_view variable)
 
 ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input,
                 const fs::path& workingDir, std::optional<std::size_t> fileSizeLimit,
-                const std::vector<std::string>& locale)
+                const std::vector<std::string>& locale, const fs::path& program)
 {
+    const std::string path = program.empty() ? std::string(SFUMATRIX_MAP_PATH) : program.string();
     // The child's three streams are files, so no pipe can fill up and stall it.
     const ScratchFolder streams;
     const std::string in = streams.write("stdin", input.value_or(""));
@@ -54,7 +55,7 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
     if (!workingDir.empty())
         posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
 
-    std::vector<std::string> argvText{SFUMATRIX_MAP_PATH};
+    std::vector<std::string> argvText{path};
     argvText.insert(argvText.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argvText)
@@ -85,14 +86,14 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
         sigaction(SIGXFSZ, &ignore, &savedAction);
     }
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, SFUMATRIX_MAP_PATH, &actions, nullptr, argv.data(), environment.data());
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environment.data());
     if (fileSizeLimit) {
         setrlimit(RLIMIT_FSIZE, &savedLimit);
         sigaction(SIGXFSZ, &savedAction, nullptr);
     }
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        throw std::runtime_error("cannot start " SFUMATRIX_MAP_PATH);
+        throw std::runtime_error("cannot start " + path);
     int wstatus = 0;
     while (waitpid(pid, &wstatus, 0) < 0) {
         if (errno != EINTR)

@@ -23,10 +23,10 @@ struct ToolRun {
 // a full disk) instead of stopping the tool. The variables that name a
 // language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) are not passed on, so the
 // tool speaks Italian whatever the machine's locale, unless `locale` sets
-// them ("LANG=en_GB.UTF-8").
+// them ("LANG=en_GB.UTF-8"). `program` runs a copy of the tool instead.
 ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input = {},
                 const std::filesystem::path& workingDir = {}, std::optional<std::size_t> fileSizeLimit = {},
-                const std::vector<std::string>& locale = {});
+                const std::vector<std::string>& locale = {}, const std::filesystem::path& program = {});
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class ScratchFolder {

@@ -31,6 +31,7 @@ icons=share/icons/hicolor
 expected="help.txt
 sfumatrix
 sfumatrix-map
+sfumatrix-map-english.so
 share/applications/sfumatrix.desktop
 $icons/16x16/apps/sfumatrix.png
 $icons/256x256/apps/sfumatrix.png

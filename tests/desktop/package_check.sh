@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it on a bare Debian 12:
 #   package_check.sh PACKAGE ARTIFACTS CACHE
-# - its files: the programs and help.txt in /usr/lib/sfumatrix, both programs
+# - its files: the programs, the batch tool's English module and help.txt in
+#   /usr/lib/sfumatrix, both programs
 #   on the PATH, the desktop entry, icons, MIME type and man page under
 #   /usr/share, with 24 installed maps or more in /usr/share/sfumatrix/maps;
 #   the man page renders without a warning;
@@ -37,6 +38,7 @@ usr/bin/sfumatrix-map -> ../lib/sfumatrix/sfumatrix-map
 usr/lib/sfumatrix/help.txt
 usr/lib/sfumatrix/sfumatrix
 usr/lib/sfumatrix/sfumatrix-map
+usr/lib/sfumatrix/sfumatrix-map-english.so
 usr/share/applications/sfumatrix.desktop
 $icons/16x16/apps/sfumatrix.png
 $icons/256x256/apps/sfumatrix.png
