@@ -4,23 +4,6 @@
 
 namespace sfumatrix::animation {
 
-namespace {
-
-// ColorImage's blend: from + (to - from) * weight / 256 in every channel,
-// rounded, red and blue in one word. Weight 256 gives `to` and weight 0
-// gives `from` exactly, which lets a full weight stand as the next index.
-fractal::Rgb32 Blend(fractal::Rgb32 from, fractal::Rgb32 to, std::uint32_t weight)
-{
-    const std::uint32_t keep = 256 - weight;
-    const std::uint32_t redBlue
-        = ((from & 0x00FF00FFu) * keep + (to & 0x00FF00FFu) * weight + 0x00800080u) >> 8 & 0x00FF00FFu;
-    const std::uint32_t green = ((from & 0x0000FF00u) * keep + (to & 0x0000FF00u) * weight + 0x00008000u) >> 8
-        & 0x0000FF00u;
-    return 0xFF000000u | redBlue | green;
-}
-
-} // namespace
-
 void SmoothFrames::prepare(const fractal::EscapeImage& image)
 {
     const std::size_t pixels = std::min(image.counts.size(), image.fractions.size());
@@ -42,7 +25,7 @@ void SmoothFrames::colour(const MapTableType& map, int offset, std::span<fractal
         const fractal::Rgb32 to = colors[(index + 1) & 0xFF];
         fractal::Rgb32* row = blends_.data() + index * 256;
         for (std::uint32_t weight = 0; weight < 256; ++weight)
-            row[weight] = Blend(from, to, weight);
+            row[weight] = fractal::BlendColors(from, to, weight);
     }
     const std::size_t pixels = std::min(out.size(), keys_.size());
     const fractal::Rgb32* blends = blends_.data();

@@ -8,9 +8,9 @@ namespace {
 
 std::uint32_t Channel(std::int16_t value) { return static_cast<std::uint32_t>(std::clamp<int>(value, 0, 255)); }
 
-// from + (to - from) * weight / 256 in every channel, rounded; red and blue
-// travel together in one word, as their products cannot reach each other.
-Rgb32 Blend(Rgb32 from, Rgb32 to, std::uint32_t weight)
+} // namespace
+
+Rgb32 BlendColors(Rgb32 from, Rgb32 to, std::uint32_t weight)
 {
     const std::uint32_t keep = 256 - weight;
     const std::uint32_t redBlue
@@ -19,8 +19,6 @@ Rgb32 Blend(Rgb32 from, Rgb32 to, std::uint32_t weight)
         & 0x0000FF00u;
     return 0xFF000000u | redBlue | green;
 }
-
-} // namespace
 
 std::array<Rgb32, kMapEntries> ColorsByIndex(const MapTableType& map, int offset)
 {
@@ -51,7 +49,7 @@ void ColorPixels(const EscapeImage& image, std::size_t first, const std::array<R
     for (std::size_t i = 0; i < pixels; ++i) {
         const std::uint32_t n = counts[i];
         const auto weight = static_cast<std::uint32_t>(fractions[i] * 256.0f + 0.5f);
-        target[i] = Blend(colors[n & 0xFF], colors[(n + 1) & 0xFF], weight);
+        target[i] = BlendColors(colors[n & 0xFF], colors[(n + 1) & 0xFF], weight);
     }
 }
 

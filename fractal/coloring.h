@@ -20,6 +20,11 @@ struct Coloring {
     friend bool operator==(const Coloring&, const Coloring&) = default;
 };
 
+// from + (to - from) * weight / 256 in every channel, rounded, for weights
+// 0..256: weight 0 gives `from` and 256 gives `to` exactly. Red and blue
+// travel together in one word, as their products cannot reach each other.
+Rgb32 BlendColors(Rgb32 from, Rgb32 to, std::uint32_t weight);
+
 // The 256 colours by index, rotated by `offset`; components above 255 count
 // as 255, as everywhere a map colour is painted.
 std::array<Rgb32, kMapEntries> ColorsByIndex(const MapTableType& map, int offset);
