@@ -4,6 +4,8 @@
 #include "fractal_canvas.h"
 #include "fractal_preview.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -265,14 +267,17 @@ TEST_F(PreviewTest, RemembersWhereItStood)
     FractalPreview* preview = open();
     // Well within the screen, and never below what the fonts of the machine allow.
     const QSize asked = QSize(700, 500).expandedTo(preview->minimumSizeHint());
-    preview->setGeometry(30, 40, asked.width(), asked.height());
+    // As high as the screen lets a window that tall stand, with room for its frame.
+    const QRect area = platform.screenMetrics.available;
+    const QPoint at(30, std::max(area.top(), std::min(40, area.bottom() - 20 - asked.height())));
+    preview->setGeometry(QRect(at, asked));
     preview->close();
     window.reset(); // a new run of the program
     window = std::make_unique<Form1>(state, platform);
     window->Form_Load();
     window->show();
     window->Anteprima_frattale->trigger();
-    EXPECT_EQ(window->previewWindow()->geometry(), QRect(QPoint(30, 40), asked));
+    EXPECT_EQ(window->previewWindow()->geometry(), QRect(at, asked));
 }
 
 TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
