@@ -4,8 +4,6 @@
 #include "fractal_canvas.h"
 #include "fractal_preview.h"
 
-#include <algorithm>
-
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -264,12 +262,12 @@ TEST_F(PreviewTest, EveryControlHasAnAccessibleName)
 
 TEST_F(PreviewTest, RemembersWhereItStood)
 {
+    // A screen that holds the window whatever the machine's fonts make of it;
+    // smaller screens are the fitting's business (below).
+    platform.screenMetrics = {QRect(0, 0, 1600, 1200), QRect(0, 0, 1600, 1170), 1.0, {}};
     FractalPreview* preview = open();
-    // Well within the screen, and never below what the fonts of the machine allow.
     const QSize asked = QSize(700, 500).expandedTo(preview->minimumSizeHint());
-    // As high as the screen lets a window that tall stand, with room for its frame.
-    const QRect area = platform.screenMetrics.available;
-    const QPoint at(30, std::max(area.top(), std::min(40, area.bottom() - 20 - asked.height())));
+    const QPoint at(30, 40);
     preview->setGeometry(QRect(at, asked));
     preview->close();
     window.reset(); // a new run of the program
