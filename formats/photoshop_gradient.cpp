@@ -60,7 +60,12 @@ struct PhotoshopStop {
     StopColour colour;
 };
 
-// The fraction between two stops bent by the later stop's midpoint.
+// Where a segment's midpoint is stored: version 5 keeps it on the stop that
+// ends the segment, version 3 (.grd v3, .jgd, .PspGradient) on the one that
+// starts it.
+enum class MidpointOn { LaterStop, StartingStop };
+
+// The fraction between two stops bent by the segment's midpoint.
 double Bent(double t, double midpointPercent)
 {
     const double m = std::clamp(midpointPercent / 100.0, 0.0, 1.0);
@@ -69,7 +74,7 @@ double Bent(double t, double midpointPercent)
     return 0.5 + 0.5 * (t - m) / (1.0 - m);
 }
 
-MapTableType Sampled(std::vector<PhotoshopStop> stops)
+MapTableType Sampled(std::vector<PhotoshopStop> stops, MidpointOn midpointOn)
 {
     std::stable_sort(stops.begin(), stops.end(),
                      [](const PhotoshopStop& a, const PhotoshopStop& b) { return a.location < b.location; });
@@ -78,7 +83,8 @@ MapTableType Sampled(std::vector<PhotoshopStop> stops)
     for (const PhotoshopStop& stop : stops)
         placed.push_back({stop.location, stop.colour});
     return SampleStops(placed, 0, kLastLocation, [&](std::size_t i, double t) {
-        return LinearBlend(placed[i].colour, placed[i + 1].colour, Bent(t, stops[i + 1].midpoint));
+        const double midpoint = stops[midpointOn == MidpointOn::StartingStop ? i : i + 1].midpoint;
+        return LinearBlend(placed[i].colour, placed[i + 1].colour, Bent(t, midpoint));
     });
 }
 
@@ -168,7 +174,7 @@ void ReadVersion3(BigEndianReader& reader, GradientsResult& result)
         const std::uint16_t transparencyCount = reader.u16();
         reader.bytes(10 * static_cast<std::size_t>(transparencyCount));
         reader.bytes(6);
-        gradient.map = Sampled(std::move(stops));
+        gradient.map = Sampled(std::move(stops), MidpointOn::StartingStop);
         gradient.synthesisTolerance = 1;
         result.gradients.push_back(std::move(gradient));
     }
@@ -256,7 +262,7 @@ void ReadGradientObject(const DescriptorItem& element, GradientsResult& result)
             stop.colour = ColourOfObject(Child(stopObject, "Clr ", "Objc"));
         stops.push_back(stop);
     }
-    gradient.map = Sampled(std::move(stops));
+    gradient.map = Sampled(std::move(stops), MidpointOn::LaterStop);
     gradient.synthesisTolerance = 1;
     result.gradients.push_back(std::move(gradient));
 }
@@ -373,8 +379,9 @@ std::string PhotoshopGradientText(const MapTableType& map, std::span<const Posit
                                            {static_cast<double>(LocationOf(last)), 50, colourOf(last)}};
         const std::vector<ColourStop> placed = {{ends[0].location, ends[0].colour}, {ends[1].location, ends[1].colour}};
         for (int k = first; k < last; ++k) {
+            // Version 3: the segment bends by the midpoint of the stop that starts it.
             const StopColour c = ColourAtX(placed, SamplePoint(k, 0, kLastLocation), [&](std::size_t i, double t) {
-                return LinearBlend(placed[i].colour, placed[i + 1].colour, Bent(t, ends[i + 1].midpoint));
+                return LinearBlend(placed[i].colour, placed[i + 1].colour, Bent(t, ends[i].midpoint));
             });
             if (RoundedEntry(c) != RoundedEntry(colourOf(k)))
                 return false;

@@ -29,8 +29,9 @@ namespace sfumatrix::formats {
 //
 // Lab is D50, adapted to sRGB by Bradford (RgbOfLab). Foreground stops are
 // black and background stops white. Stops are taken in order of location;
-// between stops i and i + 1 the midpoint m of stop i + 1 (the first stop's
-// is unused) bends the fraction t: 0.5 t / m up to m, 0.5 + 0.5 (t - m) /
+// between stops i and i + 1 a midpoint m bends the fraction t: version 3
+// stores it on stop i (the last stop's is unused), version 5 on stop i + 1
+// (the first stop's is unused). It bends t to 0.5 t / m up to m, 0.5 + 0.5 (t - m) /
 // (1 - m) after it; stops at one location make a step. Entry k samples
 // SamplePoint over [0, 4096]; opacity and smoothness are ignored;
 // synthesisTolerance is 1.

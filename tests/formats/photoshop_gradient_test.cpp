@@ -91,15 +91,22 @@ TEST(PhotoshopGradient, Version3BlackToWhiteGivesEntryKTheValueKMinusOne)
         ASSERT_EQ(g.map(k), Rgb(k - 1, k - 1, k - 1)) << k;
 }
 
-// The later stop's midpoint 25 governs (the first stop's 90 is unused):
+// Version 3 keeps a segment's midpoint on the stop that starts it: the first
+// stop's 25 governs (the last stop's 90 is unused):
 //   entry 52, t = 0.2 <= 0.25: 0.5 * 0.2 / 0.25 = 0.4            -> 102
 //   entry 129, t = 128/255: 0.5 + 0.5 (t - 0.25) / 0.75 = 0.66797 -> 170
-TEST(PhotoshopGradient, TheMidpointBendsTheSegment)
+// Read from the later stop (as version 5 does) it would be 90: 28 and 71.
+TEST(PhotoshopGradient, Version3MidpointBelongsToTheStartingStop)
 {
-    const NamedGradient g = Only(Version3({Grey16(0, 0, 90), Grey16(4096, 255, 25)}));
+    const NamedGradient g = Only(Version3({Grey16(0, 0, 25), Grey16(4096, 255, 90)}));
     EXPECT_EQ(g.map(52), Rgb(102, 102, 102));
     EXPECT_EQ(g.map(129), Rgb(170, 170, 170));
     EXPECT_EQ(g.map(256), Rgb(255, 255, 255));
+
+    // Written back and read again, the bent ramp comes back exactly.
+    const NamedGradient back = Only(PhotoshopGradientText(g.map, FitKeyColors(g.map, 0), "g"));
+    for (int k = 1; k <= kMapEntries; ++k)
+        ASSERT_EQ(back.map(k), g.map(k)) << k;
 }
 
 // Entry 128 samples 127 * 4096 / 255 = 2039.9, entry 129 2056.0.
@@ -262,6 +269,17 @@ TEST(PhotoshopGradient, Version5ReadsCustomGradientsAndSkipsNoise)
     EXPECT_EQ(g.map(1), Rgb(255, 0, 0));
     EXPECT_EQ(g.map(128), Rgb(128, 0, 127)); // t = 127/255 in RGB
     EXPECT_EQ(g.map(256), Rgb(0, 0, 255));
+}
+
+// Version 5 keeps it on the stop that ends the segment: the same bend as
+// above, with the 25 on the last stop and the first stop's 90 unused.
+TEST(PhotoshopGradient, Version5MidpointBelongsToTheLaterStop)
+{
+    const std::string file = Version5({Gradient(
+        "g", "CstS", {ColourStop(Rgbc(0, 0, 0), 0, 90), ColourStop(Rgbc(255, 255, 255), 4096, 25)})});
+    const NamedGradient g = Only(file);
+    EXPECT_EQ(g.map(52), Rgb(102, 102, 102));
+    EXPECT_EQ(g.map(129), Rgb(170, 170, 170));
 }
 
 TEST(PhotoshopGradient, Version5ColourObjects)
