@@ -20,6 +20,8 @@ constexpr int kEnd = 10000;
 // Far more stops than a gradient editor makes; more is a broken file.
 constexpr std::size_t kMaxStops = 65536;
 constexpr std::string_view kGradientSuffix = "_gradient";
+// The mark of the one line Mandelbulber's gradient editor saves and loads.
+constexpr std::string_view kOneLinePrefix = "[gradient]";
 
 // The line's number, for the sentences below that name it ("La riga %1").
 std::string Line(std::int64_t lineNumber) { return std::to_string(lineNumber); }
@@ -54,11 +56,21 @@ bool IsWholeNumber(std::string_view word)
     return !word.empty() && std::all_of(word.begin(), word.end(), IsDigit);
 }
 
-// Single precision, as Mandelbulber places its stops and samples its entries.
+// Single precision throughout, as Mandelbulber places its stops, samples its
+// entries and mixes them; double would put some entries 1 higher or lower.
 float PlaceOf(int position) { return static_cast<float>(position) / static_cast<float>(kEnd); }
-float SampleOf(int entry) { return static_cast<float>(entry - 1) / 255.0f; }
 
-// One channel of the segment p1..p2 at x: the whole part of the mix.
+// x = i * (1/255) for i = entry - 1, the step 1/255 rounded to a float first:
+// not i / 255, which differs in the last bit for some i.
+float SampleOf(int entry)
+{
+    const float step = 1.0f / 255.0f;
+    return static_cast<float>(entry - 1) * step;
+}
+
+// One channel of the segment p1..p2 at x, every step a float:
+//   d = (x - p1) / (p2 - p1);  int(float(c1) * (1.0f - d) + float(c2) * d)
+// truncated towards zero (built without contraction, so no fused multiply-add).
 std::int16_t SegmentChannel(float x, float p1, float p2, int c1, int c2)
 {
     if (p1 == p2)
@@ -198,6 +210,35 @@ GradientsResult ReadStopList(std::string_view bytes)
     return result;
 }
 
+// Mandelbulber's own gradient file: its first line, "[gradient] POS HEX ...".
+// Mandelbulber reads no further, so neither does this.
+GradientsResult ReadOneLine(std::string_view bytes)
+{
+    TextLineCursor lines(bytes);
+    std::string_view line;
+    while (lines.next(line)) {
+        std::string_view text = TrimBlanks(line);
+        if (IsCommentOrBlank(text))
+            continue;
+        text.remove_prefix(kOneLinePrefix.size());
+        const std::int64_t lineNumber = lines.lineNumber();
+        const std::size_t semicolon = text.find(';');
+        if (semicolon != std::string_view::npos && !TrimBlanks(text.substr(semicolon + 1)).empty())
+            return GradientsResult::Refusal(lineNumber, kGoesOn({Line(lineNumber)}));
+        StopList list;
+        if (auto reason = AddWords(list, text.substr(0, semicolon), lineNumber))
+            return GradientsResult::Refusal(lineNumber, std::move(*reason));
+        if (auto reason = list.unfinished())
+            return GradientsResult::Refusal(lineNumber, std::move(*reason));
+        if (list.empty())
+            break;
+        GradientsResult result;
+        result.gradients.push_back(NamedGradient{std::string(), list.map(), 1});
+        return result;
+    }
+    return GradientsResult::Refusal(0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun colore del gradiente."));
+}
+
 // A .fract settings file: each `..._gradient` parameter is a gradient.
 GradientsResult ReadSettings(std::string_view bytes)
 {
@@ -242,6 +283,8 @@ std::string_view FirstTextLine(std::string_view bytes)
     return {};
 }
 
+bool IsOneLine(std::string_view text) { return text.starts_with(kOneLinePrefix); }
+
 bool StartsAStopList(std::string_view text)
 {
     const std::string_view position = TakeWord(text);
@@ -258,7 +301,7 @@ bool LooksLikeMandelbulber(std::string_view bytes)
     std::string_view text = FirstTextLine(bytes.substr(0, 4096));
     if (text.empty() || text.find('{') != std::string_view::npos)
         return false;
-    if (IsSection(text) || StartsAStopList(text))
+    if (IsSection(text) || IsOneLine(text) || StartsAStopList(text))
         return true;
     return IsParameterName(TakeWord(text)) && !text.empty() && text.back() == ';';
 }
@@ -266,6 +309,8 @@ bool LooksLikeMandelbulber(std::string_view bytes)
 GradientsResult ReadMandelbulber(std::string_view bytes)
 {
     const std::string_view first = FirstTextLine(bytes);
+    if (IsOneLine(first))
+        return ReadOneLine(bytes);
     if (!first.empty() && IsDigit(first.front()))
         return ReadStopList(bytes);
     return ReadSettings(bytes);
@@ -291,7 +336,7 @@ std::string MandelbulberText(const MapTableType& map, std::span<const Positioned
         }
         return text;
     };
-    std::string text = "0 " + hex(EightBit(map(1).R), EightBit(map(1).G), EightBit(map(1).B));
+    std::string text = std::string(kOneLinePrefix) + " 0 " + hex(EightBit(map(1).R), EightBit(map(1).G), EightBit(map(1).B));
     // Half-widths to try around an entry's place: the sample then falls near the
     // middle of a segment from the colour c to c + 1 and is cut back to c. The
     // search also settles 255 to 255, whose mix may land a hair below 255.

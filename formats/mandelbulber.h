@@ -11,9 +11,12 @@ namespace sfumatrix::formats {
 
 // Mandelbulber gradients. A gradient is a list of stops "POS HEX POS HEX ...":
 // POS a whole number 0..10000, HEX the colour as six hex digits rrggbb. It
-// comes either alone (a .gradient file: the list, over one or more lines, a
-// ';' after it allowed, '#' comment lines), or as every parameter whose name
-// ends in `_gradient` in a .fract settings file, one per line:
+// comes as the one line Mandelbulber's gradient editor saves and loads,
+//   [gradient] 0 fd6029 5000 0b5e87 9000 aba53c
+// (read as Mandelbulber reads it: that line only); or alone (a bare list over
+// one or more lines, a ';' after it allowed, '#' comment lines); or as every
+// parameter whose name ends in `_gradient` in a .fract settings file, one per
+// line:
 //   # Mandelbulber settings file
 //   [main_parameters]
 //   mat1_surface_color_gradient 0 fd6029 5000 0b5e87 9000 aba53c;
@@ -22,14 +25,14 @@ namespace sfumatrix::formats {
 //
 // The colour of the file's first stop is also placed at 10000, so the
 // gradient closes on itself; stops are sorted by position, that closing copy
-// before any other stop at 10000. Entry k samples x = (k - 1) / 255 in single precision, the
-// positions being divided by 10000 in single precision too: before the first
-// stop it takes the first stop's colour; otherwise the first segment
-// p1 <= x <= p2 gives each channel as the whole part of
-// c1 (1 - d) + c2 d, d = (x - p1) / (p2 - p1), or c1 when p1 = p2. So entry
-// 256 always repeats the first colour. An odd number of words, a position
-// or colour not written as above, more than 65536 stops, or no gradient at
-// all are refused, naming the line.
+// before any other stop at 10000. Everything is single precision, as in
+// Mandelbulber: entry k samples x = (k - 1) * (1.0f / 255), the positions
+// divided by 10000; before the first stop it takes the first stop's colour;
+// otherwise the first segment p1 <= x <= p2 gives each channel as
+// int(c1 * (1 - d) + c2 * d), d = (x - p1) / (p2 - p1), or c1 when p1 = p2.
+// So entry 256 always repeats the first colour. An odd number of words, a
+// position or colour not written as above, more than 65536 stops, or no
+// gradient at all are refused, naming the line.
 bool LooksLikeMandelbulber(std::string_view bytes);
 GradientsResult ReadMandelbulber(std::string_view bytes);
 
@@ -39,7 +42,8 @@ GradientsResult ReadMandelbulber(std::string_view bytes);
 // ends on entry 1's colour instead.
 bool MandelbulberCanHold(const MapTableType& map);
 
-// The lone stop list (one line, LF end) with stops placed so that a reading
+// Mandelbulber's one line, "[gradient] " and the stop list (LF end), with
+// stops placed so that a reading
 // gives entries 1..255 back exactly (and entry 256 as entry 1): the first at
 // 0, then two around each entry's place with the entry's colour and, where
 // below 255, that colour plus one, so the sample falls half-way and is cut

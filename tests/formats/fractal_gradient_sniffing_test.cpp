@@ -29,6 +29,7 @@ const std::vector<SniffCase> kCases = {
     {"Mandelbulber settings", "# Mandelbulber settings file\n# version 2.34\n[main_parameters]\n",
      Kind::Mandelbulber},
     {"Mandelbulber stop list", "0 fd6029 999 698403;\n", Kind::Mandelbulber},
+    {"Mandelbulber's one line", "[gradient] 0 fd6029 999 698403", Kind::Mandelbulber},
     {"Mandelbulber parameter first", "mat1_surface_color_gradient 0 ff0000;\n", Kind::Mandelbulber},
     {"GIMP gradient", "GIMP Gradient\nName: x\n1\n", Kind::None},
     {"GIMP palette", "GIMP Palette\nName: x\n", Kind::None},

@@ -21,8 +21,9 @@ struct ReadCase {
     std::vector<Expected> entries; // of the first gradient
 };
 
-// Entry k samples x = (k - 1) / 255; in a segment d = (x - p1) / (p2 - p1)
-// and each channel is the whole part of c1 (1 - d) + c2 d.
+// Entry k samples x = (k - 1) * (1/255), in floats; in a segment
+// d = (x - p1) / (p2 - p1) and each channel is the whole part of
+// c1 (1 - d) + c2 d.
 const std::vector<ReadCase> kReadCases = {
     // (100,0,0) at 0, (0,0,200) at 5000, and the first colour again at 10000.
     // k = 64: x = 0.24706, d = 0.49412: R 50.59, B 98.82. k = 192: x = 0.74902,
@@ -34,23 +35,38 @@ const std::vector<ReadCase> kReadCases = {
     // Red and green both at 0: x = 0 falls in the zero-width segment between
     // them and takes red. The closing red sorts before the white at 10000, so
     // entry 256 is red. k = 2: d = 0.0098 from green to blue: G 252.5, B 2.5.
-    // k = 103: x = 0.4 exactly, blue. k = 200: d = 0.634 from blue to the
-    // closing red: R 161.67, B 93.33.
+    // k = 103: x = 102 * (1/255) lands a hair past the stop at 0.4 in floats,
+    // so blue is mixed with a trace of the closing red: B 254.99..., cut to
+    // 254. k = 200: d = 0.634 from blue to the closing red: R 161.67, B 93.33.
     {"a zero-width segment gives its first colour",
      "0 ff0000 0 00ff00 4000 0000ff 10000 ffffff\n",
      {""},
-     {{1, {255, 0, 0}}, {2, {0, 252, 2}}, {103, {0, 0, 255}}, {200, {161, 0, 93}}, {256, {255, 0, 0}}}},
-    // Before the first stop (0.2) the first colour; k = 52 is x = 0.2 exactly;
-    // k = 53 is d = 0.0098 from green to blue. Over two lines, with a ';'.
+     {{1, {255, 0, 0}}, {2, {0, 252, 2}}, {103, {0, 0, 254}}, {200, {161, 0, 93}}, {256, {255, 0, 0}}}},
+    // Before the first stop (0.2) the first colour; k = 52, x = 51 * (1/255),
+    // lands a hair past 0.2 in floats: G 254.99..., cut to 254; k = 53 is
+    // d = 0.0098 from green to blue. Over two lines, with a ';'.
     {"before the first stop, its colour",
      "# gradiente\n2000 00ff00\n6000 0000FF;\n\n",
      {""},
-     {{1, {0, 255, 0}}, {51, {0, 255, 0}}, {52, {0, 255, 0}}, {53, {0, 252, 2}}, {256, {0, 255, 0}}}},
+     {{1, {0, 255, 0}}, {51, {0, 255, 0}}, {52, {0, 254, 0}}, {53, {0, 252, 2}}, {256, {0, 255, 0}}}},
     // Stops out of order are sorted; the closing copy is the first in the file.
     {"stops are sorted by position",
      "5000 0000c8 0 640000\n",
      {""},
      {{1, {100, 0, 0}}, {64, {50, 0, 98}}, {256, {0, 0, 200}}}},
+    // Mandelbulber's gradient editor saves one line after a [gradient] mark,
+    // and its loader reads that line only: what follows is not looked at.
+    {"the editor's one line",
+     "[gradient] 0 640000 5000 0000c8\nnon un gradiente\n",
+     {""},
+     {{1, {100, 0, 0}}, {64, {50, 0, 98}}, {192, {49, 0, 100}}, {256, {100, 0, 0}}}},
+    // Single precision, as Mandelbulber: k = 8 samples x = 7 * (1/255 as a
+    // float), d = x / 0.1, and 255 d is 70 exactly in floats; in doubles it is
+    // 69.99999999999999, and with x = 7 / 255 in floats 69.99999: 69 both.
+    {"the mix is a float's",
+     "0 000000 1000 ffffff\n",
+     {""},
+     {{8, {70, 70, 70}}, {10, {90, 90, 90}}}},
     // A .fract file: every ..._gradient parameter, named after it; other
     // parameters (a colour list not named _gradient among them) ignored.
     // k = 64 of the second: x = 0.24706, d = 0.98824 from 200 to 0: 2.35.
@@ -99,6 +115,9 @@ const std::vector<RefusalCase> kRefusals = {
      "nessun gradiente"},
     {"empty file", "", 0, "nessun gradiente"},
     {"only comments", "# nulla\n", 0, "nessun gradiente"},
+    {"one line with a position alone", "[gradient] 0 ff0000 5000\n", 1, "senza il suo colore"},
+    {"one line with a bad colour", "# x\n[gradient] 0 ff0000 5000 red\n", 2, "\"red\" non è un colore"},
+    {"one line without stops", "[gradient]\n0 ff0000\n", 0, "nessun colore"},
 };
 
 TEST(Mandelbulber, RefusesNamingTheLine)
@@ -132,13 +151,15 @@ TEST(Mandelbulber, WritesTwoStopsAroundEachEntry)
     for (int k = 1; k <= kMapEntries; ++k)
         map(k) = MapEntry{static_cast<std::int16_t>(k - 1), 255, 255};
     const std::string text = MandelbulberText(map, {}, "x");
-    // Entry 2 is at 39.2: two stops some way either side, c then c + 1 (255 stays).
-    EXPECT_TRUE(text.starts_with("0 00ffff ")) << text.substr(0, 60);
+    // Mandelbulber's one line, with its mark. Entry 2 is at 39.2: two stops
+    // some way either side, c then c + 1 (255 stays).
+    EXPECT_TRUE(text.starts_with("[gradient] 0 00ffff ")) << text.substr(0, 60);
     EXPECT_NE(text.find(" 01ffff "), std::string::npos);
     EXPECT_NE(text.find(" 02ffff "), std::string::npos);
     EXPECT_NE(text.find(" feffff "), std::string::npos);
     EXPECT_TRUE(text.ends_with(" ffffff\n")) << text.substr(text.size() - 40);
-    EXPECT_EQ(std::count(text.begin(), text.end(), ' '), 2 * (1 + 2 * 254) - 1);
+    EXPECT_EQ(std::count(text.begin(), text.end(), ' '), 2 * (1 + 2 * 254));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }
 
 MapTableType PatternMap(int shift)
