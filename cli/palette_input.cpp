@@ -40,7 +40,10 @@ std::optional<std::vector<formats::NamedGradient>> ReadGradients(const std::stri
     if (!bytes)
         return std::nullopt;
     const std::string_view named = path == kStandardInputName ? std::string_view() : std::string_view(path);
-    const formats::FileFormat* format = from ? from : formats::RecognisedFormat(*bytes, named);
+    formats::RecognisedReading recognised
+        = from ? formats::RecognisedReading{from, formats::ReadAs(*from, *bytes, named)}
+               : formats::ReadRecognised(*bytes, named);
+    const formats::FileFormat* format = recognised.format;
     if (format == nullptr) {
         ReportError(path, 0,
                     Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "%1 Indicalo con --from."),
@@ -50,7 +53,7 @@ std::optional<std::vector<formats::NamedGradient>> ReadGradients(const std::stri
     // A .map is read as the load reads it, with its warnings.
     if (format == formats::FormatNamed("map"))
         (void)ReadMapText(*bytes, {}, MapNoticeReporter(path));
-    formats::GradientsResult read = formats::ReadAs(*format, *bytes, named);
+    formats::GradientsResult& read = recognised.result;
     if (read.failure) {
         ReportError(path, read.failure->lineNumber, read.failure->reason);
         return std::nullopt;

@@ -13,7 +13,7 @@ namespace sfumatrix::cli {
 std::optional<std::string> InputBytes(const std::string& path);
 
 // Every gradient of a palette file of any format the registry reads, in the
-// format `from` names or the one its content, then its extension, tells;
+// format `from` names or the one ReadRecognised picks;
 // nullopt when refused (already reported).
 std::optional<std::vector<formats::NamedGradient>> ReadGradients(const std::string& path,
                                                                   const formats::FileFormat* from);

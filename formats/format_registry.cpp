@@ -12,6 +12,7 @@
 #include "photoshop_gradient.h"
 #include "png_strip.h"
 #include "svg_gradient.h"
+#include "text_scan.h"
 #include "ultra_fractal.h"
 
 #include <algorithm>
@@ -75,13 +76,15 @@ std::list<FileFormat>& Table()
          .looksLike = LooksLikePngStrip,
          .read = ReadPngStrip,
          .write = PngStripBytes,
-         .writerUsesKeys = false},
+         .writerUsesKeys = false,
+         .binary = true},
         {.name = "grd",
          .description = QT_TRANSLATE_NOOP("formats", "Gradienti di Photoshop e PaintShop Pro"),
          .extensions = {"grd", "jgd", "pspgradient"},
          .looksLike = LooksLikePhotoshopGradient,
          .read = ReadPhotoshopGradient,
-         .write = WriterOf<PhotoshopGradientText>},
+         .write = WriterOf<PhotoshopGradientText>,
+         .binary = true},
         {.name = "svg",
          .description = QT_TRANSLATE_NOOP("formats", "Gradienti SVG"),
          .extensions = {"svg"},
@@ -122,13 +125,15 @@ std::list<FileFormat>& Table()
          .extensions = {"cpt"},
          .looksLike = LooksLikeGmtPalette,
          .read = ReadGmtPalette,
-         .write = WriterOf<GmtPaletteText>},
+         .write = WriterOf<GmtPaletteText>,
+         .evidentAlone = LooksLikeWholeGmtPalette},
         {.name = "map",
          .description = QT_TRANSLATE_NOOP("formats", "File mappe"),
          .extensions = {"map"},
          .read = ReadMapFormat,
          .write = WriterOf<MapFormatText>,
-         .writerUsesKeys = false},
+         .writerUsesKeys = false,
+         .readsWhole = ReadsAsWholeMap},
     };
     return rows;
 }
@@ -171,6 +176,31 @@ std::string StemOf(std::string_view path)
     if (dot != std::string_view::npos && dot > 0)
         name = name.substr(0, dot);
     return name.empty() || path == "-" ? std::string("Senza nome") : std::string(name);
+}
+
+// The bytes as the format reads them.
+std::string_view ContentFor(const FileFormat& format, std::string_view bytes)
+{
+    return format.binary ? bytes : WithoutByteOrderMark(bytes);
+}
+
+enum class Claim { None, OneLine, Evident };
+
+// How strongly the format's sniffer claims the bytes.
+Claim ClaimOf(const FileFormat& format, std::string_view bytes)
+{
+    const std::string_view content = ContentFor(format, bytes);
+    if (format.looksLike == nullptr || !format.looksLike(content))
+        return Claim::None;
+    return format.evidentAlone == nullptr || format.evidentAlone(content) ? Claim::Evident : Claim::OneLine;
+}
+
+GradientsResult Unrecognised(std::string_view path)
+{
+    GradientsResult result;
+    result.failure = UnrecognisedFormat();
+    result.failure->fileName = path;
+    return result;
 }
 
 } // namespace
@@ -221,16 +251,63 @@ const FileFormat* FormatOfPath(std::string_view path)
 const FileFormat* FormatOfContent(std::string_view bytes)
 {
     for (const FileFormat* format : Rows())
-        if (format->looksLike && format->looksLike(bytes))
+        if (ClaimOf(*format, bytes) != Claim::None)
             return format;
     return nullptr;
 }
 
+bool PaletteByContentAlone(std::string_view bytes)
+{
+    return std::any_of(Rows().begin(), Rows().end(),
+                       [&](const FileFormat* format) { return ClaimOf(*format, bytes) == Claim::Evident; });
+}
+
+RecognisedReading ReadRecognised(std::string_view bytes, std::string_view path)
+{
+    const FileFormat* named = FormatOfPath(path);
+    GradientsResult namedReading;
+    if (named != nullptr) {
+        namedReading = ReadAs(*named, bytes, path);
+        if (!namedReading.failure && (named->readsWhole == nullptr || named->readsWhole(ContentFor(*named, bytes))))
+            return {named, std::move(namedReading)};
+    }
+    std::vector<const FileFormat*> evident, oneLine;
+    for (const FileFormat* format : Rows()) {
+        if (format == named)
+            continue;
+        switch (ClaimOf(*format, bytes)) {
+        case Claim::Evident: evident.push_back(format); break;
+        case Claim::OneLine: oneLine.push_back(format); break;
+        case Claim::None: break;
+        }
+    }
+    RecognisedReading markRefusal;
+    for (const FileFormat* format : evident) {
+        GradientsResult reading = ReadAs(*format, bytes, path);
+        if (!reading.failure)
+            return {format, std::move(reading)};
+        if (markRefusal.format == nullptr)
+            markRefusal = {format, std::move(reading)};
+    }
+    if (named != nullptr) {
+        for (const FileFormat* format : oneLine) {
+            GradientsResult reading = ReadAs(*format, bytes, path);
+            if (!reading.failure)
+                return {format, std::move(reading)};
+        }
+        if (!namedReading.failure)
+            return {named, std::move(namedReading)};
+    }
+    if (markRefusal.format != nullptr)
+        return markRefusal;
+    if (named != nullptr)
+        return {named, std::move(namedReading)};
+    return {nullptr, Unrecognised(path)};
+}
+
 const FileFormat* RecognisedFormat(std::string_view bytes, std::string_view path)
 {
-    if (const FileFormat* format = FormatOfContent(bytes))
-        return format;
-    return FormatOfPath(path);
+    return ReadRecognised(bytes, path).format;
 }
 
 GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::string_view path)
@@ -239,9 +316,9 @@ GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::st
     if (bytes.size() > kMaxImportBytes)
         result.failure = TooLargeToImport();
     else if (format.readAt)
-        result = format.readAt(bytes, path);
+        result = format.readAt(ContentFor(format, bytes), path);
     else
-        result = format.read(bytes);
+        result = format.read(ContentFor(format, bytes));
     if (result.failure) {
         result.gradients.clear();
         result.failure->fileName = path;
@@ -261,12 +338,7 @@ GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::st
 
 GradientsResult ReadAnyFormat(std::string_view bytes, std::string_view path)
 {
-    if (const FileFormat* format = RecognisedFormat(bytes, path))
-        return ReadAs(*format, bytes, path);
-    GradientsResult result;
-    result.failure = UnrecognisedFormat();
-    result.failure->fileName = path;
-    return result;
+    return ReadRecognised(bytes, path).result;
 }
 
 std::string WrittenBytes(const FileFormat& format, const MapTableType& map, std::span<const PositionedKey> keys,

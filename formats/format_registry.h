@@ -57,6 +57,17 @@ struct FileFormat {
     // For formats that cannot hold every map: nullopt when this one fits,
     // else the Italian reason it does not. nullptr: every map fits.
     std::optional<std::string> (*cannotHold)(const MapTableType& map) = nullptr;
+    // Binary formats are read as they come; text formats without a leading
+    // UTF-8 byte order mark, by their sniffer and their reader alike.
+    bool binary = false;
+    // For a sniffer that judges on little (a line of bare numbers): whether
+    // the content alone, without this format's extension, is a whole
+    // palette's evidence. nullptr: the sniffer looks for a mark of the
+    // format's own, evidence enough.
+    bool (*evidentAlone)(std::string_view bytes) = nullptr;
+    // For a reader that skips what it cannot read (the .map's): whether it
+    // reads these bytes whole. nullptr: a reading it accepts is whole.
+    bool (*readsWhole)(std::string_view bytes) = nullptr;
 };
 
 template <FormatText text>
@@ -85,8 +96,34 @@ const FileFormat* FormatOfPath(std::string_view path);
 // The first row whose sniffer takes the bytes; nullptr for none.
 const FileFormat* FormatOfContent(std::string_view bytes);
 
-// Content first, the path's extension second, so a file with the wrong
-// extension still reads; nullptr when neither tells.
+// Whether some format's content alone, without an extension of its own,
+// is evidence enough to read the bytes as a palette: a mark of the format's
+// own, or a whole palette's evidence (evidentAlone). A file no extension
+// claims is a palette file only then.
+bool PaletteByContentAlone(std::string_view bytes);
+
+// A file read in the format recognised for it.
+struct RecognisedReading {
+    const FileFormat* format = nullptr; // nullptr: no format recognised
+    GradientsResult result;             // the reading (ReadAs), or its refusal
+};
+
+// Every place that picks a format for a file picks it here, in this order:
+//  1. the format the extension names, when its reader accepts the bytes whole;
+//  2. a format whose sniffer finds its own mark (or a whole palette's
+//     evidence) in the content, when its reader accepts them;
+//  3. with a palette's extension only: a format whose sniffer judges on one
+//     line, when its reader accepts them; then the extension's reader
+//     accepting them in part (a .map whose unreadable lines are skipped).
+// So a file's extension wins unless its reader refuses; a sniffer judging on
+// one line never outweighs a reader that takes the whole file; and content
+// alone makes no palette of a file without some format's mark.
+// When every reader refuses: the refusal of the format whose mark the
+// content bears, else the extension's, else UnrecognisedFormat().
+RecognisedReading ReadRecognised(std::string_view bytes, std::string_view path);
+
+// The format ReadRecognised reads the bytes in, or whose refusal it gives;
+// nullptr when neither the content nor the extension tells.
 const FileFormat* RecognisedFormat(std::string_view bytes, std::string_view path);
 
 // Reads the bytes of the file at `path` (empty: bytes without a file) in the
@@ -96,7 +133,7 @@ const FileFormat* RecognisedFormat(std::string_view bytes, std::string_view path
 // after the first when there are several.
 GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::string_view path);
 
-// ReadAs in the recognised format; a refusal when no format is recognised.
+// ReadRecognised's result.
 GradientsResult ReadAnyFormat(std::string_view bytes, std::string_view path);
 
 // The bytes of the map written in the format, which must have a writer.

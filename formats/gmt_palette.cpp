@@ -10,6 +10,7 @@
 #include "text_scan.h"
 #include "x11_colour_names.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -440,6 +441,30 @@ bool LooksLikeGmtPalette(std::string_view bytes)
             return false;
         const std::optional<double> z1 = RealOf(fields[n / 2]);
         return z1 && *z1 > *FirstNumber(fields);
+    }
+    return false;
+}
+
+bool LooksLikeWholeGmtPalette(std::string_view bytes)
+{
+    bytes = bytes.substr(0, 4096);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const std::string_view line = TrimBlanks(bytes.substr(start, end - start));
+        start = end + 1;
+        if (line.empty())
+            continue;
+        if (line.starts_with('#')) {
+            if (line.find("COLOR_MODEL") != std::string_view::npos)
+                return true;
+            continue;
+        }
+        // The first table line decides the look; what follows it must look
+        // like a table again.
+        return LooksLikeGmtPalette(bytes) && LooksLikeGmtPalette(bytes.substr(std::min(start, bytes.size())));
     }
     return false;
 }

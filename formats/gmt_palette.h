@@ -41,6 +41,11 @@ namespace sfumatrix::formats {
 bool LooksLikeGmtPalette(std::string_view bytes);
 GradientsResult ReadGmtPalette(std::string_view bytes);
 
+// A table by its content alone, with no .cpt name to vouch for it: a
+// "# COLOR_MODEL" comment, or a second table line after the first. One line
+// of bare numbers ("0 0", as many system files hold) is no palette.
+bool LooksLikeWholeGmtPalette(std::string_view bytes);
+
 // The map as an RGB table over z = 0..255 (entry k at z = k - 1): a
 // "# Name:" and "# COLOR_MODEL = RGB" header, then one slice
 // "z0 r/g/b z1 r/g/b" per linear run (SplitIntoLinearRuns, breaking at the

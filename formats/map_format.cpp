@@ -15,6 +15,13 @@ GradientsResult ReadMapFormat(std::string_view bytes)
     return result;
 }
 
+bool ReadsAsWholeMap(std::string_view bytes)
+{
+    bool skipped = false;
+    const MapReadResult read = ReadMapText(bytes, {}, [&skipped](const MapLineNotice&) { skipped = true; });
+    return !read.failure && !skipped && read.usableLines > 0;
+}
+
 std::string MapFormatText(const MapTableType& map, std::span<const PositionedKey>, std::string_view)
 {
     return MapFileText(map);

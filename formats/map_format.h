@@ -16,6 +16,11 @@ namespace sfumatrix::formats {
 // numbers that do not read are skipped): one unnamed gradient, tolerance 0.
 GradientsResult ReadMapFormat(std::string_view bytes);
 
+// Whether the load reads the text whole: every line a colour, none skipped or
+// short. A map always reads, so only a whole reading outweighs another
+// format's mark.
+bool ReadsAsWholeMap(std::string_view bytes);
+
 // The 256 lines of the map (MapFileText); the keys and the name are not needed.
 std::string MapFormatText(const MapTableType& map, std::span<const PositionedKey> keys, std::string_view name);
 

@@ -27,6 +27,16 @@ inline int HexValue(char c)
     return -1;
 }
 
+// A text without the UTF-8 byte order mark some editors put first: every text
+// format reads it so (FileFormat::binary).
+inline std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kMark))
+        text.remove_prefix(kMark.size());
+    return text;
+}
+
 inline std::string_view TrimBlanks(std::string_view s)
 {
     while (!s.empty() && IsBlank(s.front()))

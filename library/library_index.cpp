@@ -43,10 +43,9 @@ LibraryEntry Unreadable(const std::string& path, std::string reason)
 
 std::vector<LibraryEntry> RowsOf(const std::string& path, std::string_view bytes, bool withKeys)
 {
-    const formats::FileFormat* format = formats::RecognisedFormat(bytes, path);
-    if (format == nullptr)
-        return {Unreadable(path, formats::UnrecognisedFormat().reason)};
-    formats::GradientsResult result = formats::ReadAs(*format, bytes, path);
+    formats::RecognisedReading read = formats::ReadRecognised(bytes, path);
+    const formats::FileFormat* format = read.format;
+    formats::GradientsResult& result = read.result;
     if (result.failure)
         return {Unreadable(path, result.failure->reason)};
     std::vector<LibraryEntry> rows;
@@ -67,7 +66,8 @@ std::vector<LibraryEntry> RowsOf(const std::string& path, std::string_view bytes
 }
 
 // The rows of a file met in a folder: none when it is no palette file (no
-// format claims its extension and none recognises its head).
+// format claims its extension, and its head is no palette by content alone:
+// a system file holding "0 0" is none).
 std::vector<LibraryEntry> RowsOfFolderFile(const std::string& path, bool withKeys)
 {
     const bool claimed = formats::FormatOfPath(path) != nullptr;
@@ -75,7 +75,7 @@ std::vector<LibraryEntry> RowsOfFolderFile(const std::string& path, bool withKey
     if (!read.failure.empty())
         return claimed ? std::vector{Unreadable(path, read.failure)} : std::vector<LibraryEntry>{};
     if (!claimed) {
-        if (formats::FormatOfContent(read.bytes) == nullptr)
+        if (!formats::PaletteByContentAlone(read.bytes))
             return {};
         if (!read.whole)
             read = ReadFileHead(path, formats::kMaxImportBytes, true);

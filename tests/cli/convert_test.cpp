@@ -181,6 +181,29 @@ TEST(Convert, OptionsNameFormatsTheExtensionsDoNotAndDashIsAStream)
     EXPECT_EQ(back.out, MapFileText(map));
 }
 
+// An old map whose first line carries a comment after the colour reads as
+// the map its name says, not as a table that one line resembles; and a
+// palette whose name lies still reads by its mark.
+TEST(Convert, AMapWithACommentOnItsFirstLineAndFilesWhoseNameLies)
+{
+    const ScratchFolder folder;
+    MapTableType map = NoiseMap(4);
+    map(1) = MapEntry{117, 122, 127};
+    std::string text = MapFileText(map);
+    text.insert(text.find('\r'), " wind.ftl");
+    const std::string old = folder.write("hls17.map", text);
+    const ToolRun converted = RunTool({"convert", old, "-o", "-", "--to", "map"});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_EQ(converted.out, MapFileText(map));
+
+    const ToolRun gpl = RunTool({"convert", old, "-o", "-", "--to", "gpl"});
+    ASSERT_EQ(gpl.status, 0) << gpl.err;
+    const std::string lying = folder.write("tavolozza.map", gpl.out);
+    const ToolRun back = RunTool({"convert", lying, "-o", "-", "--to", "map"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.out, MapFileText(map));
+}
+
 TEST(Convert, HeightSetsTheRowsOfTheStrip)
 {
     const ScratchFolder folder;

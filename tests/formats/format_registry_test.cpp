@@ -98,6 +98,120 @@ TEST(FormatRegistry, ContentComesBeforeTheExtension)
               "un formato noto.");
 }
 
+// An old map: a comment after the colour on line 1, as many have. A GMT
+// sniffer judging on that one line takes it for a table slice "z0 c0 z1 c1".
+std::string OldMapText()
+{
+    std::string text = "117 122 127 wind.ftl\n";
+    for (int k = 2; k <= kMapEntries; ++k)
+        text += std::to_string(k - 1) + " " + std::to_string(255 - (k - 1)) + " 7\n";
+    return text;
+}
+
+// Which format reads a file: the extension's when its reader takes the file
+// whole; else one whose mark the content bears; one line of numbers is
+// evidence only beside a palette's extension.
+TEST(FormatRegistry, TheExtensionWinsWhenItsReaderTakesTheFile)
+{
+    const MapTableType map = GenerateMap(std::vector<KeyColor>{{0, 0, 0, 0}, {255, 0, 0, 0}}).map;
+    const std::vector<PositionedKey> keys = FitKeyColors(map, 0);
+    const std::string gpl = WrittenBytes(*FormatNamed("gpl"), map, keys, "x");
+    const std::string twoSlices = "0 0/0/0 128 255/0/0\n128 255/0/0 255 255/255/0\n";
+    const std::string oneSlice = "0 black 255 red\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* path;
+        std::string_view id; // "nessuno": no format
+        bool read;
+    } cases[] = {
+        {"an old map by its name", OldMapText(), "/tmp/hls17.map", "map", true},
+        {"an old map without its name", OldMapText(), "/tmp/hls17.txt", "nessuno", false},
+        {"a palette called a map", gpl, "/tmp/x.map", "gpl", true},
+        {"a palette called a table", gpl, "/tmp/x.cpt", "gpl", true},
+        {"a table called a gradient", twoSlices, "/tmp/x.ggr", "cpt", true},
+        {"one slice called a palette", oneSlice, "/tmp/x.gpl", "cpt", true},
+        {"one slice without a palette's name", oneSlice, "/tmp/x.txt", "nessuno", false},
+        {"two slices without a palette's name", twoSlices, "/tmp/x.txt", "cpt", true},
+        {"a map called a table", MapFileText(map), "/tmp/x.cpt", "cpt", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecognisedReading reading = ReadRecognised(c.bytes, c.path);
+        EXPECT_EQ(IdOf(reading.format), c.id);
+        EXPECT_EQ(IdOf(RecognisedFormat(c.bytes, c.path)), c.id);
+        EXPECT_EQ(reading.result.failure.has_value(), !c.read)
+            << (reading.result.failure ? reading.result.failure->reason : std::string());
+        EXPECT_EQ(reading.result.gradients.empty(), !c.read);
+    }
+    const GradientsResult old = ReadAnyFormat(OldMapText(), "/tmp/hls17.map");
+    ASSERT_EQ(old.gradients.size(), 1u);
+    EXPECT_EQ(old.gradients.front().map(1), (MapEntry{117, 122, 127}));
+    EXPECT_EQ(old.gradients.front().map(256), (MapEntry{255, 0, 7}));
+}
+
+// Content alone: a file with no palette's extension is a palette only by a
+// format's own mark or a whole table, never by a line of numbers.
+TEST(FormatRegistry, ALineOfNumbersIsNoPaletteByContentAlone)
+{
+    const struct {
+        std::string bytes;
+        bool palette;
+    } cases[] = {
+        {"0 0\n", false},
+        {"1 2 3 4\n", false},
+        {"0 black 255 red\n", false},
+        {"# COLOR_MODEL = RGB\n0 black 255 red\n", true},
+        {"0 0/0/0 128 255/0/0\n128 255/0/0 255 255/255/0\n", true},
+        {"GIMP Palette\n0 0 0\n", true},
+        {"\xEF\xBB\xBFGIMP Palette\n0 0 0\n", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PaletteByContentAlone(c.bytes), c.palette) << c.bytes;
+        EXPECT_EQ(ReadRecognised(c.bytes, "/sys/devices/x/online").format != nullptr, c.palette) << c.bytes;
+    }
+}
+
+// A UTF-8 byte order mark before any text format is skipped, by the sniffer
+// and the reader alike: the same gradients, and refusals that do not quote it.
+TEST(FormatRegistry, EveryTextFormatSkipsALeadingByteOrderMark)
+{
+    const MapTableType map = GenerateMap(std::vector<KeyColor>{{0, 0, 0, 0}, {255, 128, 0, 0}, {0, 0, 255, 0}}).map;
+    const std::vector<PositionedKey> keys = FitKeyColors(map, 0);
+    const std::string mark = "\xEF\xBB\xBF";
+    int textFormats = 0;
+    for (const FileFormat* format : FileFormats()) {
+        if (format->binary || !format->write)
+            continue;
+        SCOPED_TRACE(format->name);
+        ++textFormats;
+        const std::string bytes = WrittenBytes(*format, map, keys, "x");
+        const std::string path = "/tmp/prova." + std::string(format->extensions.front());
+        const GradientsResult plain = ReadAnyFormat(bytes, path);
+        const GradientsResult marked = ReadAnyFormat(mark + bytes, path);
+        ASSERT_FALSE(plain.failure) << plain.failure->reason;
+        ASSERT_FALSE(marked.failure) << marked.failure->reason;
+        ASSERT_EQ(marked.gradients.size(), plain.gradients.size());
+        EXPECT_EQ(marked.gradients.front().map, plain.gradients.front().map);
+        EXPECT_EQ(marked.gradients.front().name, plain.gradients.front().name);
+        if (format->looksLike) {
+            EXPECT_EQ(FormatOfContent(mark + bytes), format);
+        }
+        EXPECT_EQ(IdOf(RecognisedFormat(mark + bytes, path)), format->name);
+    }
+    EXPECT_GE(textFormats, 8);
+    for (const char* broken : {"GIMP Palette\n1 2 3\n4 5\n", "GIMP Gradient\nName: x\n1\n0 1\n", "0 red 255 nonno\n"}) {
+        SCOPED_TRACE(broken);
+        const GradientsResult plain = ReadAnyFormat(broken, "x.cpt");
+        const GradientsResult marked = ReadAnyFormat(mark + broken, "x.cpt");
+        ASSERT_TRUE(plain.failure);
+        ASSERT_TRUE(marked.failure);
+        EXPECT_EQ(marked.failure->reason, plain.failure->reason);
+        EXPECT_EQ(marked.failure->lineNumber, plain.failure->lineNumber);
+        EXPECT_EQ(marked.failure->reason.find(mark), std::string::npos);
+    }
+}
+
 TEST(FormatRegistry, AMapImportsAsTheLoadReadsIt)
 {
     MapTableType map;

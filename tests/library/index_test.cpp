@@ -117,6 +117,40 @@ TEST(IndexFolder, ListsPaletteFilesInNameOrderAndSkipsTheRest)
     EXPECT_EQ(rows[5].unreadable, formats::ReadAnyFormat("GIMP Palette\n1 2 3\n4 5\n", "x").failure->reason);
 }
 
+// A folder like /sys: tiny files of bare numbers are no palettes, however
+// much a table's line they look like; a palette's extension, or a whole
+// table, makes one.
+TEST(IndexFolder, ALineOfNumbersWithoutAPaletteNameIsNotListed)
+{
+    const Folder folder;
+    folder.write("online", "0 0\n");
+    folder.write("stat", "1 2 3 4\n");
+    folder.write("scala", "0 0/0/0 128 255/0/0\n128 255/0/0 255 255/255/0\n");
+    folder.write("zero.cpt", "0 0\n");
+    const std::vector<LibraryEntry> rows = Index(folder.path().string()).rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].path, folder / "scala");
+    EXPECT_EQ(rows[0].format, "cpt");
+    EXPECT_EQ(rows[1].path, folder / "zero.cpt");
+    EXPECT_EQ(rows[1].format, "cpt");
+    EXPECT_TRUE(rows[1].readable());
+}
+
+// An old map with a comment after its first colour is read by its name, not
+// taken for a table by that one line.
+TEST(IndexFolder, AnOldMapWithACommentIsAMap)
+{
+    const Folder folder;
+    std::string text = "117 122 127 wind.ftl\n";
+    for (int k = 2; k <= kMapEntries; ++k)
+        text += "1 2 3\n";
+    const std::vector<LibraryEntry> rows = Index(folder.write("hls17.map", text)).rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].readable()) << rows[0].unreadable;
+    EXPECT_EQ(rows[0].format, "map");
+    EXPECT_EQ(rows[0].map(1), (MapEntry{117, 122, 127}));
+}
+
 TEST(IndexFolder, FilesThatCannotBeReadGiveARowWithTheReason)
 {
     const Folder folder;
