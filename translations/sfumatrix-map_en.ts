@@ -425,8 +425,8 @@
         <source>  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N]
                         [--index N | --name NOME] [--force] FILE -o USCITA
       Legge FILE in un formato e scrive la stessa mappa in un altro (i formati
-      sono elencati sotto). Il formato di FILE si riconosce dal contenuto, poi
-      dall&apos;estensione; quello di USCITA dall&apos;estensione; --from e --to li
+      sono elencati sotto). Il formato di FILE viene dall&apos;estensione se vi si
+      legge, se no dal contenuto; quello di USCITA dall&apos;estensione; --from e --to li
       indicano. FILE &quot;-&quot; legge lo standard input, USCITA &quot;-&quot; scrive sullo
       standard output, con il formato indicato. Una striscia PNG ha 256 colonne
       ed è alta N righe, 32 se non indicato. Di un file con più gradienti si
@@ -437,8 +437,8 @@
         <translation>  sfumatrix-map convert [--from FORMAT] [--to FORMAT] [--height N]
                         [--index N | --name NAME] [--force] FILE -o OUTPUT
       Reads FILE in one format and writes the same map in another (the formats
-      are listed below). The format of FILE is recognised by its content, then
-      by its extension; that of OUTPUT by its extension; --from and --to name
+      are listed below). The format of FILE is its extension&apos;s if that reads
+      it, else its content&apos;s; that of OUTPUT by its extension; --from and --to name
       them. FILE &quot;-&quot; reads standard input, OUTPUT &quot;-&quot; writes to standard
       output, in the format named. A PNG strip is 256 columns wide and N rows
       high, 32 unless told. From a file of several gradients it takes the
