@@ -8,6 +8,7 @@
 #include "eight_bit.h"
 #include "fuzz_common.h"
 #include "format_registry.h"
+#include "text_scan.h"
 #include "map_generation.h"
 
 #include <cstddef>
@@ -73,6 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const formats::GradientsResult result = formats::ReadAnyFormat(bytes, path);
     if (result.gradients.empty() == !result.failure.has_value())
         fuzzing::Fail(kTarget, "an import gives both gradients and a refusal, or neither");
+    // The extension's format wins whenever its reader takes the bytes whole.
+    if (const formats::FileFormat* named = formats::FormatOfPath(path)) {
+        const formats::GradientsResult own = formats::ReadAs(*named, bytes, path);
+        const std::string_view text = named->binary ? bytes : formats::WithoutByteOrderMark(bytes);
+        if (!own.failure && (named->readsWhole == nullptr || named->readsWhole(text))
+            && formats::RecognisedFormat(bytes, path) != named)
+            fuzzing::Fail(kTarget, "a file its extension's reader takes whole is read in another format");
+    }
     if (result.failure) {
         if (result.failure->reason.empty() || result.failure->lineNumber < 0)
             fuzzing::Fail(kTarget, "a refusal without a reason, or at a negative line");

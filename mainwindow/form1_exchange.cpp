@@ -101,7 +101,7 @@ void Form1::Importa_Click()
         cannotImport(read.reason);
         return;
     }
-    // Recognised by content first, by extension second.
+    // In the extension's format when its reader takes the file, else by content.
     const formats::GradientsResult imported = formats::ReadAnyFormat(bytes, path->toStdString());
     if (imported.failure) {
         cannotImport(i18n::TranslatedCoreMessage(imported.failure->reason));
