@@ -1,5 +1,9 @@
 #include "safe_file_name.h"
 
+#include "files.h"
+
+#include <cerrno>
+
 namespace sfumatrix::cli {
 
 namespace {
@@ -29,20 +33,27 @@ std::string SafeFileStem(std::string_view name, std::size_t number)
     return stem;
 }
 
-std::filesystem::path UnusedPath(const std::filesystem::path& folder, const std::string& stem,
-                                 std::string_view extension, std::set<std::string>& taken)
+NameTaker::NameTaker(std::filesystem::path folder, std::string_view extension)
+    : folder_(std::move(folder)), extension_(extension)
 {
-    for (std::size_t copy = 1;; ++copy) {
+}
+
+NameTaker::Taken NameTaker::take(const std::string& stem)
+{
+    std::size_t& copy = nextCopy_.try_emplace(stem, 1).first->second;
+    for (;; ++copy) {
         std::string fileName = stem;
         if (copy > 1)
             fileName.append(" (").append(std::to_string(copy)).append(")");
-        fileName.append(".").append(extension);
-        const std::filesystem::path path = folder / fileName;
-        std::error_code error;
-        if (taken.count(fileName) == 0 && !std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-            taken.insert(fileName);
-            return path;
-        }
+        fileName.append(".").append(extension_);
+        const std::filesystem::path path = folder_ / fileName;
+        const int error = files::CreateExclusively(path.string());
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return {{}, error};
+        ++copy;
+        return {path, 0};
     }
 }
 

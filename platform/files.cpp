@@ -3,6 +3,7 @@
 #include "core_text.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <ctime>
 #include <cstring>
@@ -29,6 +30,8 @@ public:
             ::close(fd_);
     }
     int get() const { return fd_; }
+    // Gives the descriptor up without closing it.
+    void release() { fd_ = -1; }
     // Closes now: 0, or the errno of a failed close.
     int close()
     {
@@ -231,15 +234,40 @@ int ReadInChunks(int fd, const std::function<bool(std::string_view)>& sink, std:
     }
 }
 
-int ReadFileInChunks(const std::string& path, const std::function<bool(std::string_view)>& sink,
-                     std::size_t chunkSize)
+int OpenForReading(const std::string& path, Accepted accepted)
 {
+    // A FIFO opened for reading waits for a writer unless O_NONBLOCK: the
+    // type is looked at on the opened descriptor, so nothing can swap it in between.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (accepted == Accepted::RegularOnly ? O_NONBLOCK : 0);
     int fd;
     do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), flags);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return errno;
+        return -errno;
+    if (accepted == Accepted::AnyFile)
+        return fd;
+    Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return -errno;
+    if (S_ISDIR(info.st_mode))
+        return -EISDIR;
+    if (!S_ISREG(info.st_mode))
+        return -kNotRegularFile;
+    // Reads of a regular file never wait; the flag goes anyway, for clarity.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int kept = fd;
+    file.release();
+    return kept;
+}
+
+int ReadFileInChunks(const std::string& path, const std::function<bool(std::string_view)>& sink,
+                     std::size_t chunkSize, Accepted accepted)
+{
+    const int fd = OpenForReading(path, accepted);
+    if (fd < 0)
+        return -fd;
     Descriptor file(fd);
     return ReadInChunks(file.get(), sink, chunkSize);
 }
@@ -303,6 +331,81 @@ int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFi
     return 0;
 }
 
+int FollowLinks(const std::string& path, std::string& resolved)
+{
+    resolved = path;
+    // As many links as the kernel follows in one path.
+    for (int links = 0; links < 40; ++links) {
+        struct stat info {};
+        if (::lstat(resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return 0;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(resolved.c_str(), target.data(), target.size());
+        if (length < 0)
+            return errno;
+        target.resize(static_cast<std::size_t>(length));
+        // A relative link is read from the link's own folder.
+        resolved = target.starts_with('/') || resolved.find('/') == std::string::npos
+            ? target
+            : FolderOf(resolved) + target;
+    }
+    return ELOOP;
+}
+
+int CreateExclusively(const std::string& path)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+namespace {
+
+// Writes in place to a FIFO, device or socket.
+int WriteInPlace(const std::string& path, std::string_view bytes, FifoWithoutReader fifo)
+{
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (fifo == FifoWithoutReader::Refuse ? O_NONBLOCK : 0);
+    int fd;
+    do
+        fd = ::open(path.c_str(), flags);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    Descriptor file(fd);
+    // Only the open was not to wait; the bytes go in whole.
+    if (fifo == FifoWithoutReader::Refuse)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (const int error = WriteAll(file.get(), bytes))
+        return error;
+    return file.close();
+}
+
+} // namespace
+
+int WriteOutputFile(const std::string& path, std::string_view bytes, FifoWithoutReader fifo)
+{
+    std::string target;
+    if (const int error = FollowLinks(path, target))
+        return error;
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return WriteAtomically(target, bytes);
+        return errno;
+    }
+    if (S_ISDIR(info.st_mode))
+        return EISDIR;
+    if (!S_ISREG(info.st_mode))
+        return WriteInPlace(target, bytes, fifo);
+    if ((info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        return kReadOnlyFile;
+    return WriteAtomically(target, bytes);
+}
+
 namespace {
 
 const i18n::CorePattern kSystemError{"files", QT_TRANSLATE_NOOP("files", "Errore di sistema: %1."), {1}};
@@ -342,6 +445,12 @@ std::string ReasonForError(int error)
         return QT_TRANSLATE_NOOP("files", "La risorsa è occupata.");
     case EPIPE:
         return QT_TRANSLATE_NOOP("files", "Il lettore ha chiuso il canale.");
+    case ENXIO:
+        return QT_TRANSLATE_NOOP("files", "Nessun processo legge dal canale o dal dispositivo.");
+    case kReadOnlyFile:
+        return QT_TRANSLATE_NOOP("files", "Il file esistente è di sola lettura.");
+    case kNotRegularFile:
+        return QT_TRANSLATE_NOOP("files", "Il percorso non indica un file normale.");
     default:
         return kSystemError({std::strerror(error)});
     }

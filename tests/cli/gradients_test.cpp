@@ -160,10 +160,17 @@ TEST(SafeFileName, NamesBecomeSafeFileNames)
     const ScratchFolder folder;
     folder.write("a.map", "");
     fs::create_symlink(folder.path() / "assente", folder.path() / "a (2).map"); // a dangling link is taken
-    std::set<std::string> taken;
-    EXPECT_EQ(cli::UnusedPath(folder.path(), "a", "map", taken).filename(), "a (3).map");
-    EXPECT_EQ(cli::UnusedPath(folder.path(), "a", "map", taken).filename(), "a (4).map");
-    EXPECT_EQ(cli::UnusedPath(folder.path(), "b", "map", taken).filename(), "b.map");
+    folder.write("a (4).map", "");
+    cli::NameTaker names(folder.path(), "map");
+    for (const char* expected : {"a (3).map", "a (5).map", "a (6).map"}) {
+        const cli::NameTaker::Taken taken = names.take("a");
+        EXPECT_EQ(taken.error, 0);
+        EXPECT_EQ(taken.path.filename(), expected);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(taken.path))) << expected; // created, so held
+    }
+    EXPECT_EQ(names.take("b").path.filename(), "b.map");
+    EXPECT_EQ(fs::file_size(folder.path() / "a.map"), 0u);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path() / "a (2).map")));
 }
 
 // --help lists every format of the table with its id and extensions.
