@@ -7,7 +7,6 @@
 #include "safe_file_name.h"
 #include "tool_text.h"
 
-#include "files.h"
 
 #include "format_registry.h"
 #include "map_reader.h"
@@ -16,8 +15,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 namespace sfumatrix::cli {
 
@@ -112,17 +109,10 @@ int WriteAll(const ConvertCommand& command, const std::vector<NamedGradient>& gr
     NameTaker names(folder, command.to->extensions.front());
     for (std::size_t i = 0; i < gradients.size(); ++i) {
         const NamedGradient& gradient = gradients[i];
-        const NameTaker::Taken taken = names.take(SafeFileStem(gradient.name, i + 1));
-        if (taken.error != 0) {
-            ReportError(command.output, 0, WriteFailure(taken.error).message);
-            return kExitBadInput;
-        }
-        // The name is this run's own empty file: replaced in one step, and
-        // taken back if the bytes do not get there.
-        const std::string path = taken.path.string();
-        if (const int error = files::WriteAtomically(path, OutputBytes(command, gradient, gradient.name))) {
-            ::unlink(path.c_str());
-            ReportError(path, 0, WriteFailure(error).message);
+        const NameTaker::Written written
+            = names.write(SafeFileStem(gradient.name, i + 1), OutputBytes(command, gradient, gradient.name));
+        if (written.error != 0) {
+            ReportError(command.output, 0, WriteFailure(written.error).message);
             return kExitBadInput;
         }
     }

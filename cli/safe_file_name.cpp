@@ -2,7 +2,6 @@
 
 #include "files.h"
 
-#include <cerrno>
 
 namespace sfumatrix::cli {
 
@@ -38,23 +37,21 @@ NameTaker::NameTaker(std::filesystem::path folder, std::string_view extension)
 {
 }
 
-NameTaker::Taken NameTaker::take(const std::string& stem)
+NameTaker::Written NameTaker::write(const std::string& stem, std::string_view bytes)
 {
     std::size_t& copy = nextCopy_.try_emplace(stem, 1).first->second;
-    for (;; ++copy) {
+    std::string taken;
+    const int error = files::WriteUnderFreeName(folder_.string(), bytes, [&] {
         std::string fileName = stem;
         if (copy > 1)
             fileName.append(" (").append(std::to_string(copy)).append(")");
         fileName.append(".").append(extension_);
-        const std::filesystem::path path = folder_ / fileName;
-        const int error = files::CreateExclusively(path.string());
-        if (error == EEXIST)
-            continue;
-        if (error != 0)
-            return {{}, error};
         ++copy;
-        return {path, 0};
-    }
+        return (folder_ / fileName).string();
+    }, taken);
+    if (error != 0)
+        return {{}, error};
+    return {taken, 0};
 }
 
 } // namespace sfumatrix::cli

@@ -16,21 +16,22 @@ namespace sfumatrix::cli {
 inline constexpr std::size_t kMaxStemBytes = 200;
 std::string SafeFileStem(std::string_view name, std::size_t number);
 
-// Takes new file names in a folder: folder/stem.extension, else with " (2)",
-// " (3)"... before the extension. Each name is taken by creating it empty and
-// exclusively, so that a name that is already an entry of the folder (a
-// dangling link included), or that another process takes at the same moment,
-// is never reused. The next number to try is kept for each stem, so that
-// many names of one stem cost one try each, not one per name before them.
+// Writes new files in a folder: folder/stem.extension, else with " (2)",
+// " (3)"... before the extension. A name that is already an entry of the
+// folder (a dangling link included), or that another process takes at the
+// same moment, is never written over: each name is taken only by a link that
+// fails when it exists (files::WriteUnderFreeName). The next number to try
+// is kept for each stem, so that many files of one stem cost one try each,
+// not one per file before them.
 class NameTaker {
 public:
     NameTaker(std::filesystem::path folder, std::string_view extension);
 
-    struct Taken {
-        std::filesystem::path path; // an empty file this run created
-        int error = 0;              // else the errno that stopped the taking
+    struct Written {
+        std::filesystem::path path; // the file written
+        int error = 0;              // else the errno that stopped the writing
     };
-    Taken take(const std::string& stem);
+    Written write(const std::string& stem, std::string_view bytes);
 
 private:
     std::filesystem::path folder_;

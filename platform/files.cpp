@@ -50,15 +50,21 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
+// The usual permissions of a new file.
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // The permissions of the file being replaced, or the usual ones for a new file.
 mode_t TargetMode(const std::string& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
         return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return NewFileMode();
 }
 
 // Gives the file its permissions, writes the bytes and waits until they are on disk.
@@ -352,15 +358,52 @@ int FollowLinks(const std::string& path, std::string& resolved)
     return ELOOP;
 }
 
-int CreateExclusively(const std::string& path)
+int WriteUnderFreeName(const std::string& folder, std::string_view bytes,
+                       const std::function<std::string()>& nextName, std::string& taken)
 {
-    int fd;
-    do
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    const std::string folderPath = folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+    const mode_t mode = NewFileMode();
+    // Links the finished file under the first free name; EEXIST means taken.
+    const auto linkUnderFreeName = [&](const std::function<int(const char*)>& link) {
+        for (;;) {
+            taken = nextName();
+            const int error = link(taken.c_str());
+            if (error != EEXIST)
+                return error;
+        }
+    };
+    const int fd = OpenAnonymousFile(folderPath);
+    if (fd >= 0) {
+        Descriptor file(fd);
+        if (const int error = FillAndSync(file.get(), mode, bytes))
+            return error;
+        const LinkSource source = LinkSourceFor(file.get());
+        const int error = linkUnderFreeName([&](const char* name) { return source.link(name); });
+        if (error == 0) {
+            SyncFolder(folderPath);
+            return 0;
+        }
+        if (!source.linkingRefused(error))
+            return error;
+    } else if (!AnonymousFilesUnsupported(-fd)) {
+        return -fd;
+    }
+    // The fallback: a named temporary file, given its name by a hard link.
+    std::string temporary = TemporaryNameIn(folderPath);
+    const int named = ::mkstemp(temporary.data());
+    if (named < 0)
         return errno;
-    return ::close(fd) == 0 ? 0 : errno;
+    Descriptor file(named);
+    int error = FillAndSync(file.get(), mode, bytes);
+    if (error == 0)
+        error = file.close();
+    if (error == 0)
+        error = linkUnderFreeName(
+            [&](const char* name) { return ::link(temporary.c_str(), name) == 0 ? 0 : errno; });
+    ::unlink(temporary.c_str());
+    if (error == 0)
+        SyncFolder(folderPath);
+    return error;
 }
 
 namespace {

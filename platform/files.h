@@ -64,10 +64,16 @@ int WriteOutputFile(const std::string& path, std::string_view bytes,
 // standing on no link (an existing file or a new name). 0 or errno (ELOOP).
 int FollowLinks(const std::string& path, std::string& resolved);
 
-// Creates path as a new, empty regular file, failing with EEXIST when any
-// entry (a dangling link included) already has that name: the way to take a
-// name no other process can take at the same time.
-int CreateExclusively(const std::string& path);
+// Writes bytes to a new file in folder under the first name `nextName` gives
+// (called again for each name that is taken) that no entry of the folder
+// holds, a dangling link included. The name is taken by link(2), which never
+// replaces: another process taking names in the same folder at the same
+// moment cannot write over the file, nor it over theirs. As in
+// WriteAtomically the bytes reach the disk first, through an anonymous file
+// (or, without one, a named temporary file); a new file gets 0666 less the
+// umask. `taken` is the path written; 0 or errno.
+int WriteUnderFreeName(const std::string& folder, std::string_view bytes,
+                       const std::function<std::string()>& nextName, std::string& taken);
 
 // Opens an anonymous file for writing in folder: a descriptor, or -errno.
 using AnonymousFileOpener = int (*)(const std::string& folder);

@@ -163,13 +163,14 @@ TEST(SafeFileName, NamesBecomeSafeFileNames)
     folder.write("a (4).map", "");
     cli::NameTaker names(folder.path(), "map");
     for (const char* expected : {"a (3).map", "a (5).map", "a (6).map"}) {
-        const cli::NameTaker::Taken taken = names.take("a");
-        EXPECT_EQ(taken.error, 0);
-        EXPECT_EQ(taken.path.filename(), expected);
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(taken.path))) << expected; // created, so held
+        const cli::NameTaker::Written written = names.write("a", expected);
+        EXPECT_EQ(written.error, 0);
+        EXPECT_EQ(written.path.filename(), expected);
+        EXPECT_EQ(ReadFile(written.path), expected);
     }
-    EXPECT_EQ(names.take("b").path.filename(), "b.map");
+    EXPECT_EQ(names.write("b", "").path.filename(), "b.map");
     EXPECT_EQ(fs::file_size(folder.path() / "a.map"), 0u);
+    EXPECT_EQ(fs::file_size(folder.path() / "a (4).map"), 0u);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path() / "a (2).map")));
 }
 

@@ -295,17 +295,8 @@ TEST_F(HostileSaveTest, AReadOnlyFileIsNotReplaced)
 
 // The batch tool's rules for -o: a link is followed, a FIFO with a reader is
 // written in place, one without is refused rather than waited on.
-TEST_F(HostileSaveTest, ALinkIsFollowedAndAFifoWrittenInPlace)
+TEST_F(HostileSaveTest, AFifoIsWrittenInPlaceAndALinkFollowed)
 {
-    QDir(programFolder()).mkdir("altrove");
-    WriteFile(pathInFolder("altrove/vera.map"), "old\r\n");
-    ASSERT_TRUE(QFile::link("altrove/vera.map", pathInFolder("collegamento.map")));
-    platform.saveNames = {pathInFolder("collegamento.map")};
-    window->Command3_Click();
-    EXPECT_EQ(ReadFile(pathInFolder("altrove/vera.map")), MapFileText(state.MapTable));
-    EXPECT_TRUE(QFileInfo(pathInFolder("collegamento.map")).isSymLink());
-    EXPECT_EQ(QDir(pathInFolder("altrove")).entryList(QDir::Files | QDir::Hidden), QStringList{"vera.map"});
-
     const QString fifo = pathInFolder("canale.map");
     const QByteArray native = QFile::encodeName(fifo);
     ASSERT_EQ(mkfifo(native.constData(), 0600), 0);
@@ -319,17 +310,30 @@ TEST_F(HostileSaveTest, ALinkIsFollowedAndAFifoWrittenInPlace)
             got.append(buffer, static_cast<std::size_t>(n));
         ::close(fd);
     });
-    // The reader's open waits for a writer, and the save's for a reader: the
-    // save is tried until the reader is there.
-    for (int tries = 0; tries < 10000 && window->windowTitle() == "Sfumatrix"; ++tries) {
+    // The reader's open waits for a writer, and the save refuses until a
+    // reader is there: the save is tried until it is.
+    const QString saved = "Sfumatrix - " + fifo;
+    for (int tries = 0; tries < 10000 && window->windowTitle() != saved; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         platform.saveNames = {fifo};
         window->Command3_Click();
     }
+    if (window->windowTitle() != saved)
+        ::close(::open(native.constData(), O_WRONLY | O_NONBLOCK)); // lets the reader go
     reader.join();
+    EXPECT_EQ(window->windowTitle(), saved);
     EXPECT_EQ(got, MapFileText(state.MapTable));
-    EXPECT_EQ(window->windowTitle(), "Sfumatrix - " + fifo);
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+
+    QDir(programFolder()).mkdir("altrove");
+    WriteFile(pathInFolder("altrove/vera.map"), "old\r\n");
+    ASSERT_TRUE(QFile::link("altrove/vera.map", pathInFolder("collegamento.map")));
+    platform.saveNames = {pathInFolder("collegamento.map")};
+    window->Command3_Click();
+    EXPECT_EQ(window->windowTitle(), "Sfumatrix - " + pathInFolder("collegamento.map"));
+    EXPECT_EQ(ReadFile(pathInFolder("altrove/vera.map")), MapFileText(state.MapTable));
+    EXPECT_TRUE(QFileInfo(pathInFolder("collegamento.map")).isSymLink());
+    EXPECT_EQ(QDir(pathInFolder("altrove")).entryList(QDir::Files | QDir::Hidden), QStringList{"vera.map"});
 }
 
 TEST_F(HostileSaveTest, AFolderWithoutWritePermissionKeepsItsFile)
