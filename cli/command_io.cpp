@@ -9,6 +9,8 @@
 #include "map_line_parser.h"
 #include "map_reader.h"
 
+#include <unistd.h>
+
 namespace sfumatrix::cli {
 
 MapLineNoticeHandler MapNoticeReporter(const std::string& path)
@@ -38,14 +40,20 @@ std::optional<MapTableType> LoadMap(const std::string& path)
     return read.map;
 }
 
-int Deliver(const std::optional<std::string>& file, std::string_view bytes)
+int Deliver(const std::optional<std::string>& file, std::string_view bytes, OutputContent content)
 {
-    if (file) {
-        if (auto error = WriteFileAtomically(*file, bytes)) {
+    if (file && *file != kStandardInputName) {
+        if (auto error = WriteOutputFile(*file, bytes)) {
             ReportError(*file, 0, error->message);
             return kExitBadInput;
         }
         return kExitSuccess;
+    }
+    if (content == OutputContent::Binary && ::isatty(STDOUT_FILENO)) {
+        ReportProblem(Tr(QT_TRANSLATE_NOOP(
+            "sfumatrix-map", "lo standard output è un terminale: un'immagine non vi si scrive. Reindirizzalo su un file o "
+                             "in un comando, o indica il file con -o.")));
+        return kExitBadInput;
     }
     if (auto error = WriteStandardOutput(bytes)) {
         ReportProblem(error->message);

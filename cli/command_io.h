@@ -17,8 +17,13 @@ std::optional<MapTableType> LoadMap(const std::string& path);
 // Reports the lines of a .map at `path` that the reading gets past, as warnings.
 MapLineNoticeHandler MapNoticeReporter(const std::string& path);
 
-// Writes to the file, or to standard output when there is none; returns the
-// exit status, having reported any failure.
-int Deliver(const std::optional<std::string>& file, std::string_view bytes);
+// What an output holds: a terminal takes text, not a picture's bytes.
+enum class OutputContent { Text, Binary };
+
+// Writes to the file, or to standard output when there is none or it is "-";
+// returns the exit status, having reported any failure. Binary bytes are
+// refused when standard output is a terminal.
+int Deliver(const std::optional<std::string>& file, std::string_view bytes,
+            OutputContent content = OutputContent::Text);
 
 } // namespace sfumatrix::cli

@@ -156,11 +156,7 @@ int RunRender(const RenderCommand& command)
                        {Tr(png.failure.c_str())}));
         return kExitBadInput;
     }
-    if (auto error = WriteFileAtomically(command.output, png.bytes)) {
-        ReportError(command.output, 0, error->message);
-        return kExitBadInput;
-    }
-    return kExitSuccess;
+    return Deliver(command.output, png.bytes, OutputContent::Binary);
 }
 
 } // namespace sfumatrix::cli

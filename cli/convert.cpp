@@ -7,13 +7,13 @@
 #include "safe_file_name.h"
 #include "tool_text.h"
 
+
 #include "format_registry.h"
 #include "map_reader.h"
 #include "positioned_keys.h"
 
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace sfumatrix::cli {
@@ -106,13 +106,15 @@ int WriteAll(const ConvertCommand& command, const std::vector<NamedGradient>& gr
         allFit = MayWrite(command, gradient, command.input + " (" + gradient.name + ")") && allFit;
     if (!allFit)
         return kExitBadInput;
-    std::set<std::string> taken;
+    NameTaker names(folder, command.to->extensions.front());
     for (std::size_t i = 0; i < gradients.size(); ++i) {
         const NamedGradient& gradient = gradients[i];
-        const std::filesystem::path path
-            = UnusedPath(folder, SafeFileStem(gradient.name, i + 1), command.to->extensions.front(), taken);
-        if (const int status = Deliver(path.string(), OutputBytes(command, gradient, gradient.name)))
-            return status;
+        const NameTaker::Written written
+            = names.write(SafeFileStem(gradient.name, i + 1), OutputBytes(command, gradient, gradient.name));
+        if (written.error != 0) {
+            ReportError(command.output, 0, WriteFailure(written.error).message);
+            return kExitBadInput;
+        }
     }
     return kExitSuccess;
 }
@@ -130,9 +132,9 @@ int RunConvert(const ConvertCommand& command)
     if (gradient == nullptr || !MayWrite(command, *gradient, command.output))
         return kExitBadInput;
     const std::string bytes = OutputBytes(command, *gradient, PaletteName(command));
-    if (command.output == kStandardInputName)
-        return Deliver(std::nullopt, bytes);
-    return Deliver(command.output, bytes);
+    // Bytes with a NUL (a PNG strip, a Photoshop file) are no text for a terminal.
+    return Deliver(command.output, bytes,
+                   bytes.find('\0') == std::string::npos ? OutputContent::Text : OutputContent::Binary);
 }
 
 int RunGradients(const GradientsCommand& command)

@@ -1,5 +1,6 @@
 #include "cycle_gif_output.h"
 
+#include "command_io.h"
 #include "commands.h"
 #include "diagnostics.h"
 #include "file_io.h"
@@ -23,11 +24,7 @@ int WriteCycleGif(const RenderCommand& command, const MapTableType& map)
         return kExitBadInput;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(gif.bytes.data()), gif.bytes.size());
-    if (auto error = WriteFileAtomically(command.output, bytes)) {
-        ReportError(command.output, 0, error->message);
-        return kExitBadInput;
-    }
-    return kExitSuccess;
+    return Deliver(command.output, bytes, OutputContent::Binary);
 }
 
 } // namespace sfumatrix::cli

@@ -27,10 +27,15 @@ std::optional<IoError> ReadInChunks(const std::string& path,
     return std::nullopt;
 }
 
-std::optional<IoError> WriteFileAtomically(const std::string& path, std::string_view bytes)
+IoError WriteFailure(int error)
 {
-    if (const int error = files::WriteAtomically(path, bytes))
-        return Failure(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile scrivere il file: %1"), error);
+    return Failure(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile scrivere il file: %1"), error);
+}
+
+std::optional<IoError> WriteOutputFile(const std::string& path, std::string_view bytes)
+{
+    if (const int error = files::WriteOutputFile(path, bytes))
+        return WriteFailure(error);
     return std::nullopt;
 }
 

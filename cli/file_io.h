@@ -21,12 +21,16 @@ inline constexpr std::size_t kReadChunkSize = 64 * 1024;
 std::optional<IoError> ReadInChunks(const std::string& path,
                                     const std::function<bool(std::string_view)>& consume);
 
-// Replaces the file at `path` with `bytes` in one step: the bytes go to a
-// temporary file in the same folder, reach the disk, and the temporary file
-// is then renamed over `path`. On any failure `path` keeps what it held and
-// the temporary file is removed. An existing file keeps its permissions; a
-// new one gets the usual ones (0666 less the umask). See files::WriteAtomically.
-std::optional<IoError> WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Writes `bytes` to the output file at `path` by the rules of every save
+// (files::WriteOutputFile): a regular file is replaced in one step through a
+// temporary file in its folder, and keeps what it held on any failure; a
+// symbolic link is followed; a FIFO or device is written in place; a
+// read-only file and a folder are refused. An existing file keeps its
+// permissions; a new one gets the usual ones (0666 less the umask).
+std::optional<IoError> WriteOutputFile(const std::string& path, std::string_view bytes);
+
+// The failure to write a file, for an errno value (or a files:: reason).
+IoError WriteFailure(int error);
 
 // Writes all the bytes to standard output.
 std::optional<IoError> WriteStandardOutput(std::string_view bytes);

@@ -1,5 +1,8 @@
 #include "safe_file_name.h"
 
+#include "files.h"
+
+
 namespace sfumatrix::cli {
 
 namespace {
@@ -29,21 +32,26 @@ std::string SafeFileStem(std::string_view name, std::size_t number)
     return stem;
 }
 
-std::filesystem::path UnusedPath(const std::filesystem::path& folder, const std::string& stem,
-                                 std::string_view extension, std::set<std::string>& taken)
+NameTaker::NameTaker(std::filesystem::path folder, std::string_view extension)
+    : folder_(std::move(folder)), extension_(extension)
 {
-    for (std::size_t copy = 1;; ++copy) {
+}
+
+NameTaker::Written NameTaker::write(const std::string& stem, std::string_view bytes)
+{
+    std::size_t& copy = nextCopy_.try_emplace(stem, 1).first->second;
+    std::string taken;
+    const int error = files::WriteUnderFreeName(folder_.string(), bytes, [&] {
         std::string fileName = stem;
         if (copy > 1)
             fileName.append(" (").append(std::to_string(copy)).append(")");
-        fileName.append(".").append(extension);
-        const std::filesystem::path path = folder / fileName;
-        std::error_code error;
-        if (taken.count(fileName) == 0 && !std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-            taken.insert(fileName);
-            return path;
-        }
-    }
+        fileName.append(".").append(extension_);
+        ++copy;
+        return (folder_ / fileName).string();
+    }, taken);
+    if (error != 0)
+        return {{}, error};
+    return {taken, 0};
 }
 
 } // namespace sfumatrix::cli

@@ -22,9 +22,10 @@ FileBytes Failure(int error) { return FileBytes{{}, false, kUnreadable({files::R
 
 FileBytes ReadFileHead(const std::string& path, std::size_t most, bool onlyWhole)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or a device is refused before any read could wait on it.
+    const int fd = files::OpenForReading(path, files::Accepted::RegularOnly);
     if (fd < 0)
-        return Failure(errno);
+        return Failure(-fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int error = errno;

@@ -8,7 +8,8 @@ namespace sfumatrix::library {
 
 // The file's first `most` bytes (all of it when shorter), or, when it cannot
 // be read, the Italian reason. `whole` is set when nothing was left out.
-// With `onlyWhole`, a file that says it is larger is not read at all.
+// With `onlyWhole`, a file that says it is larger is not read at all. Only a
+// regular file is read: a FIFO, device or socket is refused at once.
 struct FileBytes {
     std::string bytes;
     bool whole = true;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <system_error>
 #include <utility>
 
@@ -117,6 +118,11 @@ struct Walk {
         }
         if (!visited.insert({status.st_dev, status.st_ino}).second)
             return;
+        // Its names could be listed, but none of its files reached.
+        if (::access(path.c_str(), X_OK) != 0) {
+            hand({Unreadable(path, kFolderUnreadable({files::ReasonForError(errno)}))});
+            return;
+        }
         std::vector<fs::path> children;
         std::error_code error;
         for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error))

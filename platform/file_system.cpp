@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -34,7 +33,8 @@ QString reasonForErrno(int error) { return i18n::TranslatedCoreMessage(files::Re
 FileOutcome readInChunks(const QString& path, const std::function<bool(std::string_view)>& sink,
                          std::size_t chunkSize)
 {
-    return Outcome(files::ReadFileInChunks(NativePath(path), sink, chunkSize));
+    // Only a regular file: a FIFO or a device would block the window, or never end.
+    return Outcome(files::ReadFileInChunks(NativePath(path), sink, chunkSize, files::Accepted::RegularOnly));
 }
 
 FileOutcome readSmallFile(const QString& path, std::string& contents, std::size_t maxBytes)
@@ -56,23 +56,9 @@ FileOutcome readSmallFile(const QString& path, std::string& contents, std::size_
 
 FileOutcome writeAtomically(const QString& path, std::string_view bytes)
 {
-    // Write through a symbolic link to the file it names, not over the link.
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
-        target = info.canonicalFilePath();
-    const std::string nativeTarget = NativePath(target);
-
-    struct stat existing {};
-    if (::stat(nativeTarget.c_str(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode))
-            return FileOutcome::failure(reasonForErrno(EISDIR));
-        if (!S_ISREG(existing.st_mode))
-            return FileOutcome::failure(FileSystemTexts::tr("Il percorso non indica un file normale."));
-        if ((existing.st_mode & 0222) == 0 || ::access(nativeTarget.c_str(), W_OK) != 0)
-            return FileOutcome::failure(FileSystemTexts::tr("Il file esistente è di sola lettura."));
-    }
-    return Outcome(files::WriteAtomically(nativeTarget, bytes));
+    // The batch tool's rules for -o; a FIFO nobody reads is refused rather
+    // than waited for, which would hang the window.
+    return Outcome(files::WriteOutputFile(NativePath(path), bytes, files::FifoWithoutReader::Refuse));
 }
 
 bool plainFileExistsWithExactName(const QString& folder, const QString& name)

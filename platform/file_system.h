@@ -20,8 +20,9 @@ struct FileOutcome {
 // test. Everything here works on real files; tests point it at temporary folders.
 namespace FileSystem {
 
-// Reads a file in chunks of at most chunkSize bytes; the sink returns false to
-// stop early (that is not a failure).
+// Reads a regular file in chunks of at most chunkSize bytes; the sink returns
+// false to stop early (that is not a failure). A FIFO, device or socket is
+// refused without waiting on it.
 FileOutcome readInChunks(const QString& path, const std::function<bool(std::string_view)>& sink,
                          std::size_t chunkSize = 64 * 1024);
 
@@ -31,7 +32,9 @@ FileOutcome readSmallFile(const QString& path, std::string& contents,
 
 // Writes bytes to a temporary file in the target's folder and renames it over
 // the target only when complete, so an existing file is either replaced whole
-// or left untouched. A read-only target is not replaced.
+// or left untouched. The rules of files::WriteOutputFile: a symbolic link is
+// followed, a device or FIFO written in place (one nobody reads is refused),
+// a read-only target and a folder refused.
 FileOutcome writeAtomically(const QString& path, std::string_view bytes);
 
 // A plain (not hidden) file of exactly this name, case mattering, in folder.

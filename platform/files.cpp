@@ -3,6 +3,7 @@
 #include "core_text.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <ctime>
 #include <cstring>
@@ -29,6 +30,8 @@ public:
             ::close(fd_);
     }
     int get() const { return fd_; }
+    // Gives the descriptor up without closing it.
+    void release() { fd_ = -1; }
     // Closes now: 0, or the errno of a failed close.
     int close()
     {
@@ -47,15 +50,21 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
+// The usual permissions of a new file.
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // The permissions of the file being replaced, or the usual ones for a new file.
 mode_t TargetMode(const std::string& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
         return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return NewFileMode();
 }
 
 // Gives the file its permissions, writes the bytes and waits until they are on disk.
@@ -231,15 +240,40 @@ int ReadInChunks(int fd, const std::function<bool(std::string_view)>& sink, std:
     }
 }
 
-int ReadFileInChunks(const std::string& path, const std::function<bool(std::string_view)>& sink,
-                     std::size_t chunkSize)
+int OpenForReading(const std::string& path, Accepted accepted)
 {
+    // A FIFO opened for reading waits for a writer unless O_NONBLOCK: the
+    // type is looked at on the opened descriptor, so nothing can swap it in between.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (accepted == Accepted::RegularOnly ? O_NONBLOCK : 0);
     int fd;
     do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), flags);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return errno;
+        return -errno;
+    if (accepted == Accepted::AnyFile)
+        return fd;
+    Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return -errno;
+    if (S_ISDIR(info.st_mode))
+        return -EISDIR;
+    if (!S_ISREG(info.st_mode))
+        return -kNotRegularFile;
+    // Reads of a regular file never wait; the flag goes anyway, for clarity.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int kept = fd;
+    file.release();
+    return kept;
+}
+
+int ReadFileInChunks(const std::string& path, const std::function<bool(std::string_view)>& sink,
+                     std::size_t chunkSize, Accepted accepted)
+{
+    const int fd = OpenForReading(path, accepted);
+    if (fd < 0)
+        return -fd;
     Descriptor file(fd);
     return ReadInChunks(file.get(), sink, chunkSize);
 }
@@ -303,6 +337,118 @@ int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFi
     return 0;
 }
 
+int FollowLinks(const std::string& path, std::string& resolved)
+{
+    resolved = path;
+    // As many links as the kernel follows in one path.
+    for (int links = 0; links < 40; ++links) {
+        struct stat info {};
+        if (::lstat(resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return 0;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(resolved.c_str(), target.data(), target.size());
+        if (length < 0)
+            return errno;
+        target.resize(static_cast<std::size_t>(length));
+        // A relative link is read from the link's own folder.
+        resolved = target.starts_with('/') || resolved.find('/') == std::string::npos
+            ? target
+            : FolderOf(resolved) + target;
+    }
+    return ELOOP;
+}
+
+int WriteUnderFreeName(const std::string& folder, std::string_view bytes,
+                       const std::function<std::string()>& nextName, std::string& taken)
+{
+    const std::string folderPath = folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+    const mode_t mode = NewFileMode();
+    // Links the finished file under the first free name; EEXIST means taken.
+    const auto linkUnderFreeName = [&](const std::function<int(const char*)>& link) {
+        for (;;) {
+            taken = nextName();
+            const int error = link(taken.c_str());
+            if (error != EEXIST)
+                return error;
+        }
+    };
+    const int fd = OpenAnonymousFile(folderPath);
+    if (fd >= 0) {
+        Descriptor file(fd);
+        if (const int error = FillAndSync(file.get(), mode, bytes))
+            return error;
+        const LinkSource source = LinkSourceFor(file.get());
+        const int error = linkUnderFreeName([&](const char* name) { return source.link(name); });
+        if (error == 0) {
+            SyncFolder(folderPath);
+            return 0;
+        }
+        if (!source.linkingRefused(error))
+            return error;
+    } else if (!AnonymousFilesUnsupported(-fd)) {
+        return -fd;
+    }
+    // The fallback: a named temporary file, given its name by a hard link.
+    std::string temporary = TemporaryNameIn(folderPath);
+    const int named = ::mkstemp(temporary.data());
+    if (named < 0)
+        return errno;
+    Descriptor file(named);
+    int error = FillAndSync(file.get(), mode, bytes);
+    if (error == 0)
+        error = file.close();
+    if (error == 0)
+        error = linkUnderFreeName(
+            [&](const char* name) { return ::link(temporary.c_str(), name) == 0 ? 0 : errno; });
+    ::unlink(temporary.c_str());
+    if (error == 0)
+        SyncFolder(folderPath);
+    return error;
+}
+
+namespace {
+
+// Writes in place to a FIFO, device or socket.
+int WriteInPlace(const std::string& path, std::string_view bytes, FifoWithoutReader fifo)
+{
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (fifo == FifoWithoutReader::Refuse ? O_NONBLOCK : 0);
+    int fd;
+    do
+        fd = ::open(path.c_str(), flags);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    Descriptor file(fd);
+    // Only the open was not to wait; the bytes go in whole.
+    if (fifo == FifoWithoutReader::Refuse)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (const int error = WriteAll(file.get(), bytes))
+        return error;
+    return file.close();
+}
+
+} // namespace
+
+int WriteOutputFile(const std::string& path, std::string_view bytes, FifoWithoutReader fifo)
+{
+    std::string target;
+    if (const int error = FollowLinks(path, target))
+        return error;
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return WriteAtomically(target, bytes);
+        return errno;
+    }
+    if (S_ISDIR(info.st_mode))
+        return EISDIR;
+    if (!S_ISREG(info.st_mode))
+        return WriteInPlace(target, bytes, fifo);
+    if ((info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        return kReadOnlyFile;
+    return WriteAtomically(target, bytes);
+}
+
 namespace {
 
 const i18n::CorePattern kSystemError{"files", QT_TRANSLATE_NOOP("files", "Errore di sistema: %1."), {1}};
@@ -342,6 +488,12 @@ std::string ReasonForError(int error)
         return QT_TRANSLATE_NOOP("files", "La risorsa è occupata.");
     case EPIPE:
         return QT_TRANSLATE_NOOP("files", "Il lettore ha chiuso il canale.");
+    case ENXIO:
+        return QT_TRANSLATE_NOOP("files", "Nessun processo legge dal canale o dal dispositivo.");
+    case kReadOnlyFile:
+        return QT_TRANSLATE_NOOP("files", "Il file esistente è di sola lettura.");
+    case kNotRegularFile:
+        return QT_TRANSLATE_NOOP("files", "Il percorso non indica un file normale.");
     default:
         return kSystemError({std::strerror(error)});
     }

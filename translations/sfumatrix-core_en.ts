@@ -55,6 +55,18 @@
         <translation>The file exceeds the largest size allowed.</translation>
     </message>
     <message>
+        <source>Nessun processo legge dal canale o dal dispositivo.</source>
+        <translation>No process reads from the pipe or device.</translation>
+    </message>
+    <message>
+        <source>Il file esistente è di sola lettura.</source>
+        <translation>The existing file is read-only.</translation>
+    </message>
+    <message>
+        <source>Il percorso non indica un file normale.</source>
+        <translation>The path does not name a regular file.</translation>
+    </message>
+    <message>
         <source>Il file system è di sola lettura.</source>
         <translation>The file system is read-only.</translation>
     </message>

@@ -680,6 +680,10 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
         <translation>cannot write the file: %1</translation>
     </message>
     <message>
+        <source>lo standard output è un terminale: un&apos;immagine non vi si scrive. Reindirizzalo su un file o in un comando, o indica il file con -o.</source>
+        <translation>standard output is a terminal: a picture is not written to it. Redirect it to a file or a command, or name the file with -o.</translation>
+    </message>
+    <message>
         <source>impossibile scrivere sullo standard output: %1</source>
         <translation>cannot write to standard output: %1</translation>
     </message>

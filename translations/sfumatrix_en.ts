@@ -342,14 +342,6 @@
         <source>Il file è troppo grande.</source>
         <translation>The file is too large.</translation>
     </message>
-    <message>
-        <source>Il percorso non indica un file normale.</source>
-        <translation>The path does not name a regular file.</translation>
-    </message>
-    <message>
-        <source>Il file esistente è di sola lettura.</source>
-        <translation>The existing file is read-only.</translation>
-    </message>
 </context>
 <context>
     <name>sfumatrix::Form1</name>

@@ -160,10 +160,18 @@ TEST(SafeFileName, NamesBecomeSafeFileNames)
     const ScratchFolder folder;
     folder.write("a.map", "");
     fs::create_symlink(folder.path() / "assente", folder.path() / "a (2).map"); // a dangling link is taken
-    std::set<std::string> taken;
-    EXPECT_EQ(cli::UnusedPath(folder.path(), "a", "map", taken).filename(), "a (3).map");
-    EXPECT_EQ(cli::UnusedPath(folder.path(), "a", "map", taken).filename(), "a (4).map");
-    EXPECT_EQ(cli::UnusedPath(folder.path(), "b", "map", taken).filename(), "b.map");
+    folder.write("a (4).map", "");
+    cli::NameTaker names(folder.path(), "map");
+    for (const char* expected : {"a (3).map", "a (5).map", "a (6).map"}) {
+        const cli::NameTaker::Written written = names.write("a", expected);
+        EXPECT_EQ(written.error, 0);
+        EXPECT_EQ(written.path.filename(), expected);
+        EXPECT_EQ(ReadFile(written.path), expected);
+    }
+    EXPECT_EQ(names.write("b", "").path.filename(), "b.map");
+    EXPECT_EQ(fs::file_size(folder.path() / "a.map"), 0u);
+    EXPECT_EQ(fs::file_size(folder.path() / "a (4).map"), 0u);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path() / "a (2).map")));
 }
 
 // --help lists every format of the table with its id and extensions.

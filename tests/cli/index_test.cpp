@@ -9,6 +9,12 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace sfumatrix::test {
 namespace {
 
@@ -81,6 +87,71 @@ TEST(Index, OneLinePerGradientInWalkOrderAndTheUnreadableOnStandardError)
     const std::vector<std::string> errors = run.errLines();
     ASSERT_EQ(errors.size(), 1u) << run.err;
     EXPECT_EQ(errors[0].rfind("sfumatrix-map: " + f.root + "/rotto.gpl: La riga 3", 0), 0u) << errors[0];
+}
+
+// Runs `sfumatrix-map index folder` as nobody (permission bits stop no
+// root): its exit status and standard error.
+std::pair<int, std::string> IndexAsNobody(const std::string& folder)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return {-1, ""};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeFds[1], STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::close(pipeFds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            _exit(126);
+        ::unsetenv("LANGUAGE");
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        ::unsetenv("LANG");
+        ::execl(SFUMATRIX_MAP_PATH, SFUMATRIX_MAP_PATH, "index", folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(pipeFds[1]);
+    std::string err;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        err.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+}
+
+TEST(Index, AFifoByNameAndAFolderThatCannotBeEnteredAreReported)
+{
+    const ScratchFolder folder;
+    const std::filesystem::path& here = folder.path();
+    const std::string fifo = (here / "canale.map").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Named, it is refused at once, not waited on for a writer.
+    const ToolRun named = RunTool({"index", fifo});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.out, "");
+    EXPECT_EQ(named.err, "sfumatrix-map: " + fifo
+                             + ": Il file non si può leggere: Il percorso non indica un file normale.\n");
+    // Met in a folder it is no palette file, as before.
+    const ToolRun walked = RunTool({"index", here.string()});
+    EXPECT_EQ(walked.status, 0) << walked.err;
+    EXPECT_EQ(walked.err, "");
+
+    // Names that can be read but not reached: the folder is reported.
+    const std::string shut = (here / "chiusa").string();
+    std::filesystem::create_directory(shut);
+    folder.write("chiusa/rosso.map", "255 0 0\n");
+    std::filesystem::permissions(here, std::filesystem::perms::all); // nobody reaches `chiusa`
+    std::filesystem::permissions(shut, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                                           | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    const auto [status, err] = IndexAsNobody(shut);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "sfumatrix-map: " + shut + ": La cartella non si può leggere: Permesso negato.\n");
+    std::filesystem::permissions(shut, std::filesystem::perms::owner_all);
 }
 
 TEST(Index, SortedReversedAndWithKeys)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QFileInfo>
 
 #include <csignal>
 #include <fcntl.h>
@@ -23,6 +24,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 namespace sfumatrix {
 namespace {
@@ -47,30 +51,24 @@ long StatusKb(const char* field)
 
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// Streams `total` bytes made of `unit` repeated (after `head`) into a named
-// pipe from a child process: a file of gigabytes without the disk space.
-pid_t StreamIntoFifo(const QString& fifo, const std::string& head, const std::string& unit, long long total)
+// Writes a file of `total` bytes made of `unit` repeated (after `head`), a
+// block at a time. The window reads regular files only, so no pipe can stand
+// in for the disk space.
+void WriteLargeFile(const QString& path, const std::string& head, const std::string& unit, long long total)
 {
-    EXPECT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGPIPE, SIG_DFL);
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-        std::string block;
-        while (block.size() < (1 << 20))
-            block += unit;
-        block.resize((1 << 20) / unit.size() * unit.size());
-        long long written = ::write(fd, head.data(), head.size());
-        while (written < total) {
-            const std::size_t n = static_cast<std::size_t>(std::min<long long>(total - written, block.size()));
-            if (::write(fd, block.data(), n) != static_cast<ssize_t>(n))
-                _exit(1);
-            written += static_cast<long long>(n);
-        }
-        ::close(fd);
-        _exit(0);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    std::string block;
+    while (block.size() < (1 << 20))
+        block += unit;
+    block.resize((1 << 20) / unit.size() * unit.size());
+    long long written = ::write(fd, head.data(), head.size());
+    while (written < total) {
+        const std::size_t n = static_cast<std::size_t>(std::min<long long>(total - written, block.size()));
+        ASSERT_EQ(::write(fd, block.data(), n), static_cast<ssize_t>(n));
+        written += static_cast<long long>(n);
     }
-    return child;
+    ::close(fd);
 }
 
 // Runs body in a child process that has given up root, and reports whether it
@@ -295,6 +293,49 @@ TEST_F(HostileSaveTest, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(ReadFile(path), "keep me\r\n");
 }
 
+// The batch tool's rules for -o: a link is followed, a FIFO with a reader is
+// written in place, one without is refused rather than waited on.
+TEST_F(HostileSaveTest, AFifoIsWrittenInPlaceAndALinkFollowed)
+{
+    const QString fifo = pathInFolder("canale.map");
+    const QByteArray native = QFile::encodeName(fifo);
+    ASSERT_EQ(mkfifo(native.constData(), 0600), 0);
+    EXPECT_EQ(saveRefused(fifo), Failure("Non è possibile salvare il file " + fifo
+                                         + ".\nNessun processo legge dal canale o dal dispositivo."));
+    std::string got;
+    std::thread reader([&] {
+        const int fd = ::open(native.constData(), O_RDONLY);
+        char buffer[4096];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            got.append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+    });
+    // The reader's open waits for a writer, and the save refuses until a
+    // reader is there: the save is tried until it is.
+    const QString saved = "Sfumatrix - " + fifo;
+    for (int tries = 0; tries < 10000 && window->windowTitle() != saved; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        platform.saveNames = {fifo};
+        window->Command3_Click();
+    }
+    if (window->windowTitle() != saved)
+        ::close(::open(native.constData(), O_WRONLY | O_NONBLOCK)); // lets the reader go
+    reader.join();
+    EXPECT_EQ(window->windowTitle(), saved);
+    EXPECT_EQ(got, MapFileText(state.MapTable));
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+
+    QDir(programFolder()).mkdir("altrove");
+    WriteFile(pathInFolder("altrove/vera.map"), "old\r\n");
+    ASSERT_TRUE(QFile::link("altrove/vera.map", pathInFolder("collegamento.map")));
+    platform.saveNames = {pathInFolder("collegamento.map")};
+    window->Command3_Click();
+    EXPECT_EQ(window->windowTitle(), "Sfumatrix - " + pathInFolder("collegamento.map"));
+    EXPECT_EQ(ReadFile(pathInFolder("altrove/vera.map")), MapFileText(state.MapTable));
+    EXPECT_TRUE(QFileInfo(pathInFolder("collegamento.map")).isSymLink());
+    EXPECT_EQ(QDir(pathInFolder("altrove")).entryList(QDir::Files | QDir::Hidden), QStringList{"vera.map"});
+}
+
 TEST_F(HostileSaveTest, AFolderWithoutWritePermissionKeepsItsFile)
 {
     const QString folder = pathInFolder("sola lettura");
@@ -349,42 +390,44 @@ TEST_F(HostileSaveTest, AFullFileSystemKeepsTheOldFile)
     }
 }
 
-// Gigabytes, streamed through a named pipe so that no disk holds them. Memory
-// stays bounded because only the first three numbers of a line are kept.
+// Half a gigabyte, eight times the bound. Memory stays bounded because only
+// the first three numbers of a line are kept.
 class HugeFilesTest : public WindowTest {
+protected:
+    ~HugeFilesTest() override
+    {
+        for (const QString& name : {"grande.map", "riga.map"})
+            QFile::remove(pathInFolder(name));
+    }
 };
 
-TEST_F(HugeFilesTest, TwoGigabytesOfLinesLoadInBoundedMemory)
+TEST_F(HugeFilesTest, HalfAGigabyteOfLinesLoadsInBoundedMemory)
 {
-    const QString fifo = pathInFolder("grande.map");
+    const QString path = pathInFolder("grande.map");
     const std::string line = " 10 20 30\r\n";
-    const long long total = (2LL << 30) / static_cast<long long>(line.size()) * static_cast<long long>(line.size());
-    const pid_t writer = StreamIntoFifo(fifo, "", line, total);
+    const long long total = (512LL << 20) / static_cast<long long>(line.size()) * static_cast<long long>(line.size());
+    WriteLargeFile(path, "", line, total);
     const long restingKb = StatusKb("VmRSS:");
     ResetPeakMemory();
-    platform.openNames = {fifo};
+    platform.openNames = {path};
     window->Command6_Click();
-    int status = 0;
-    waitpid(writer, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_LT(StatusKb("VmHWM:") - restingKb, 64 * 1024);
     EXPECT_TRUE(platform.shownMessages.empty());
     EXPECT_EQ(state.MapTable(256), (MapEntry{10, 20, 30}));
     EXPECT_EQ(state.keyCount(), 2);
-    // The window was repainted along the way, under a busy cursor.
-    EXPECT_GT(platform.eventPasses, 60);
+    // The window was repainted along the way (every 32 MB), under a busy cursor.
+    EXPECT_GE(platform.eventPasses, 15);
     EXPECT_EQ(platform.busyShown, 1);
 }
 
-TEST_F(HugeFilesTest, OneLineOfAGigabyteWithoutALineEnd)
+TEST_F(HugeFilesTest, OneLineOfHalfAGigabyteWithoutALineEnd)
 {
-    const QString fifo = pathInFolder("riga.map");
-    const pid_t writer = StreamIntoFifo(fifo, "1 2 3 ", "7 ", 1LL << 30);
+    const QString path = pathInFolder("riga.map");
+    WriteLargeFile(path, "1 2 3 ", "7 ", 512LL << 20);
     const long restingKb = StatusKb("VmRSS:");
     ResetPeakMemory();
-    platform.openNames = {fifo};
+    platform.openNames = {path};
     window->Command6_Click();
-    waitpid(writer, nullptr, 0);
     EXPECT_LT(StatusKb("VmHWM:") - restingKb, 64 * 1024);
     EXPECT_EQ(state.MapTable(1), (MapEntry{1, 2, 3}));
     EXPECT_EQ(state.keyCount(), 3); // entries 1, 2 (the fall to black) and 256

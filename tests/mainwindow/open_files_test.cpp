@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace sfumatrix {
 namespace {
 
@@ -150,6 +152,21 @@ TEST_F(OpenFilesTest, AFileGivenWhenNoLoadIsAllowedIsRefusedAndChangesNothing)
     EXPECT_TRUE(platform.shownMessages.empty());
     EXPECT_EQ(window->windowTitle(), "Sfumatrix - " + path);
     EXPECT_FALSE(window->Command6->isEnabled());
+}
+
+// A FIFO named on the command line: no writer will come, and the window must
+// not wait for one. It is refused as the open dialog would refuse it.
+TEST_F(OpenFilesTest, AFifoGivenIsRefusedWithoutWaitingForAWriter)
+{
+    const QString fifo = pathInFolder("canale.map");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    window->openMapFiles({fifo});
+    EXPECT_EQ(takeMessages(), std::vector<MessageBoxRequest>{Failure(
+                                  "Non è possibile caricare il file " + fifo
+                                  + ".\nIl percorso non indica un file normale.")});
+    EXPECT_EQ(window->windowTitle(), "Sfumatrix");
+    EXPECT_TRUE(window->Command6->isEnabled());
+    EXPECT_FALSE(QFile::exists(pathInFolder("FILE.TXT")));
 }
 
 TEST_F(OpenFilesTest, OfTwoFilesGivenTheFirstLoadsAndTheSecondIsRefused)
