@@ -1,17 +1,11 @@
 #include "window_place.h"
 
 #include "platform.h"
+#include "program_settings.h"
 
-#include <QSettings>
 #include <QWidget>
 
 namespace sfumatrix {
-
-namespace {
-
-QSettings ProgramSettings() { return QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix")); }
-
-} // namespace
 
 void PlaceWindow(QWidget& window, const ScreenMetrics& screen, QSize first, const QString& key)
 {

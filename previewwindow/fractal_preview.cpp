@@ -7,6 +7,7 @@
 #include "fractal_canvas.h"
 #include "option_text.h"
 #include "platform.h"
+#include "program_settings.h"
 #include "pointing.h"
 
 #include <QBuffer>
@@ -25,7 +26,6 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -47,14 +47,6 @@ namespace {
 using fractal::FractalKind;
 
 const QString kGeometryKey = QStringLiteral("AnteprimaFrattale/geometria");
-
-// The program's one settings file, ~/.config/Sfumatrix/Sfumatrix.conf: named
-// here rather than through the application's organisation, which would also
-// move the program's data folder.
-QSettings ProgramSettings()
-{
-    return QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix"));
-}
 
 // Where each fractal opens and "Vista iniziale" goes back to.
 fractal::View InitialView(FractalKind kind)
