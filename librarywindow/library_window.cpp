@@ -182,7 +182,13 @@ void LibraryWindow::connectControls()
     connect(UseButton, &QPushButton::clicked, this, &LibraryWindow::useCurrent);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &LibraryWindow::endTrial);
+    // Esc puts back the map shown before the trial; with none on trial it closes the window.
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (onTrial_)
+            endTrial();
+        else
+            close();
+    });
 
     connect(reading_, &FolderReading::rowsRead, this, &LibraryWindow::takeRows);
     connect(reading_, &FolderReading::finished, this, &LibraryWindow::readingFinished);
@@ -387,10 +393,12 @@ void LibraryWindow::toggleFavourite()
 void LibraryWindow::tryCurrent()
 {
     const QModelIndex current = Rows->currentIndex();
-    if (current.isValid() && rows_->entry(current.row()).readable())
+    if (current.isValid() && rows_->entry(current.row()).readable()) {
+        onTrial_ = true;
         emit trialRequested(rows_->entry(current.row()).map);
-    else
+    } else {
         endTrial();
+    }
 }
 
 void LibraryWindow::useCurrent()
@@ -406,6 +414,10 @@ void LibraryWindow::useCurrent()
     emit applyRequested(map, path);
 }
 
-void LibraryWindow::endTrial() { emit trialEnded(); }
+void LibraryWindow::endTrial()
+{
+    onTrial_ = false;
+    emit trialEnded();
+}
 
 } // namespace sfumatrix

@@ -26,7 +26,9 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -179,16 +181,28 @@ void FractalPreview::buildControls()
     Status = new QLabel;
     Status->setWordWrap(true);
 
-    auto* side = new QVBoxLayout;
+    auto* sidePanel = new QWidget;
+    auto* side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(fractalGroup);
     side->addWidget(colorGroup);
     side->addWidget(exportGroup);
     side->addWidget(Status);
     side->addStretch(1);
+    // The controls scroll, rather than the window growing taller than a small
+    // screen, when the fonts are large; their width stays whole.
+    auto* sideScroll = new QScrollArea;
+    sideScroll->setObjectName(QStringLiteral("ControlliAnteprima"));
+    sideScroll->setWidget(sidePanel);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setMinimumWidth(sidePanel->sizeHint().width()
+                                + sideScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* content = new QWidget;
     auto* layout = new QHBoxLayout(content);
     layout->addWidget(Canvas, 1);
-    layout->addLayout(side);
+    layout->addWidget(sideScroll);
     setCentralWidget(content);
 
     connect(Canvas, &FractalCanvas::zoomRequested, this, &FractalPreview::zoomAt);
@@ -376,6 +390,12 @@ void FractalPreview::keyPressEvent(QKeyEvent* event)
     // Space reaches the window when no control took it for itself.
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         Cycling->toggle();
+        event->accept();
+        return;
+    }
+    // Esc closes the window, as in every dialog, when no control took it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
         event->accept();
         return;
     }
