@@ -129,6 +129,9 @@ void LibraryWindow::buildControls()
     Status = new QLabel;
     Status->setAccessibleName(tr("Stato della raccolta"));
     Status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A long folder name wraps, and never widens the window past a small screen.
+    Status->setWordWrap(true);
+    Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* controls = new QGridLayout;
     controls->addWidget(FolderButton, 0, 0);

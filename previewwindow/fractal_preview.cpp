@@ -7,8 +7,9 @@
 #include "fractal_canvas.h"
 #include "option_text.h"
 #include "platform.h"
-#include "program_settings.h"
 #include "pointing.h"
+#include "program_settings.h"
+#include "window_place.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -468,6 +469,7 @@ void FractalPreview::showPreview()
             setGeometry(first.marginsRemoved(screen.frame));
         }
         fitInto(screen);
+        FitOnceFramed(*this, screen);
     }
     show();
     raise();

@@ -7,13 +7,14 @@
 # included, within the screen's work area, and be no smaller than its
 # content's own minimum: whatever does not fit scrolls or wraps, nothing is
 # cut off. FONT_DPI, when given, makes every font that much larger
-# (QT_FONT_DPI), as a larger desktop font would. A screenshot of each window
+# (QT_FONT_DPI, 96 being the usual size), as a larger desktop font would. A screenshot of each window
 # stays in ARTIFACTS/sizes-WIDTHxHEIGHT[-dpiN].
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/desktop-env.sh"
 
 session=$1 size=$2 dpi=${4:-}
 artifacts=$(realpath -m "$3")/sizes-$size${dpi:+-dpi$dpi}
+rm -rf "$artifacts" # a new user: no window remembers a place
 mkdir -p "$artifacts"
 desktop_require xwininfo xprop /usr/bin/import
 
@@ -22,7 +23,12 @@ desktop_start_xvfb "$size" "$artifacts"
 desktop_start_openbox "$artifacts"
 
 log="$artifacts/session.log"
-coproc SESSION { QT_QPA_PLATFORM=xcb ${dpi:+QT_FONT_DPI=$dpi} exec "$session" sizes 2>"$log"; }
+coproc SESSION {
+    export QT_QPA_PLATFORM=xcb
+    # Larger fonts alone: the windows' pixels stay the screen's.
+    [ -z "$dpi" ] || export QT_FONT_DPI=$dpi QT_ENABLE_HIGHDPI_SCALING=0
+    exec "$session" sizes 2>"$log"
+}
 session_pid=$SESSION_PID
 desktop_on_exit "desktop_stop $session_pid"
 session_out=${SESSION[0]} session_in=${SESSION[1]}
