@@ -105,6 +105,8 @@ void EntryPlot::setEmptyText(const QString& text)
     update();
 }
 
+QSize EntryPlot::minimumSizeHint() const { return {kLeftMargin + kMapEntries + kRightMargin, 80}; }
+
 QRect EntryPlot::plotArea() const
 {
     return rect().adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin - kStripHeight);

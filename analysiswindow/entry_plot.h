@@ -52,7 +52,9 @@ public:
     QPoint pointOf(int entry) const;
 
     QSize sizeHint() const override { return {420, 170}; }
-    QSize minimumSizeHint() const override { return {200, 80}; }
+    // A pixel column for every entry, so that the pointer reaches each; a
+    // window narrower than that scrolls.
+    QSize minimumSizeHint() const override;
 
     static constexpr QColor kJumpColour{224, 112, 0};
     static constexpr QColor kLargestColour{176, 0, 32};
