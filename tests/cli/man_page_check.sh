@@ -18,10 +18,10 @@ for language in it en; do
     fi
     page="$work/sfumatrix-map.$language.1"
     sh "$make_page" "$tool" 1.2 "$page" "$language"
-    warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff failed on the $language page"
+    warnings=$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff failed on the $language page"
     [ -z "$warnings" ] || fail "the $language page renders with warnings: $warnings"
     # Plain text, 80 columns, no bold or underline.
-    LC_ALL=C.UTF-8 groff -man -Tutf8 -rLL=80n -P-cbou "$page" >"$work/page.txt"
+    LC_ALL=C.UTF-8 groff -k -man -Tutf8 -rLL=80n -P-cbou "$page" >"$work/page.txt"
 
     # The section under a heading, its lines joined with single spaces.
     section() {
