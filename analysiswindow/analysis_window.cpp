@@ -68,6 +68,7 @@ AnalysisWindow::AnalysisWindow(const PaletteState& state, Platform& platform, QW
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the tab goes to the controls, which scroll into view
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("AnalisiMappaContenuto"));
     auto* layout = new QVBoxLayout(content);

@@ -114,6 +114,7 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     panelScroll->setWidget(panel);
     panelScroll->setWidgetResizable(true);
     panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setFocusPolicy(Qt::NoFocus); // the tab goes to the controls, which scroll into view
     panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int scrollBar = panelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     panelScroll->setMinimumWidth(std::min(panel->sizeHint().width(), 280) + scrollBar);

@@ -197,6 +197,7 @@ void FractalPreview::buildControls()
     sideScroll->setWidget(sidePanel);
     sideScroll->setWidgetResizable(true);
     sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setFocusPolicy(Qt::NoFocus); // the tab goes to the controls, which scroll into view
     sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sideScroll->setMinimumWidth(sidePanel->sizeHint().width()
                                 + sideScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
