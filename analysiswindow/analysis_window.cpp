@@ -12,8 +12,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolTip>
@@ -55,14 +57,21 @@ std::array<double, kMapEntries> ChannelOf(const MapTableType& map, std::int16_t 
 } // namespace
 
 AnalysisWindow::AnalysisWindow(const PaletteState& state, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), platform_(platform)
+    : QMainWindow(parent), state_(state), platform_(platform)
 {
     setObjectName(QStringLiteral("AnalisiMappa"));
     setWindowTitle(tr("Analisi della mappa"));
     setAccessibleName(tr("Analisi della mappa"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* layout = new QVBoxLayout(this);
+    // Scrolls rather than growing past a small screen when the fonts are large.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the tab goes to the controls, which scroll into view
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("AnalisiMappaContenuto"));
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(buildPlots(), 1);
     layout->addWidget(buildStrips());
 
@@ -73,10 +82,13 @@ AnalysisWindow::AnalysisWindow(const PaletteState& state, Platform& platform, QW
     layout->addWidget(Summary);
     Status = new QLabel(tr("Passare con il puntatore su un grafico per leggere i valori di una voce."), this);
     Status->setAccessibleName(tr("Valori della voce sotto il puntatore"));
+    Status->setAccessibleDescription(Status->text());
     Status->setMinimumHeight(Status->sizeHint().height());
     // A long line of values is cut rather than widening the window past a small screen.
     Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(Status);
+    scroll->setWidget(content);
+    setCentralWidget(scroll);
 
     followPalette();
 }
@@ -164,12 +176,18 @@ QWidget* AnalysisWindow::buildStrips()
 
 void AnalysisWindow::connectPlot(EntryPlot* plot)
 {
-    connect(plot, &EntryPlot::entryHovered, this, [this, plot](int entry) {
+    // A screen reader reads the plot's values under the pointer in its description.
+    const QString hint = tr("Passare con il puntatore su un grafico per leggere i valori di una voce.");
+    plot->setAccessibleDescription(hint);
+    connect(plot, &EntryPlot::entryHovered, this, [this, plot, hint](int entry) {
         describe(entry);
-        if (entry > 0)
+        if (entry > 0) {
+            plot->setAccessibleDescription(Status->text());
             QToolTip::showText(plot->mapToGlobal(plot->pointOf(entry)), Status->text(), plot);
-        else
+        } else {
+            plot->setAccessibleDescription(hint);
             QToolTip::hideText();
+        }
     });
     connect(plot, &EntryPlot::entryClicked, this, &AnalysisWindow::entryChosen);
 }
@@ -189,6 +207,17 @@ void AnalysisWindow::closeEvent(QCloseEvent* event)
 {
     RememberPlace(*this, kPlaceKey);
     QWidget::closeEvent(event);
+}
+
+void AnalysisWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the window, as in every dialog, when no control took it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void AnalysisWindow::followPalette()
@@ -224,7 +253,9 @@ void AnalysisWindow::analyse()
                             {ChannelOf(map_, &MapEntry::B), QColor(30, 70, 210), Style::Line}},
                            0, 255);
     showSteps();
-    Summary->setText(summaryText());
+    Summary->setText(summaryText(analysis_));
+    Summary->setAccessibleDescription(Summary->text());
+    describeStrips();
 }
 
 void AnalysisWindow::showSteps()
@@ -261,10 +292,27 @@ void AnalysisWindow::showStrips()
     MapStrip* strips[] = {ProtanStrip, DeutanStrip, TritanStrip};
     const QString full[] = {tr("Protanopia"), tr("Deuteranopia"), tr("Tritanopia")};
     const QString partial[] = {tr("Protanomalia %1 %"), tr("Deuteranomalia %1 %"), tr("Tritanomalia %1 %")};
+    const QString fullName[] = {tr("La mappa vista con la protanopia"), tr("La mappa vista con la deuteranopia"),
+                                tr("La mappa vista con la tritanopia")};
+    const QString partialName[] = {tr("La mappa vista con la protanomalia al %1 %"),
+                                   tr("La mappa vista con la deuteranomalia al %1 %"),
+                                   tr("La mappa vista con la tritanomalia al %1 %")};
     for (std::size_t i = 0; i < 3; ++i) {
         strips[i]->setMap(analysis::SimulateMap(map_, kDeficiencies[i], severity));
         deficiencyLabels_[i]->setText(percent == 100 ? full[i] : partial[i].arg(percent));
+        strips[i]->setAccessibleName(percent == 100 ? fullName[i] : partialName[i].arg(percent));
     }
+    if (analysed_)
+        describeStrips();
+}
+
+void AnalysisWindow::describeStrips()
+{
+    // What a sighted user reads off each strip, its steps and its lightness,
+    // measured as the summary measures the map.
+    for (MapStrip* strip : {NormalStrip, GreyStrip, ProtanStrip, DeutanStrip, TritanStrip})
+        if (strip->map())
+            strip->setAccessibleDescription(summaryText(analysis::AnalyzeMap(*strip->map(), Threshold->value())));
 }
 
 void AnalysisWindow::showUsage(std::array<std::uint32_t, 256> counts)
@@ -273,11 +321,11 @@ void AnalysisWindow::showUsage(std::array<std::uint32_t, 256> counts)
     showSteps();
 }
 
-QString AnalysisWindow::summaryText() const
+QString AnalysisWindow::summaryText(const analysis::MapAnalysis& analysis) const
 {
-    const analysis::Step& largest = analysis_.largest.front();
+    const analysis::Step& largest = analysis.largest.front();
     QString trend;
-    switch (analysis_.lightness) {
+    switch (analysis.lightness) {
     case analysis::LightnessTrend::Increasing:
         trend = tr("la luminosità cresce dalla prima all'ultima voce");
         break;
@@ -295,9 +343,9 @@ QString AnalysisWindow::summaryText() const
         .arg(number(largest.deltaE, 'f', 2))
         .arg(largest.entry)
         .arg(largest.entry % kMapEntries + 1)
-        .arg(number(analysis_.wrap.deltaE, 'f', 2))
+        .arg(number(analysis.wrap.deltaE, 'f', 2))
         .arg(number(Threshold->value(), 'g', 3))
-        .arg(analysis_.jumps.size())
+        .arg(analysis.jumps.size())
         .arg(trend);
 }
 
@@ -320,6 +368,7 @@ void AnalysisWindow::describe(int entry)
     if (usage_)
         text += tr("; pixel: %1").arg((*usage_)[static_cast<std::size_t>(entry - 1)]);
     Status->setText(text);
+    Status->setAccessibleDescription(text);
 }
 
 } // namespace sfumatrix

@@ -3,7 +3,7 @@
 #include "map_analysis.h"
 #include "palette_state.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <array>
 #include <cstdint>
@@ -24,8 +24,10 @@ class Platform;
 // entry (OKLab lightness, chroma and hue, the CIEDE2000 step to the next
 // entry with its jumps, the R, G and B channels), as seen in greyscale and
 // with three colour-vision deficiencies, and how much of the preview's image
-// each entry colours. Modeless; follows every change of the palette.
-class AnalysisWindow : public QWidget {
+// each entry colours. Modeless; follows every change of the palette. A main
+// window of its own, so that a screen reader announces it as a window with
+// its title; its content scrolls on a screen too small for it. Esc closes it.
+class AnalysisWindow : public QMainWindow {
     Q_OBJECT
 public:
     AnalysisWindow(const PaletteState& state, Platform& platform, QWidget* parent = nullptr);
@@ -63,6 +65,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // A plot was clicked over this entry (1..256).
@@ -75,8 +78,9 @@ private:
     void analyse();
     void showSteps();
     void showStrips();
+    void describeStrips();
     void describe(int entry);
-    QString summaryText() const;
+    QString summaryText(const analysis::MapAnalysis& analysis) const;
 
     const PaletteState& state_;
     Platform& platform_;

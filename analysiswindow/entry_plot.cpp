@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sfumatrix {
 
@@ -27,6 +28,40 @@ QString AxisText(double value, double span)
 }
 
 } // namespace
+
+std::vector<QRectF> PlaceLabels(const std::vector<QRectF>& wanted, const QRectF& bounds)
+{
+    std::vector<QRectF> placed;
+    placed.reserve(wanted.size());
+    for (const QRectF& label : wanted) {
+        // Where it asks, or against an edge of a label already placed: beside
+        // the rightmost one there is always room, so a place is always found.
+        std::vector<double> xs{label.x()};
+        std::vector<double> ys{label.y()};
+        for (const QRectF& other : placed) {
+            xs.insert(xs.end(), {other.left() - label.width(), other.right()});
+            ys.insert(ys.end(), {other.top() - label.height(), other.bottom()});
+        }
+        QRectF best;
+        double bestCost = std::numeric_limits<double>::infinity();
+        for (double x : xs)
+            for (double y : ys) {
+                const QRectF candidate(QPointF(x, y), label.size());
+                if (std::any_of(placed.begin(), placed.end(),
+                                [&](const QRectF& other) { return other.intersects(candidate); }))
+                    continue;
+                // Out of bounds only when nothing within them is free.
+                const double cost = std::hypot(x - label.x(), y - label.y())
+                                    + (bounds.contains(candidate) ? 0.0 : 1e9);
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = candidate;
+                }
+            }
+        placed.push_back(best);
+    }
+    return placed;
+}
 
 EntryPlot::EntryPlot(const QString& title, const QString& accessibleName, QWidget* parent)
     : QWidget(parent), title_(title)
@@ -69,6 +104,8 @@ void EntryPlot::setEmptyText(const QString& text)
     emptyText_ = text;
     update();
 }
+
+QSize EntryPlot::minimumSizeHint() const { return {kLeftMargin + kMapEntries + kRightMargin, 80}; }
 
 QRect EntryPlot::plotArea() const
 {
@@ -204,19 +241,28 @@ void EntryPlot::paintEvent(QPaintEvent*)
         }
         // The largest steps numbered above their bars; one beyond the scale
         // (the scale follows the ordinary steps) shows its value beside it.
+        // Neighbouring steps would put their labels on one another: each
+        // moves, if it must, to the nearest free place.
         painter.setPen(kLargestColour);
+        std::vector<QRectF> wanted;
+        std::vector<QString> texts;
+        std::vector<Qt::Alignment> alignments;
         for (std::size_t rank = 0; rank < largest_.size(); ++rank) {
             const QPoint at = pointOf(largest_[rank]);
             const double value = series_.front().values[static_cast<std::size_t>(largest_[rank] - 1)];
             if (value > high_) {
-                const QString text = QStringLiteral("%1: %2").arg(rank + 1).arg(QLocale().toString(value, 'f', 1));
-                const QRectF label(at.x() - 84, area.top() + 2 + 14 * static_cast<double>(rank), 80, 14);
-                painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, text);
+                texts.push_back(QStringLiteral("%1: %2").arg(rank + 1).arg(QLocale().toString(value, 'f', 1)));
+                wanted.emplace_back(at.x() - 84, area.top() + 2 + 14 * static_cast<double>(rank), 80, 14);
+                alignments.push_back(Qt::AlignRight | Qt::AlignVCenter);
             } else {
-                const QRectF label(at.x() - 10, std::max<double>(area.top(), yOf(value) - 16), 20, 14);
-                painter.drawText(label, Qt::AlignCenter, QString::number(rank + 1));
+                texts.push_back(QString::number(rank + 1));
+                wanted.emplace_back(at.x() - 10, std::max<double>(area.top(), yOf(value) - 16), 20, 14);
+                alignments.push_back(Qt::AlignCenter);
             }
         }
+        const std::vector<QRectF> labels = PlaceLabels(wanted, QRectF(rect()));
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            painter.drawText(labels[i], alignments[i], texts[i]);
     }
     if (hovered_ > 0) {
         const int x = pointOf(hovered_).x();

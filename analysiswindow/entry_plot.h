@@ -3,6 +3,7 @@
 #include "palette_state.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QWidget>
 
 #include <array>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace sfumatrix {
+
+// Labels of the given rectangles placed in order, each as near as it can be
+// to where it asks to stand and within `bounds` where there is room, none
+// overlapping one placed before it: a label with room keeps its place.
+std::vector<QRectF> PlaceLabels(const std::vector<QRectF>& wanted, const QRectF& bounds);
 
 // One value per map entry, 1..256 left to right, drawn over a strip of the
 // map so that each column can be read against its colour. Hovering names
@@ -46,7 +52,9 @@ public:
     QPoint pointOf(int entry) const;
 
     QSize sizeHint() const override { return {420, 170}; }
-    QSize minimumSizeHint() const override { return {200, 80}; }
+    // A pixel column for every entry, so that the pointer reaches each; a
+    // window narrower than that scrolls.
+    QSize minimumSizeHint() const override;
 
     static constexpr QColor kJumpColour{224, 112, 0};
     static constexpr QColor kLargestColour{176, 0, 32};

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "language_setting.h"
 #include "palette_state.h"
+#include "program_settings.h"
 #include "qt_platform.h"
 #include "translations.h"
 
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Sfumatrix"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setDesktopFileName(QStringLiteral("sfumatrix"));
+    // One settings file: what an earlier version kept in another is moved first.
+    sfumatrix::MoveEarlierSettings();
     sfumatrix::QtPlatform platform;
     // The language, chosen in the menu or else by the environment, before any window is built.
     sfumatrix::InstallLanguage(app,

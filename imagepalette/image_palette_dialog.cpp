@@ -2,6 +2,7 @@
 
 #include "image_canvas.h"
 #include "map_strip.h"
+#include "screen_fit.h"
 #include "seed_field.h"
 
 #include <QApplication>
@@ -17,7 +18,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,8 +97,7 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     dominantBox->addRow(sharesLabel);
     dominantBox->addRow(Shares);
 
-    auto* panel = new QWidget(this);
-    panel->setMaximumWidth(280);
+    auto* panel = new QWidget;
     auto* controls = new QVBoxLayout(panel);
     controls->setContentsMargins(0, 0, 0, 0);
     controls->addWidget(Open);
@@ -105,9 +107,22 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     controls->addLayout(dominantBox);
     controls->addStretch(1);
 
+    // The controls scroll rather than making the dialog taller than a small
+    // screen when the fonts are large; their width stays whole.
+    auto* panelScroll = new QScrollArea(this);
+    panelScroll->setObjectName(QStringLiteral("ControlliImmagine"));
+    panelScroll->setWidget(panel);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setFocusPolicy(Qt::NoFocus); // the tab goes to the controls, which scroll into view
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int scrollBar = panelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    panelScroll->setMinimumWidth(std::min(panel->sizeHint().width(), 280) + scrollBar);
+    panelScroll->setMaximumWidth(280 + scrollBar);
+
     auto* top = new QHBoxLayout;
     top->addWidget(Canvas, 1);
-    top->addWidget(panel);
+    top->addWidget(panelScroll);
 
     Strip = new MapStrip(tr("Mappa ottenuta"), this);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -120,7 +135,7 @@ ImagePaletteDialog::ImagePaletteDialog(Hooks hooks, QWidget* parent) : QDialog(p
     layout->addLayout(top, 1);
     layout->addWidget(Strip);
     layout->addWidget(Buttons);
-    resize(860, 560);
+    resize(SizeWithinScreen(*this, QSize(860, 560)));
 
     connect(Open, &QPushButton::clicked, this, &ImagePaletteDialog::chooseImage);
     connect(Canvas, &ImageCanvas::pathChanged, this, &ImagePaletteDialog::remake);

@@ -129,6 +129,9 @@ void LibraryWindow::buildControls()
     Status = new QLabel;
     Status->setAccessibleName(tr("Stato della raccolta"));
     Status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A long folder name wraps, and never widens the window past a small screen.
+    Status->setWordWrap(true);
+    Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* controls = new QGridLayout;
     controls->addWidget(FolderButton, 0, 0);
@@ -182,7 +185,13 @@ void LibraryWindow::connectControls()
     connect(UseButton, &QPushButton::clicked, this, &LibraryWindow::useCurrent);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &LibraryWindow::endTrial);
+    // Esc puts back the map shown before the trial; with none on trial it closes the window.
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (onTrial_)
+            endTrial();
+        else
+            close();
+    });
 
     connect(reading_, &FolderReading::rowsRead, this, &LibraryWindow::takeRows);
     connect(reading_, &FolderReading::finished, this, &LibraryWindow::readingFinished);
@@ -387,10 +396,12 @@ void LibraryWindow::toggleFavourite()
 void LibraryWindow::tryCurrent()
 {
     const QModelIndex current = Rows->currentIndex();
-    if (current.isValid() && rows_->entry(current.row()).readable())
+    if (current.isValid() && rows_->entry(current.row()).readable()) {
+        onTrial_ = true;
         emit trialRequested(rows_->entry(current.row()).map);
-    else
+    } else {
         endTrial();
+    }
 }
 
 void LibraryWindow::useCurrent()
@@ -406,6 +417,10 @@ void LibraryWindow::useCurrent()
     emit applyRequested(map, path);
 }
 
-void LibraryWindow::endTrial() { emit trialEnded(); }
+void LibraryWindow::endTrial()
+{
+    onTrial_ = false;
+    emit trialEnded();
+}
 
 } // namespace sfumatrix

@@ -107,6 +107,7 @@ private:
     bool geometryRestored_ = false;
     bool opened_ = false;
     bool interrupted_ = false; // closed or hidden before the folder was read to its end
+    bool onTrial_ = false;     // a row's map is shown on trial
 };
 
 } // namespace sfumatrix

@@ -5,7 +5,8 @@
 # Italian unless told (the page man shows every user whose language is not
 # English); English from the tool's English help. The usage lines become the
 # synopsis and the list of commands; the notes after them become the
-# description's end and the exit status.
+# description's end and the exit status; the list of formats that closes the
+# help, after a blank line, a section of its own.
 set -eu
 tool=$1 version=$2 output=$3 language=${4:-it}
 
@@ -15,6 +16,7 @@ if [ "$language" = en ]; then
     usage_heading="Usage:" status_heading="Exit status:"
     manual="User Commands" name_heading="NAME" synopsis_heading="SYNOPSIS"
     description_heading="DESCRIPTION" commands_heading="COMMANDS" status_title="EXIT STATUS"
+    formats_title="FORMATS"
     examples_heading="EXAMPLES" see_also_heading="SEE ALSO"
     summary="256\\\\-colour maps for fractal programs, without a window"
     description1="\\\\fBsfumatrix\\\\-map\\\\fR does without a window, for scripts and collections of maps,"
@@ -28,6 +30,7 @@ else
     usage_heading="Uso:" status_heading="Stato di uscita:"
     manual="Comandi dell'utente" name_heading="NOME" synopsis_heading="SINTASSI"
     description_heading="DESCRIZIONE" commands_heading="COMANDI" status_title="STATO DI USCITA"
+    formats_title="FORMATI"
     examples_heading="ESEMPI" see_also_heading="VEDERE ANCHE"
     summary="mappe di 256 colori per i programmi di frattali, senza finestra"
     description1="\\\\fBsfumatrix\\\\-map\\\\fR fa senza finestra, per gli script e le raccolte di mappe,"
@@ -42,7 +45,7 @@ fi
 "$tool" --lang "$language" --help | awk -v version="$version" -v usage_heading="$usage_heading" \
     -v status_heading="$status_heading" -v manual="$manual" -v name_heading="$name_heading" \
     -v synopsis_heading="$synopsis_heading" -v description_heading="$description_heading" \
-    -v commands_heading="$commands_heading" -v status_title="$status_title" \
+    -v commands_heading="$commands_heading" -v status_title="$status_title" -v formats_title="$formats_title" \
     -v examples_heading="$examples_heading" -v see_also_heading="$see_also_heading" -v summary="$summary" \
     -v description1="$description1" -v description2="$description2" -v description3="$description3" \
     -v description4="$description4" -v example1="$example1" -v example2="$example2" -v see_also="$see_also" '
@@ -66,7 +69,16 @@ part == "usage" && /^      / { sub(/^ +/, ""); description = description (descri
 part == "usage" && /^$/ { flush_command(); part = "notes"; next }
 part == "notes" && index($0, status_heading) == 1 { part = "status"; $0 = substr($0, length(status_heading) + 1); sub(/^ */, "") }
 part == "notes" { notes = notes (notes == "" ? "" : " ") $0; next }
+part == "status" && /^$/ { part = "formats"; next }
 part == "status" { status = status (status == "" ? "" : " ") $0; next }
+part == "formats" && /^  [^ ]/ {
+    sub(/^ +/, "")
+    format_names[++format_count] = $1
+    sub(/^[^ ]+ +/, "")
+    format_texts[format_count] = $0
+    next
+}
+part == "formats" && !/^$/ { formats_intro = formats_intro (formats_intro == "" ? "" : " ") $0; next }
 END {
     flush_command()
     print ".TH SFUMATRIX\\-MAP 1 \"\" \"Sfumatrix " version "\" \"" manual "\""
@@ -94,6 +106,15 @@ END {
         print "\\fB" roff(synopses[i]) "\\fR"
         if (descriptions[i] != "")
             print roff(descriptions[i])
+    }
+    if (format_count > 0) {
+        print ".SH " formats_title
+        print roff(formats_intro)
+        for (i = 1; i <= format_count; i++) {
+            print ".TP"
+            print "\\fB" roff(format_names[i]) "\\fR"
+            print roff(format_texts[i])
+        }
     }
     if (status != "") {
         print ".SH " status_title

@@ -6,6 +6,7 @@
 #include "image_palette_dialog.h"
 #include "cycle_gif_dialog.h"
 #include "key_positions_dialog.h"
+#include "program_settings.h"
 #include "random_palette_dialog.h"
 #include "text_printer.h"
 
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QSettings>
 
 namespace sfumatrix {
 
@@ -257,13 +257,13 @@ std::optional<MapTableType> QtPlatform::askImagePalette(const TrialMap& trial)
 
 bool QtPlatform::readFlag(const QString& key, bool fallback) const
 {
-    return QSettings().value(key, fallback).toBool();
+    return ProgramSettings().value(key, fallback).toBool();
 }
 
-void QtPlatform::writeFlag(const QString& key, bool value) { QSettings().setValue(key, value); }
+void QtPlatform::writeFlag(const QString& key, bool value) { ProgramSettings().setValue(key, value); }
 
-QStringList QtPlatform::readStrings(const QString& key) const { return QSettings().value(key).toStringList(); }
+QStringList QtPlatform::readStrings(const QString& key) const { return ProgramSettings().value(key).toStringList(); }
 
-void QtPlatform::writeStrings(const QString& key, const QStringList& values) { QSettings().setValue(key, values); }
+void QtPlatform::writeStrings(const QString& key, const QStringList& values) { ProgramSettings().setValue(key, values); }
 
 } // namespace sfumatrix

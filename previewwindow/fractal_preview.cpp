@@ -8,6 +8,8 @@
 #include "option_text.h"
 #include "platform.h"
 #include "pointing.h"
+#include "program_settings.h"
+#include "window_place.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -25,8 +27,9 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -47,14 +50,6 @@ namespace {
 using fractal::FractalKind;
 
 const QString kGeometryKey = QStringLiteral("AnteprimaFrattale/geometria");
-
-// The program's one settings file, ~/.config/Sfumatrix/Sfumatrix.conf: named
-// here rather than through the application's organisation, which would also
-// move the program's data folder.
-QSettings ProgramSettings()
-{
-    return QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix"));
-}
 
 // Where each fractal opens and "Vista iniziale" goes back to.
 fractal::View InitialView(FractalKind kind)
@@ -187,16 +182,29 @@ void FractalPreview::buildControls()
     Status = new QLabel;
     Status->setWordWrap(true);
 
-    auto* side = new QVBoxLayout;
+    auto* sidePanel = new QWidget;
+    auto* side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(fractalGroup);
     side->addWidget(colorGroup);
     side->addWidget(exportGroup);
     side->addWidget(Status);
     side->addStretch(1);
+    // The controls scroll, rather than the window growing taller than a small
+    // screen, when the fonts are large; their width stays whole.
+    auto* sideScroll = new QScrollArea;
+    sideScroll->setObjectName(QStringLiteral("ControlliAnteprima"));
+    sideScroll->setWidget(sidePanel);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setFocusPolicy(Qt::NoFocus); // the tab goes to the controls, which scroll into view
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setMinimumWidth(sidePanel->sizeHint().width()
+                                + sideScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* content = new QWidget;
     auto* layout = new QHBoxLayout(content);
     layout->addWidget(Canvas, 1);
-    layout->addLayout(side);
+    layout->addWidget(sideScroll);
     setCentralWidget(content);
 
     connect(Canvas, &FractalCanvas::zoomRequested, this, &FractalPreview::zoomAt);
@@ -387,6 +395,12 @@ void FractalPreview::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Esc closes the window, as in every dialog, when no control took it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -456,6 +470,7 @@ void FractalPreview::showPreview()
             setGeometry(first.marginsRemoved(screen.frame));
         }
         fitInto(screen);
+        FitOnceFramed(*this, screen);
     }
     show();
     raise();

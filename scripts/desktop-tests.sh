@@ -4,6 +4,8 @@
 #   - the main window in real X servers (Xvfb at 640x480 and at 800x600) with
 #     a window manager (openbox): placement, and the colours on screen after
 #     a short session;
+#   - every window and dialog of the program's own within an 800x600 screen
+#     with the window manager, with the usual fonts and larger ones;
 #   - printing FILE.TXT through a CUPS server of its own with a PDF printer;
 #   - the installed copy: its files, desktop entry, icons, MIME type, and the
 #     program started from the entry;

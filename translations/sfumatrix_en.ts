@@ -175,6 +175,18 @@
         <source>; pixel: %1</source>
         <translation>; pixels: %1</translation>
     </message>
+    <message>
+        <source>La mappa vista con la protanomalia al %1 %</source>
+        <translation>The map as seen with protanomaly at %1 %</translation>
+    </message>
+    <message>
+        <source>La mappa vista con la deuteranomalia al %1 %</source>
+        <translation>The map as seen with deuteranomaly at %1 %</translation>
+    </message>
+    <message>
+        <source>La mappa vista con la tritanomalia al %1 %</source>
+        <translation>The map as seen with tritanomaly at %1 %</translation>
+    </message>
 </context>
 <context>
     <name>sfumatrix::ColorAdjustDialog</name>

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -251,6 +252,104 @@ TEST_F(AnalysisWindowTest, OpensWithinTheScreenAndWhereItStoodLastTime)
     analysis = open();
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(analysis->geometry(), left);
+}
+
+TEST_F(AnalysisWindowTest, AScreenReaderMeetsAWindowWithItsTitleAndReadsTheSummaryValuesAndStrips)
+{
+    generate({kBlack, kOrange, kWhite});
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    const auto read = [](QObject* object, QAccessible::Text text) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+        return accessible ? accessible->text(text) : QStringLiteral("(none)");
+    };
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(analysis);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->role(), QAccessible::Window);
+    EXPECT_EQ(read(analysis, QAccessible::Name), QStringLiteral("Analisi della mappa"));
+
+    // The summary: named, its line in the description, following the map.
+    EXPECT_EQ(read(analysis->Summary, QAccessible::Name), QStringLiteral("Riepilogo dell'analisi"));
+    EXPECT_TRUE(read(analysis->Summary, QAccessible::Description).startsWith(QStringLiteral("Salto massimo ")));
+    EXPECT_EQ(read(analysis->Summary, QAccessible::Description), analysis->Summary->text());
+    generate({kRed, kGreen, kBlue});
+    EXPECT_EQ(read(analysis->Summary, QAccessible::Description), analysis->Summary->text());
+
+    // A plot's values under the pointer, in the plot's own description and the status line's.
+    moveOver(analysis->HuePlot, analysis->HuePlot->pointOf(90));
+    EXPECT_TRUE(read(analysis->HuePlot, QAccessible::Description).startsWith(QStringLiteral("Voce 90: R ")))
+        << read(analysis->HuePlot, QAccessible::Description).toStdString();
+    EXPECT_EQ(read(analysis->Status, QAccessible::Description), analysis->Status->text());
+    EXPECT_EQ(read(analysis->HuePlot, QAccessible::Name), QStringLiteral("Grafico della tinta OKLab"));
+    moveOver(analysis->HuePlot, analysis->HuePlot->pointOf(91));
+    EXPECT_TRUE(read(analysis->HuePlot, QAccessible::Description).startsWith(QStringLiteral("Voce 91: R ")));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(analysis->HuePlot, &leave);
+    EXPECT_FALSE(read(analysis->HuePlot, QAccessible::Description).startsWith(QStringLiteral("Voce")));
+    EXPECT_FALSE(read(analysis->HuePlot, QAccessible::Description).isEmpty());
+
+    // Each strip: named with the view and its severity, described by what it shows.
+    const QString protan = read(analysis->ProtanStrip, QAccessible::Description);
+    EXPECT_EQ(read(analysis->GreyStrip, QAccessible::Name), QStringLiteral("La mappa in scala di grigi"));
+    EXPECT_TRUE(read(analysis->GreyStrip, QAccessible::Description).startsWith(QStringLiteral("Salto massimo ")));
+    EXPECT_TRUE(protan.startsWith(QStringLiteral("Salto massimo "))) << protan.toStdString();
+    analysis->Severity->setValue(40);
+    EXPECT_EQ(read(analysis->ProtanStrip, QAccessible::Name),
+              QStringLiteral("La mappa vista con la protanomalia al 40 %"));
+    EXPECT_NE(read(analysis->ProtanStrip, QAccessible::Description), protan);
+    EXPECT_TRUE(read(analysis->ProtanStrip, QAccessible::Description).startsWith(QStringLiteral("Salto massimo ")));
+}
+
+TEST_F(AnalysisWindowTest, EscapeClosesTheWindow)
+{
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    analysis->Threshold->setFocus();
+    QTest::keyClick(analysis->Threshold, Qt::Key_Escape);
+    EXPECT_FALSE(analysis->isVisible());
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The numbered labels of the largest steps, placed apart.
+struct LabelCase {
+    const char* what;
+    std::vector<QRectF> wanted;
+};
+
+TEST(LabelPlacement, LabelsWithRoomStayWhereTheyAskAndNeighboursNeverOverlap)
+{
+    const QRectF bounds(0, 0, 420, 170);
+    const LabelCase cases[] = {
+        {"apart", {{100, 50, 20, 14}, {200, 60, 20, 14}, {300, 40, 20, 14}}},
+        {"neighbouring bars", {{100, 50, 20, 14}, {101.6, 50, 20, 14}, {103.2, 51, 20, 14}}},
+        {"at the top, side by side", {{200, 20, 20, 14}, {201, 20, 20, 14}, {199, 20, 20, 14}}},
+        {"beyond the scale beside a numbered one",
+         {{20, 22, 80, 14}, {90, 22, 20, 14}, {22, 36, 80, 14}}},
+        {"at the right edge", {{400, 100, 20, 14}, {401, 100, 20, 14}, {399.5, 100, 20, 14}}},
+        {"no room inside", {{0, 0, 20, 14}, {0, 0, 20, 14}, {0, 0, 20, 14}}},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRectF tight = std::string(c.what) == "no room inside" ? QRectF(0, 0, 20, 14) : bounds;
+        const std::vector<QRectF> placed = PlaceLabels(c.wanted, tight);
+        ASSERT_EQ(placed.size(), c.wanted.size());
+        EXPECT_EQ(placed.front(), c.wanted.front());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(placed[i].size(), c.wanted[i].size());
+            if (tight == bounds) {
+                EXPECT_TRUE(bounds.contains(placed[i])) << i;
+                bool free = true;
+                for (std::size_t j = 0; j < i; ++j)
+                    free = free && !c.wanted[i].intersects(placed[j]);
+                if (free)
+                    EXPECT_EQ(placed[i], c.wanted[i]) << i;
+                // Near where it asked: within a label's height and width.
+                EXPECT_LE(std::abs(placed[i].center().y() - c.wanted[i].center().y()), 2 * 14.0 + 0.01) << i;
+            }
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " and " << j;
+        }
+    }
 }
 
 } // namespace

@@ -9,15 +9,29 @@
 //                              then waits for a line (or the end) on stdin
 //   desktop_session print MAP  loads MAP through the open dialog, then prints
 //                              FILE.TXT answering Yes; reports the trace path
+//   desktop_session sizes      opens every window and dialog of the program's
+//                              own, one at a time, each as its first opening
+//                              places it: reports it, then closes it when a
+//                              line comes on stdin and opens the next
 //
 // Reports are lines of words on stdout. A problem is reported on stderr and
 // makes the exit status 1; a dialog nobody expected is closed, so nothing hangs.
 
+#include "analysis_window.h"
+#include "color_adjust_dialog.h"
 #include "color_bar.h"
+#include "cycle_gif_dialog.h"
 #include "form1.h"
+#include "form2.h"
+#include "fractal_preview.h"
+#include "gradient_chooser_dialog.h"
+#include "image_palette_dialog.h"
+#include "key_positions_dialog.h"
+#include "library_window.h"
 #include "palette_state.h"
 #include "picture_box.h"
 #include "qt_platform.h"
+#include "random_palette_dialog.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -272,6 +286,92 @@ int RunPrintSession(Form1& window, QtPlatform& platform, DialogDriver& dialogs, 
     return g_failures == 0 ? 0 : 1;
 }
 
+// One window or dialog of the sizes session: how it opens, and the window.
+struct SizedWindow {
+    QString name;
+    std::function<QWidget*()> open;
+};
+
+int RunSizesSession(Form1& window)
+{
+    if (!WaitForExposure(window))
+        return 1;
+    const MapTableType map = [] {
+        MapTableType m{};
+        for (int k = 1; k <= kMapEntries; ++k)
+            m(k) = MapEntry{static_cast<std::int16_t>(k - 1), static_cast<std::int16_t>(255 - (k - 1)), 128};
+        return m;
+    }();
+    const auto noTrial = [](const MapTableType&) {};
+    // Dialogs opened as their platform calls open them, but shown rather than
+    // run, so that this loop goes on while they stand.
+    const auto dialog = [](QDialog* d) {
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        return d;
+    };
+    const std::vector<SizedWindow> windows = {
+        {QStringLiteral("raccolta"),
+         [&] { window.Raccolta_mappe->trigger(); return static_cast<QWidget*>(window.libraryWindow()); }},
+        {QStringLiteral("analisi"),
+         [&] { window.Analisi_mappa->trigger(); return static_cast<QWidget*>(window.analysisWindow()); }},
+        {QStringLiteral("anteprima"),
+         [&] { window.Anteprima_frattale->trigger(); return static_cast<QWidget*>(window.previewWindow()); }},
+        {QStringLiteral("informazioni"),
+         [&] { window.Info_programma->trigger(); return static_cast<QWidget*>(window.infoWindow()); }},
+        {QStringLiteral("mappa-immagine"),
+         [&] { return dialog(new ImagePaletteDialog({noTrial, [] { return std::optional<QString>(); }, [](const QString&) {}}, &window)); }},
+        {QStringLiteral("mappa-casuale"), [&] { return dialog(new RandomPaletteDialog(noTrial, &window)); }},
+        {QStringLiteral("regola-colori"), [&] { return dialog(new ColorAdjustDialog(map, noTrial, &window)); }},
+        {QStringLiteral("posizioni-chiave"),
+         [&] {
+             return dialog(new KeyPositionsDialog({{0x000000, 1}, {0x0080FF, 100}, {0xFFFFFF, 256}}, &window));
+         }},
+        {QStringLiteral("gif-ciclo"), [&] { return dialog(new CycleGifDialog(CycleGifSettings{}, true, &window)); }},
+        {QStringLiteral("scelta-gradiente"),
+         [&] {
+             std::vector<GradientChoice> gradients;
+             for (int i = 1; i <= 40; ++i)
+                 gradients.push_back({QStringLiteral("Gradiente %1 dal nome piuttosto lungo").arg(i),
+                                      {0x000000, 0x0080FF, static_cast<std::uint32_t>(i * 0x040404)}});
+             return dialog(new GradientChooserDialog(QStringLiteral("gradienti.ggr"), gradients, &window));
+         }},
+    };
+
+    // Lines on stdin move on; the end of stdin ends the session.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    int lines = 0;
+    bool ended = false;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            ended = true;
+            input.setEnabled(false);
+        }
+        for (ssize_t i = 0; i < got; ++i)
+            lines += buffer[i] == '\n';
+    });
+    for (const SizedWindow& w : windows) {
+        QPointer<QWidget> shown = w.open();
+        if (!shown || !WaitUntil([&] { return shown && shown->windowHandle() && shown->windowHandle()->isExposed(); }, 10000)) {
+            Fail(QStringLiteral("the window %1 was never shown").arg(w.name));
+            continue;
+        }
+        const QSize minimum = shown->minimumSizeHint().expandedTo(shown->minimumSize());
+        Report(QStringLiteral("window %1 %2 %3 %4").arg(w.name).arg(shown->winId()).arg(minimum.width()).arg(minimum.height()));
+        const int before = lines;
+        if (!WaitUntil([&] { return lines > before || ended; }, 60000))
+            Fail(QStringLiteral("no word from the checker about %1").arg(w.name));
+        if (shown)
+            shown->close();
+        if (ended)
+            break;
+    }
+    Report(QStringLiteral("done"));
+    return g_failures == 0 ? 0 : 1;
+}
+
 } // namespace
 } // namespace sfumatrix
 
@@ -288,8 +388,9 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments();
     const bool window = args.size() == 2 && args[1] == QLatin1String("window");
     const bool print = args.size() == 3 && args[1] == QLatin1String("print");
-    if (!window && !print) {
-        std::fprintf(stderr, "usage: desktop_session window | desktop_session print MAP\n");
+    const bool sizes = args.size() == 2 && args[1] == QLatin1String("sizes");
+    if (!window && !print && !sizes) {
+        std::fprintf(stderr, "usage: desktop_session window | desktop_session print MAP | desktop_session sizes\n");
         return 2;
     }
 
@@ -301,6 +402,8 @@ int main(int argc, char* argv[])
     const QSize ownSize = form.size(); // before a window manager has maximised it
     form.show();
 
+    if (sizes)
+        return RunSizesSession(form);
     DialogDriver dialogs;
     if (window)
         return RunWindowSession(form, state, dialogs, ownSize);

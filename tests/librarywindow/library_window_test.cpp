@@ -200,6 +200,31 @@ TEST_F(LibraryWindowTest, MovingTriesEachMapAndEscapePutsBackExactlyWhatWasShown
     EXPECT_EQ(preview->shownMap(), previewMap);
 }
 
+TEST_F(LibraryWindowTest, EscapeEndsTheTrialFirstAndThenClosesTheWindow)
+{
+    appendKeys({kBlack, kOrange, kWhite});
+    window->Command7->click();
+    const QImage bar = window->Picture2->image();
+    LibraryWindow* library = openLibrary();
+    select(library, QStringLiteral("rossi.map"));
+    ASSERT_TRUE(window->trialShown());
+    QTest::keyClick(library->Rows, Qt::Key_Escape);
+    EXPECT_FALSE(window->trialShown());
+    EXPECT_EQ(window->Picture2->image(), bar);
+    EXPECT_TRUE(library->isVisible());
+    QTest::keyClick(library->Rows, Qt::Key_Escape);
+    EXPECT_FALSE(library->isVisible());
+
+    // Opened again with nothing on trial, from the search box: one Esc closes it.
+    library = openLibrary();
+    ASSERT_TRUE(library->isVisible());
+    ASSERT_FALSE(window->trialShown());
+    library->Search->setFocus();
+    QTest::keyClick(library->Search, Qt::Key_Escape);
+    EXPECT_FALSE(library->isVisible());
+    EXPECT_EQ(window->Picture2->image(), bar);
+}
+
 TEST_F(LibraryWindowTest, EnterUsesTheMapAsOneStepAskingFirstWhenThePaletteHoldsAMap)
 {
     LibraryWindow* library = openLibrary();

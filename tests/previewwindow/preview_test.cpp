@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <optional>
@@ -335,6 +336,15 @@ TEST_F(PreviewTest, AScreenReaderMeetsItAsAWindowWithItsTitle)
     ASSERT_NE(announced, nullptr);
     EXPECT_EQ(announced->role(), QAccessible::Window);
     EXPECT_EQ(announced->text(QAccessible::Name), "Anteprima frattale");
+}
+
+TEST_F(PreviewTest, EscapeClosesTheWindow)
+{
+    FractalPreview* preview = open();
+    preview->Canvas->setFocus();
+    QTest::keyClick(preview->Canvas, Qt::Key_Escape);
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }
 
 } // namespace
