@@ -24,7 +24,7 @@ Identity IdentityOf(const library::LibraryEntry& entry) { return {entry.path, en
 
 QString SpokenRow(const library::LibraryEntry& entry, int favourite, const QString& file)
 {
-    QString text = QString::fromStdString(entry.name);
+    QString text = i18n::ShownFileText(entry.name);
     if (favourite > 0)
         text += QCoreApplication::translate("sfumatrix::LibraryRows", ", preferito %1").arg(favourite);
     if (!entry.readable())
@@ -51,12 +51,14 @@ QVariant LibraryRows::data(const QModelIndex& index, int role) const
     const Entry& row = entry(index.row());
     const int favourite = favouriteNumber_ ? favouriteNumber_(row) : 0;
     const QString path = QString::fromStdString(row.path);
-    const QString file = folder_.isEmpty() ? QFileInfo(path).fileName() : QDir(folder_).relativeFilePath(path);
+    // The file's name as shown; PathRole keeps the real one for opening it.
+    const QString file = i18n::ShownFileText(
+        (folder_.isEmpty() ? QFileInfo(path).fileName() : QDir(folder_).relativeFilePath(path)).toStdString());
     switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(row.name);
+    case Qt::DisplayRole: return i18n::ShownFileText(row.name);
     case Qt::AccessibleTextRole: return SpokenRow(row, favourite, file);
     case Qt::ToolTipRole:
-        return row.readable() ? QString::fromStdString(row.path) : i18n::TranslatedCoreMessage(row.unreadable);
+        return row.readable() ? i18n::ShownFileText(row.path) : i18n::TranslatedCoreMessage(row.unreadable);
     case Qt::ForegroundRole:
         if (!row.readable())
             return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
