@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QColor>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -19,6 +18,18 @@ namespace {
 using Identity = std::pair<std::string, int>; // path and gradient of a row
 
 Identity IdentityOf(const library::LibraryEntry& entry) { return {entry.path, entry.index}; }
+
+// The file as the user finds it, within the folder shown, from the bytes of
+// its path (a QString has already lost what is not UTF-8).
+std::string FileInFolder(const std::string& path, const QString& folder)
+{
+    if (folder.isEmpty())
+        return path.substr(path.find_last_of('/') + 1);
+    const std::string base = folder.toStdString() + '/';
+    if (path.starts_with(base))
+        return path.substr(base.size());
+    return QDir(folder).relativeFilePath(QString::fromStdString(path)).toStdString();
+}
 
 } // namespace
 
@@ -52,8 +63,7 @@ QVariant LibraryRows::data(const QModelIndex& index, int role) const
     const int favourite = favouriteNumber_ ? favouriteNumber_(row) : 0;
     const QString path = QString::fromStdString(row.path);
     // The file's name as shown; PathRole keeps the real one for opening it.
-    const QString file = i18n::ShownFileText(
-        (folder_.isEmpty() ? QFileInfo(path).fileName() : QDir(folder_).relativeFilePath(path)).toStdString());
+    const QString file = i18n::ShownFileText(FileInFolder(row.path, folder_));
     switch (role) {
     case Qt::DisplayRole: return i18n::ShownFileText(row.name);
     case Qt::AccessibleTextRole: return SpokenRow(row, favourite, file);
