@@ -5,6 +5,7 @@
 #include "file_io.h"
 #include "palette_input.h"
 #include "safe_file_name.h"
+#include "shown_text.h"
 #include "tool_text.h"
 
 
@@ -145,9 +146,9 @@ int RunGradients(const GradientsCommand& command)
     std::string text;
     for (std::size_t i = 0; i < gradients->size(); ++i) {
         text += std::to_string(i + 1) + '\t';
-        // One line each: a tab or a line end inside a name would break it.
-        for (char c : (*gradients)[i].name)
-            text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+        // One line each, and nothing a terminal would obey: a tab, a line end
+        // or an escape sequence inside a name shows escaped.
+        text += i18n::ShownText((*gradients)[i].name);
         text += '\n';
     }
     return Deliver(std::nullopt, text);

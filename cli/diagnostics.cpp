@@ -3,6 +3,8 @@
 #include "arguments.h"
 #include "tool_text.h"
 
+#include "shown_text.h"
+
 #include <cstdio>
 
 namespace sfumatrix::cli {
@@ -27,7 +29,8 @@ void Emit(std::string_view path, std::int64_t lineNumber, std::string_view prefi
 
 std::string DisplayName(std::string_view path)
 {
-    return path == kStandardInputName ? std::string("(standard input)") : std::string(path);
+    // A path found in a folder is named by whoever made the file.
+    return path == kStandardInputName ? std::string("(standard input)") : i18n::ShownText(path);
 }
 
 void ReportError(std::string_view path, std::int64_t lineNumber, std::string_view text)

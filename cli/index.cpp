@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "file_io.h"
 #include "library_index.h"
+#include "shown_text.h"
 
 #include <charconv>
 #include <string>
@@ -24,12 +25,12 @@ void AppendFixed(std::string& text, double value)
 }
 
 // "PATH<TAB>INDEX<TAB>NAME<TAB>L<TAB>C<TAB>HUE<TAB>KEYS"; a tab or a line end
-// in the path or the name would break the line, so control characters become spaces.
+// in the path or the name would break the line, and an escape sequence would
+// reach the terminal, so both show escaped.
 void AppendLine(std::string& text, const library::LibraryEntry& entry)
 {
     const auto appendPrintable = [&](const std::string& field) {
-        for (char c : field)
-            text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+        text += i18n::ShownText(field);
         text += '\t';
     };
     appendPrintable(entry.path);

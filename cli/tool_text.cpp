@@ -2,6 +2,10 @@
 
 #include "english_loader.h"
 
+#include "shown_text.h"
+
+#include <vector>
+
 namespace sfumatrix::cli {
 
 // Italian, the source language, needs no catalogue: the texts are shown as
@@ -10,7 +14,12 @@ std::string Tr(const char* source) { return TranslatedText(kToolContext, source)
 
 std::string Tr(const char* source, std::initializer_list<std::string_view> args)
 {
-    return i18n::FillPlaceholders(Tr(source), args);
+    // Values may be a file's name or a gradient's: shown escaped, as the core's are.
+    std::vector<std::string> shown;
+    shown.reserve(args.size());
+    for (std::string_view arg : args)
+        shown.push_back(i18n::ShownText(arg));
+    return i18n::FillPlaceholders(Tr(source), shown);
 }
 
 std::string CoreText(std::string_view message)

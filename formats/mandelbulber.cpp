@@ -117,6 +117,9 @@ public:
         return std::nullopt;
     }
 
+    // The line of the position that still waits for its colour.
+    std::int64_t pendingLine() const { return pendingLine_; }
+
     bool empty() const { return stops_.empty(); }
 
     MapTableType map() const
@@ -201,7 +204,7 @@ GradientsResult ReadStopList(std::string_view bytes)
             return GradientsResult::Refusal(lines.lineNumber(), std::move(*reason));
     }
     if (auto reason = list.unfinished())
-        return GradientsResult::Refusal(lines.lineNumber(), std::move(*reason));
+        return GradientsResult::Refusal(list.pendingLine(), std::move(*reason));
     if (list.empty())
         return GradientsResult::Refusal(
             0, QT_TRANSLATE_NOOP("formats", "Il file non contiene nessun colore del gradiente."));

@@ -194,8 +194,8 @@ MapTableType MapOf(const Entry& entry)
 }
 
 // Reads one key=value word of the gradient section into the entry; returns
-// the refusal's reason, if any.
-std::optional<std::string> TakeGradientKey(Entry& entry, std::string_view word, std::int64_t line)
+// the refusal, if any, at the line it names.
+std::optional<ImportFailure> TakeGradientKey(Entry& entry, std::string_view word, std::int64_t line)
 {
     const std::size_t equals = word.find('=');
     const std::string_view key = word.substr(0, equals);
@@ -211,23 +211,23 @@ std::optional<std::string> TakeGradientKey(Entry& entry, std::string_view word, 
         else if (SameWord(value, "no"))
             entry.smooth = false;
         else
-            return kSmoothValue({Line(line), value.substr(0, 40)});
+            return ImportFailure{line, kSmoothValue({Line(line), value.substr(0, 40)})};
     } else if (SameWord(key, "index")) {
         if (entry.pendingPlace)
-            return kIndexWithoutColour({Line(entry.pendingLine)});
+            return ImportFailure{entry.pendingLine, kIndexWithoutColour({Line(entry.pendingLine)})};
         const std::optional<std::int64_t> place = PlaceOfIndex(value);
         if (!place)
-            return kIndexNotWhole({Line(line), value.substr(0, 40)});
+            return ImportFailure{line, kIndexNotWhole({Line(line), value.substr(0, 40)})};
         entry.pendingPlace = place;
         entry.pendingLine = line;
     } else if (SameWord(key, "color")) {
         const std::optional<std::int64_t> colour = IntegerOf(value);
         if (!colour)
-            return kColourNotWhole({Line(line), value.substr(0, 40)});
+            return ImportFailure{line, kColourNotWhole({Line(line), value.substr(0, 40)})};
         if (*colour < 0 || *colour > kMaxColour)
-            return kColourOutside({Line(line), value});
+            return ImportFailure{line, kColourOutside({Line(line), value})};
         if (!entry.pendingPlace)
-            return kColourWithoutIndex({Line(line)});
+            return ImportFailure{line, kColourWithoutIndex({Line(line)})};
         entry.keys[static_cast<std::size_t>(EntryOfPlace(*entry.pendingPlace) - 1)]
             = MapEntry{static_cast<std::int16_t>(*colour & 0xFF), static_cast<std::int16_t>((*colour >> 8) & 0xFF),
                        static_cast<std::int16_t>(*colour >> 16)};
@@ -341,8 +341,8 @@ GradientsResult ReadUltraFractal(std::string_view bytes)
                 break;
             }
             if (SameWord(section, "gradient") && token.text.find('=') != std::string_view::npos)
-                if (auto reason = TakeGradientKey(*entry, token.text, token.line))
-                    return GradientsResult::Refusal(token.line, std::move(*reason));
+                if (auto failure = TakeGradientKey(*entry, token.text, token.line))
+                    return GradientsResult::Refusal(failure->lineNumber, std::move(failure->reason));
             break;
         }
     }

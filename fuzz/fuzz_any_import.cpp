@@ -1,7 +1,8 @@
 // Recognising and reading any bytes through the format registry, as the
 // window's Importa and the batch tool do: the first byte picks the file name
 // the bytes come with, so the extension fallback is reached too. Whatever
-// comes in has a palette's shape, a refusal names the file, and the first
+// comes in has a palette's shape, a refusal names the file (and the line it is
+// placed at, escaping what it quotes), and the first
 // gradient written in a format picked by the last byte reads back the same
 // (within 1 where the writer draws the map through keys).
 
@@ -82,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             && formats::RecognisedFormat(bytes, path) != named)
             fuzzing::Fail(kTarget, "a file its extension's reader takes whole is read in another format");
     }
+    fuzzing::CheckReaderTexts(kTarget, result);
     if (result.failure) {
         if (result.failure->reason.empty() || result.failure->lineNumber < 0)
             fuzzing::Fail(kTarget, "a refusal without a reason, or at a negative line");

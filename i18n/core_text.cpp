@@ -1,5 +1,7 @@
 #include "core_text.h"
 
+#include "shown_text.h"
+
 namespace sfumatrix::i18n {
 namespace {
 
@@ -50,6 +52,15 @@ CorePattern::CorePattern(const char* context, const char* source, std::initializ
     for (int n : verbatim)
         mask |= 1u << (n - 1);
     Patterns().push_back({context, source, mask});
+}
+
+std::string CorePattern::operator()(std::initializer_list<std::string_view> args) const
+{
+    std::vector<std::string> shown;
+    shown.reserve(args.size());
+    for (std::string_view arg : args)
+        shown.push_back(ShownText(arg));
+    return FillPlaceholders(source_, shown);
 }
 
 const std::vector<PatternEntry>& RegisteredPatterns() { return Patterns(); }

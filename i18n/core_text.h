@@ -45,10 +45,9 @@ public:
     CorePattern(const CorePattern&) = delete;
     CorePattern& operator=(const CorePattern&) = delete;
 
-    std::string operator()(std::initializer_list<std::string_view> args) const
-    {
-        return FillPlaceholders(source_, args);
-    }
+    // The sentence with its values; each value is shown as ShownText shows it
+    // (shown_text.h), since values are what a file puts into a message.
+    std::string operator()(std::initializer_list<std::string_view> args) const;
     const char* source() const { return source_; }
 
 private:

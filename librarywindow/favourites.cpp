@@ -56,17 +56,17 @@ FavouriteMap ReadFavourite(Platform& platform, int number)
     if (number < 1 || number > static_cast<int>(favourites.keys().size()))
         return {{}, FavouritesTexts::tr("Nella raccolta di mappe non c'è un preferito numero %1.").arg(number)};
     const library::FavouriteKey& key = favourites.keys()[static_cast<std::size_t>(number - 1)];
-    const QString file = QString::fromStdString(key.path);
+    const QString file = i18n::ShownFileText(key.path);
     for (library::LibraryEntry& entry : library::IndexFile(key.path, false)) {
         if (!entry.readable())
             return {{}, FavouritesTexts::tr("Non è possibile leggere il preferito %1, \"%2\" in %3: %4")
                             .arg(number)
-                            .arg(QString::fromStdString(key.name), file, i18n::TranslatedCoreMessage(entry.unreadable))};
+                            .arg(i18n::ShownFileText(key.name), file, i18n::TranslatedCoreMessage(entry.unreadable))};
         if (entry.name == key.name)
             return {std::move(entry), {}};
     }
     return {{}, FavouritesTexts::tr("Il file %1 non contiene più la mappa \"%2\", preferito %3.")
-                    .arg(file, QString::fromStdString(key.name))
+                    .arg(file, i18n::ShownFileText(key.name))
                     .arg(number)};
 }
 

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QColor>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -20,11 +19,23 @@ using Identity = std::pair<std::string, int>; // path and gradient of a row
 
 Identity IdentityOf(const library::LibraryEntry& entry) { return {entry.path, entry.index}; }
 
+// The file as the user finds it, within the folder shown, from the bytes of
+// its path (a QString has already lost what is not UTF-8).
+std::string FileInFolder(const std::string& path, const QString& folder)
+{
+    if (folder.isEmpty())
+        return path.substr(path.find_last_of('/') + 1);
+    const std::string base = folder.toStdString() + '/';
+    if (path.starts_with(base))
+        return path.substr(base.size());
+    return QDir(folder).relativeFilePath(QString::fromStdString(path)).toStdString();
+}
+
 } // namespace
 
 QString SpokenRow(const library::LibraryEntry& entry, int favourite, const QString& file)
 {
-    QString text = QString::fromStdString(entry.name);
+    QString text = i18n::ShownFileText(entry.name);
     if (favourite > 0)
         text += QCoreApplication::translate("sfumatrix::LibraryRows", ", preferito %1").arg(favourite);
     if (!entry.readable())
@@ -51,12 +62,13 @@ QVariant LibraryRows::data(const QModelIndex& index, int role) const
     const Entry& row = entry(index.row());
     const int favourite = favouriteNumber_ ? favouriteNumber_(row) : 0;
     const QString path = QString::fromStdString(row.path);
-    const QString file = folder_.isEmpty() ? QFileInfo(path).fileName() : QDir(folder_).relativeFilePath(path);
+    // The file's name as shown; PathRole keeps the real one for opening it.
+    const QString file = i18n::ShownFileText(FileInFolder(row.path, folder_));
     switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(row.name);
+    case Qt::DisplayRole: return i18n::ShownFileText(row.name);
     case Qt::AccessibleTextRole: return SpokenRow(row, favourite, file);
     case Qt::ToolTipRole:
-        return row.readable() ? QString::fromStdString(row.path) : i18n::TranslatedCoreMessage(row.unreadable);
+        return row.readable() ? i18n::ShownFileText(row.path) : i18n::TranslatedCoreMessage(row.unreadable);
     case Qt::ForegroundRole:
         if (!row.readable())
             return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);

@@ -54,7 +54,7 @@ std::vector<GradientChoice> ChoicesOf(const std::vector<formats::NamedGradient>&
 {
     std::vector<GradientChoice> choices;
     for (const formats::NamedGradient& gradient : gradients) {
-        GradientChoice choice{QString::fromStdString(gradient.name), {}};
+        GradientChoice choice{i18n::ShownFileText(gradient.name), {}};
         for (int entry = 1; entry <= kMapEntries; ++entry)
             choice.colors.push_back(ColorValue(gradient.map(entry).R, gradient.map(entry).G, gradient.map(entry).B));
         choices.push_back(std::move(choice));

@@ -1,6 +1,7 @@
 #include "core_message_translation.h"
 
 #include "core_text.h"
+#include "shown_text.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -77,11 +78,15 @@ QString Translated(std::string_view message, int depth)
     const QString original = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     if (message.empty() || depth > 3)
         return original;
-    const std::string source(message);
-    for (const char* context : kCoreContexts) {
-        const QString whole = QCoreApplication::translate(context, source.c_str());
-        if (whole != original)
-            return whole;
+    // A catalogue is looked up by C string: a message with a NUL inside would
+    // be looked up cut short, and the cut text taken for its translation.
+    if (message.find('\0') == std::string_view::npos) {
+        const std::string source(message);
+        for (const char* context : kCoreContexts) {
+            const QString whole = QCoreApplication::translate(context, source.c_str());
+            if (whole != original)
+                return whole;
+        }
     }
     // The most specific pattern that gives the message: the one with the most
     // fixed text.
@@ -128,6 +133,8 @@ QString Translated(std::string_view message, int depth)
 QString TranslatedCoreMessage(std::string_view message) { return Translated(message, 0); }
 
 std::string TranslatedCoreText(std::string_view message) { return Translated(message, 0).toStdString(); }
+
+QString ShownFileText(std::string_view bytes) { return QString::fromStdString(ShownText(bytes)); }
 
 bool InstallTranslation(Language language, const QString& folder, const QString& baseName)
 {

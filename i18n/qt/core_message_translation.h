@@ -21,6 +21,11 @@ namespace sfumatrix::i18n {
 QString TranslatedCoreMessage(std::string_view message);
 std::string TranslatedCoreText(std::string_view message);
 
+// Text from a file (a gradient's name, a file's name found in a folder) as a
+// window shows it: escaped as ShownText escapes it (shown_text.h). For
+// display only: what is kept or written stays as the file gave it.
+QString ShownFileText(std::string_view bytes);
+
 // Loads "<baseName>_<code>.qm" from `folder` and installs it in the running
 // QCoreApplication; Italian needs none (the source texts are Italian).
 // False when English was asked for and the file could not be loaded.

@@ -39,7 +39,7 @@ TEST(Gradients, ListsNumberAndNameOfEachGradient)
         {"tramonto.ggr", kUnnamedGradient, "1\ttramonto\n"},
         {"nascosta.txt", kTwoColours, "1\tDue\n"}, // by content
         {"grigia.map", " 9 9 9\n", "1\tgrigia\n"},
-        {"a capo.gpl", "GIMP Palette\nName: uno\tdue\n0 0 0\n1 1 1\n", "1\tuno due\n"},
+        {"a capo.gpl", "GIMP Palette\nName: uno\tdue\n0 0 0\n1 1 1\n", "1\tuno\\x09due\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -5,6 +5,7 @@
 
 #include "cycle_gif.h"
 #include "format_registry.h"
+#include "gmt_palette.h"
 #include "imported_palette.h"
 #include "map_reader.h"
 #include "positioned_key_list.h"
@@ -17,6 +18,8 @@
 
 namespace sfumatrix::i18n {
 namespace {
+
+using namespace std::string_literals;
 
 QCoreApplication& Application()
 {
@@ -68,6 +71,13 @@ std::vector<Case> Cases()
         // giflib's own English inside the pattern stays; its lack is translated.
         {GifLibraryError("Failed to write to given file"), "GIF library error (Failed to write to given file)"},
         {GifLibraryError("sconosciuto"), "GIF library error (unknown)"},
+        // Bytes of the file quoted in a refusal, shown escaped in both languages.
+        {formats::ReadGmtPalette("0 0/0/0 1 9/9/9\n1 \xE0\0jc 2 0/0/0\n"s).failure->reason,
+         "Line 2: the colour \"\\xE0\\x00jc\" is not a known colour."},
+        // A NUL inside a message, as a core that forgot to escape would leave
+        // it, neither cuts the message nor keeps it from its translation.
+        {FillPlaceholders("La riga %1: il colore \"%2\" non è un colore conosciuto.", {"3", "a\0b"s}),
+         "Line 3: the colour \"a\0b\" is not a known colour."s},
         // Not a core text: unchanged.
         {"Nessuna frase nota 12.", "Nessuna frase nota 12."},
     };

@@ -393,5 +393,26 @@ TEST_F(LibraryWindowTest, AccessKeysAreUniqueAndEveryControlIsNamed)
     EXPECT_EQ(window->Raccolta_mappe->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
+// A name or a file's name holding a terminal escape, a line end and a byte
+// that is not UTF-8 shows escaped; the path kept for opening the file does not.
+TEST(LibraryRowsText, NamesAndFilesShowEscapedThePathStaysAsItIs)
+{
+    const std::string hostile = "m\x1B[2J\n\xE0";
+    const QString shown = QStringLiteral("m\\x1B[2J\\x0A\\xE0");
+    library::LibraryEntry entry;
+    entry.path = "/raccolta/" + hostile + ".map";
+    entry.name = hostile;
+    entry.format = "map";
+    LibraryRows rows;
+    rows.addEntries({entry});
+    const QModelIndex row = rows.index(0);
+    EXPECT_EQ(row.data(Qt::DisplayRole).toString(), shown);
+    EXPECT_EQ(row.data(LibraryRows::FileRole).toString(), shown + QStringLiteral(".map"));
+    EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QStringLiteral("/raccolta/") + shown + QStringLiteral(".map"));
+    const QString spoken = row.data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(spoken.startsWith(shown + QStringLiteral(", file ") + shown + QStringLiteral(".map"))) << spoken.toStdString();
+    EXPECT_EQ(row.data(LibraryRows::PathRole).toString(), QString::fromStdString(entry.path));
+}
+
 } // namespace
 } // namespace sfumatrix
