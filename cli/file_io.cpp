@@ -34,6 +34,13 @@ std::optional<IoError> WriteFileAtomically(const std::string& path, std::string_
     return std::nullopt;
 }
 
+std::optional<IoError> WriteFileAtomically(const std::string& path, const files::ContentWriter& write)
+{
+    if (const int error = files::WriteAtomically(path, write))
+        return Failure(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile scrivere il file: %1"), error);
+    return std::nullopt;
+}
+
 std::optional<IoError> WriteStandardOutput(std::string_view bytes)
 {
     if (const int error = files::WriteAll(STDOUT_FILENO, bytes))

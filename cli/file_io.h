@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "files.h"
+
 namespace sfumatrix::cli {
 
 // Why a file could not be read or written, in Italian, without the file's name.
@@ -27,6 +29,10 @@ std::optional<IoError> ReadInChunks(const std::string& path,
 // the temporary file is removed. An existing file keeps its permissions; a
 // new one gets the usual ones (0666 less the umask). See files::WriteAtomically.
 std::optional<IoError> WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same with the content written into the file as it is made (see
+// files::WriteAtomically).
+std::optional<IoError> WriteFileAtomically(const std::string& path, const files::ContentWriter& write);
 
 // Writes all the bytes to standard output.
 std::optional<IoError> WriteStandardOutput(std::string_view bytes);

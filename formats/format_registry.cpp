@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
+
+#include <sys/resource.h>
 
 namespace sfumatrix::formats {
 
@@ -28,6 +31,12 @@ const i18n::CorePattern kUnrecognised{
     QT_TRANSLATE_NOOP(
         "formats",
         "Il formato del file non si riconosce: né il contenuto né l'estensione (%1) indicano un formato noto.")};
+const i18n::CorePattern kOutOfMemoryWithin{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "Memoria insufficiente per leggere il file: il programma può usarne al massimo %1 MB.")};
+const i18n::CorePattern kOutOfMemory{
+    "formats", QT_TRANSLATE_NOOP("formats", "Memoria insufficiente per leggere il file.")};
 const i18n::CorePattern kLastOfList{"formats", QT_TRANSLATE_NOOP("formats", "%1 o %2"), {1, 2}};
 
 GradientsResult ReadFlameAlone(std::string_view bytes) { return ReadFlame(bytes); }
@@ -180,6 +189,14 @@ ImportFailure TooLargeToImport()
     return ImportFailure{0, kTooLargeToImport({std::to_string(kMaxImportBytes >> 20)}), {}};
 }
 
+ImportFailure OutOfMemoryReading()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return ImportFailure{0, kOutOfMemoryWithin({std::to_string(limit.rlim_cur >> 20)}), {}};
+    return ImportFailure{0, kOutOfMemory({}), {}};
+}
+
 ImportFailure UnrecognisedFormat() { return ImportFailure{0, kUnrecognised({KnownExtensionsText()}), {}}; }
 
 const std::vector<const FileFormat*>& FileFormats() { return Rows(); }
@@ -238,10 +255,15 @@ GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::st
     GradientsResult result;
     if (bytes.size() > kMaxImportBytes)
         result.failure = TooLargeToImport();
-    else if (format.readAt)
-        result = format.readAt(bytes, path);
-    else
-        result = format.read(bytes);
+    else {
+        // Running out of memory refuses this file, named, not the whole run.
+        try {
+            result = format.readAt ? format.readAt(bytes, path) : format.read(bytes);
+        } catch (const std::bad_alloc&) {
+            result = GradientsResult{};
+            result.failure = OutOfMemoryReading();
+        }
+    }
     if (result.failure) {
         result.gradients.clear();
         result.failure->fileName = path;

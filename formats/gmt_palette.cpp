@@ -6,7 +6,7 @@
 #include "eight_bit.h"
 #include "linear_runs.h"
 #include "stop_sampling.h"
-#include "text_lines.h"
+#include "text_line_cursor.h"
 #include "text_scan.h"
 #include "x11_colour_names.h"
 
@@ -281,12 +281,14 @@ struct DataLine {
 bool IsAnnotationFlag(std::string_view token) { return token == "L" || token == "U" || token == "B"; }
 
 // The slice and key lines of the table, the header read on the way.
-std::variant<std::vector<DataLine>, GradientsResult> DataLines(const std::vector<std::string>& lines, Header& header)
+// The lines are walked in place: blank and comment lines cost nothing kept.
+std::variant<std::vector<DataLine>, GradientsResult> DataLines(std::string_view text, Header& header)
 {
     std::vector<DataLine> data;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::int64_t lineNumber = static_cast<std::int64_t>(i) + 1;
-        std::string_view line = TrimBlanks(lines[i]);
+    TextLineCursor lines(text);
+    for (std::string_view raw; lines.next(raw);) {
+        const std::int64_t lineNumber = lines.lineNumber();
+        std::string_view line = TrimBlanks(raw);
         if (line.starts_with('#')) {
             if (auto reason = ReadComment(line, lineNumber, header))
                 return GradientsResult::Refusal(lineNumber, std::move(*reason));
@@ -446,9 +448,8 @@ bool LooksLikeGmtPalette(std::string_view bytes)
 
 GradientsResult ReadGmtPalette(std::string_view bytes)
 {
-    const std::vector<std::string> lines = SplitTextLines(bytes);
     Header header;
-    auto read = DataLines(lines, header);
+    auto read = DataLines(bytes, header);
     if (auto* refusal = std::get_if<GradientsResult>(&read))
         return std::move(*refusal);
     const std::vector<DataLine>& data = std::get<std::vector<DataLine>>(read);

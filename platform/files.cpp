@@ -58,12 +58,12 @@ mode_t TargetMode(const std::string& path)
     return 0666 & ~mask;
 }
 
-// Gives the file its permissions, writes the bytes and waits until they are on disk.
-int FillAndSync(int fd, mode_t mode, std::string_view bytes)
+// Gives the file its permissions, writes the content and waits until it is on disk.
+int FillAndSync(int fd, mode_t mode, const ContentWriter& write)
 {
     if (::fchmod(fd, mode) != 0)
         return errno;
-    if (const int error = WriteAll(fd, bytes))
+    if (const int error = write(fd))
         return error;
     if (::fsync(fd) != 0)
         return errno;
@@ -87,7 +87,7 @@ std::string TemporaryNameIn(const std::string& folder) { return folder + ".sfuma
 
 // The fallback: a named temporary file, renamed over the target when complete.
 int WriteThroughNamedFile(const std::string& folder, const std::string& path, mode_t mode,
-                          std::string_view bytes)
+                          const ContentWriter& write)
 {
     std::string temporary = TemporaryNameIn(folder);
     const int fd = ::mkstemp(temporary.data());
@@ -98,7 +98,7 @@ int WriteThroughNamedFile(const std::string& folder, const std::string& path, mo
         ::unlink(temporary.c_str());
         return error;
     };
-    if (const int error = FillAndSync(file.get(), mode, bytes))
+    if (const int error = FillAndSync(file.get(), mode, write))
         return abandon(error);
     if (const int error = file.close())
         return abandon(error);
@@ -263,6 +263,16 @@ int WriteAtomically(const std::string& path, std::string_view bytes)
     return WriteAtomically(path, bytes, OpenAnonymousFile);
 }
 
+int WriteAtomically(const std::string& path, const ContentWriter& write)
+{
+    return WriteAtomically(path, write, OpenAnonymousFile);
+}
+
+int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFileOpener open)
+{
+    return WriteAtomically(path, [bytes](int fd) { return WriteAll(fd, bytes); }, open);
+}
+
 int OpenAnonymousFile(const std::string& folder)
 {
     int fd;
@@ -278,25 +288,25 @@ bool AnonymousFilesUnsupported(int error)
     return error == EOPNOTSUPP || error == EISDIR;
 }
 
-int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFileOpener open)
+int WriteAtomically(const std::string& path, const ContentWriter& write, AnonymousFileOpener open)
 {
     const std::string folder = FolderOf(path);
     const mode_t mode = TargetMode(path);
     const int fd = open(folder);
     if (fd < 0) {
         if (AnonymousFilesUnsupported(-fd))
-            return WriteThroughNamedFile(folder, path, mode, bytes);
+            return WriteThroughNamedFile(folder, path, mode, write);
         return -fd;
     }
     Descriptor file(fd);
-    if (const int error = FillAndSync(file.get(), mode, bytes))
+    if (const int error = FillAndSync(file.get(), mode, write))
         return error; // closing the descriptor frees the anonymous file
     const LinkSource source = LinkSourceFor(file.get());
     int error = source.link(path.c_str());
     if (error == EEXIST)
         error = ReplaceSurvivingAKill(source, folder, path, file.get());
     else if (error != 0 && source.linkingRefused(error))
-        return WriteThroughNamedFile(folder, path, mode, bytes);
+        return WriteThroughNamedFile(folder, path, mode, write);
     if (error != 0)
         return error;
     SyncFolder(folder);

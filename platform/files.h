@@ -30,6 +30,14 @@ int WriteAll(int fd, std::string_view bytes);
 // 0666 less the umask.
 int WriteAtomically(const std::string& path, std::string_view bytes);
 
+// Writes a file's content into a descriptor as it is made: 0 or errno.
+using ContentWriter = std::function<int(int fd)>;
+
+// WriteAtomically with the content written by `write`, which may run twice
+// (on a file system that refuses the anonymous file's name, once more into
+// a named temporary file) and must write the same bytes each time.
+int WriteAtomically(const std::string& path, const ContentWriter& write);
+
 // Opens an anonymous file for writing in folder: a descriptor, or -errno.
 using AnonymousFileOpener = int (*)(const std::string& folder);
 
@@ -39,6 +47,7 @@ int OpenAnonymousFile(const std::string& folder);
 // WriteAtomically with the anonymous file opened by `open`: tests use it to
 // take the named fallback on a file system that does have O_TMPFILE.
 int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFileOpener open);
+int WriteAtomically(const std::string& path, const ContentWriter& write, AnonymousFileOpener open);
 
 // The errors of O_TMPFILE that mean the file system (or the kernel) has no
 // anonymous files, so a named temporary file has to do.
