@@ -53,6 +53,10 @@ std::vector<int> Rgb(const std::string& line)
 
 TEST(MemoryBounds, AChunkThatDeclaresGigabytesIsNotAllocated)
 {
+    // Room for the 2 GB the chunk declares: libpng gives up a chunk it cannot
+    // allocate with no more than a warning, so under a tighter limit taking it
+    // would not show. It shows in the peak.
+    const std::size_t roomForTheBomb = 3072;
     ScratchFolder folder;
     for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT"}) {
         SCOPED_TRACE(type);
@@ -66,8 +70,9 @@ TEST(MemoryBounds, AChunkThatDeclaresGigabytesIsNotAllocated)
         };
         for (const std::vector<std::string>& args : runs) {
             SCOPED_TRACE(args.front());
-            const ToolRun run = RunToolWithinMemory(args, kMemoryMegabytes, folder.path());
+            const ToolRun run = RunToolWithinMemory(args, roomForTheBomb, folder.path());
             EXPECT_EQ(run.status, 1) << run.err;
+            EXPECT_LT(run.peakKilobytes, 64 * 1024);
             const std::vector<std::string> lines = run.errLines();
             ASSERT_EQ(lines.size(), 1u) << run.err;
             EXPECT_EQ(lines[0].rfind("sfumatrix-map: " + path + ": ", 0), 0u) << lines[0];
