@@ -239,8 +239,7 @@ TEST(FormatRegistry, RunningOutOfMemoryRefusesTheFileNamingTheLimit)
     ASSERT_TRUE(bounded.failure);
     EXPECT_TRUE(bounded.gradients.empty());
     EXPECT_EQ(ImportRefusalMessage("/tmp/enorme.cpt", *bounded.failure),
-              "Non è possibile importare il file /tmp/enorme.cpt.
-Memoria insufficiente per leggere il file: il "
+              "Non è possibile importare il file /tmp/enorme.cpt.\nMemoria insufficiente per leggere il file: il "
               "programma può usarne al massimo "
                   + std::to_string(limit.rlim_cur >> 20) + " MB.");
 
