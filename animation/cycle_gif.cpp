@@ -17,11 +17,13 @@ namespace {
 // stays as it is; "sconosciuto" is translated in turn.
 const i18n::CorePattern kLibraryError{"animation", QT_TRANSLATE_NOOP("animation", "errore della libreria GIF (%1)")};
 
-int AppendToBytes(GifFileType* gif, const GifByteType* data, int length)
+using Sink = std::function<bool(std::span<const std::uint8_t>)>;
+
+// giflib's output function: a short count tells it the write failed.
+int ToSink(GifFileType* gif, const GifByteType* data, int length)
 {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
-    bytes->insert(bytes->end(), data, data + length);
-    return length;
+    const auto& sink = *static_cast<const Sink*>(gif->UserData);
+    return sink(std::span<const std::uint8_t>(data, static_cast<std::size_t>(length))) ? length : 0;
 }
 
 struct GifCloser {
@@ -82,31 +84,23 @@ bool PutDelay(GifFileType* gif, int centiseconds)
 
 } // namespace
 
-GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
-                        const std::function<bool(int framesDone)>& progress)
+std::string WriteCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
+                          const std::function<bool(std::span<const std::uint8_t>)>& sink,
+                          const std::function<bool(int framesDone)>& progress)
 {
-    GifBytes out;
     const int width = image.size.width;
     const int height = image.size.height;
-    if (width < 1 || height < 1 || width > 65535 || height > 65535) {
-        out.failure = QT_TRANSLATE_NOOP("animation", "la dimensione dell'immagine non è ammessa in un GIF");
-        return out;
-    }
+    if (width < 1 || height < 1 || width > 65535 || height > 65535)
+        return QT_TRANSLATE_NOOP("animation", "la dimensione dell'immagine non è ammessa in un GIF");
     const int frames = std::clamp(options.frames, kFewestCycleFrames, kMostCycleFrames);
     const int delay = std::clamp(options.delayCentiseconds, kShortestFrameDelay, kLongestFrameDelay);
 
     int error = 0;
-    GifWriter gif(EGifOpen(&out.bytes, AppendToBytes, &error));
-    if (!gif) {
-        out.failure = Reason(error);
-        return out;
-    }
+    GifWriter gif(EGifOpen(const_cast<Sink*>(&sink), ToSink, &error));
+    if (!gif)
+        return Reason(error);
     EGifSetGifVersion(gif.get(), true); // GIF89a: delays and the loop
-    const auto fail = [&] {
-        out.failure = Reason(gif->Error);
-        out.bytes.clear();
-        return out;
-    };
+    const auto fail = [&] { return Reason(gif->Error); };
     const ColorTable first = TableAt(map, FrameOffset(options.startOffset, 0, frames, options.direction));
     if (!first || EGifPutScreenDesc(gif.get(), width, height, 8, 0, first.get()) != GIF_OK)
         return fail();
@@ -125,17 +119,26 @@ GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& m
         for (int y = 0; y < height; ++y)
             if (EGifPutLine(gif.get(), indices.data() + static_cast<std::size_t>(y) * width, width) != GIF_OK)
                 return fail();
-        if (progress && !progress(frame + 1)) {
-            out.bytes.clear();
-            out.failure = QT_TRANSLATE_NOOP("animation", "interrotto");
-            return out;
-        }
+        if (progress && !progress(frame + 1))
+            return QT_TRANSLATE_NOOP("animation", "interrotto");
     }
     GifFileType* raw = gif.release();
-    if (EGifCloseFile(raw, &error) != GIF_OK) {
-        out.failure = Reason(error);
+    if (EGifCloseFile(raw, &error) != GIF_OK)
+        return Reason(error);
+    return {};
+}
+
+GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
+                        const std::function<bool(int framesDone)>& progress)
+{
+    GifBytes out;
+    const auto append = [&out](std::span<const std::uint8_t> piece) {
+        out.bytes.insert(out.bytes.end(), piece.begin(), piece.end());
+        return true;
+    };
+    out.failure = WriteCycleGif(image, map, options, append, progress);
+    if (!out.failure.empty())
         out.bytes.clear();
-    }
     return out;
 }
 

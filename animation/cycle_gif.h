@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,13 @@ struct GifBytes {
 // stops the work, and then nothing is returned but the failure "interrotto".
 GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
                         const std::function<bool(int framesDone)>& progress = {});
+
+// The same GIF, handed to `sink` piece by piece as it is made, so that no
+// more than a frame's worth is ever held; `sink` returns false when it could
+// not take a piece. Returns the failure, empty on success; what reached the
+// sink before a failure is incomplete.
+std::string WriteCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
+                          const std::function<bool(std::span<const std::uint8_t>)>& sink,
+                          const std::function<bool(int framesDone)>& progress = {});
 
 } // namespace sfumatrix::animation

@@ -42,9 +42,21 @@ std::optional<MapTableType> LoadMap(const std::string& path)
 
 int Deliver(const std::optional<std::string>& file, std::string_view bytes, OutputContent content)
 {
+    return DeliverAsMade(file, [bytes](int fd) { return files::WriteAll(fd, bytes); }, content);
+}
+
+int DeliverAsMade(const std::optional<std::string>& file, const files::ContentWriter& write, OutputContent content)
+{
+    bool reported = false;
+    const files::ContentWriter noting = [&](int fd) {
+        const int error = write(fd);
+        reported = error == kContentFailureReported;
+        return error;
+    };
     if (file && *file != kStandardInputName) {
-        if (auto error = WriteOutputFile(*file, bytes)) {
-            ReportError(*file, 0, error->message);
+        if (auto error = WriteOutputFile(*file, noting)) {
+            if (!reported)
+                ReportError(*file, 0, error->message);
             return kExitBadInput;
         }
         return kExitSuccess;
@@ -55,8 +67,9 @@ int Deliver(const std::optional<std::string>& file, std::string_view bytes, Outp
                              "in un comando, o indica il file con -o.")));
         return kExitBadInput;
     }
-    if (auto error = WriteStandardOutput(bytes)) {
-        ReportProblem(error->message);
+    if (auto error = WriteStandardOutput(noting)) {
+        if (!reported)
+            ReportProblem(error->message);
         return kExitBadInput;
     }
     return kExitSuccess;

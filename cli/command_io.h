@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files.h"
 #include "map_reader.h"
 #include "palette_state.h"
 
@@ -25,5 +26,12 @@ enum class OutputContent { Text, Binary };
 // refused when standard output is a terminal.
 int Deliver(const std::optional<std::string>& file, std::string_view bytes,
             OutputContent content = OutputContent::Text);
+
+// What a content writer returns when it has reported its own failure.
+inline constexpr int kContentFailureReported = -1;
+
+// Deliver with the content written as it is made, so that it is never held
+// whole. `write` returns 0, an errno value, or kContentFailureReported.
+int DeliverAsMade(const std::optional<std::string>& file, const files::ContentWriter& write, OutputContent content);
 
 } // namespace sfumatrix::cli

@@ -8,23 +8,36 @@
 
 #include "cycle_gif.h"
 #include "fast_iteration.h"
+#include "files.h"
 
+#include <cerrno>
 #include <optional>
+#include <span>
+#include <string>
 
 namespace sfumatrix::cli {
 
 int WriteCycleGif(const RenderCommand& command, const MapTableType& map)
 {
     const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(command.request);
-    const animation::GifBytes gif = animation::EncodeCycleGif(*counts, map, *command.cycleGif);
-    if (!gif.failure.empty()) {
+    // The frames go out as they are made: a GIF of gigabytes is never held.
+    const auto write = [&](int fd) {
+        int writeError = 0;
+        const auto sink = [&](std::span<const std::uint8_t> piece) {
+            writeError = files::WriteAll(fd, {reinterpret_cast<const char*>(piece.data()), piece.size()});
+            return writeError == 0;
+        };
+        const std::string failure = animation::WriteCycleGif(*counts, map, *command.cycleGif, sink);
+        if (writeError != 0)
+            return writeError;
+        if (failure.empty())
+            return 0;
         ReportError(command.output, 0,
                     Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "il GIF animato non si può comporre: %1"),
-                       {CoreText(gif.failure)}));
-        return kExitBadInput;
-    }
-    const std::string_view bytes(reinterpret_cast<const char*>(gif.bytes.data()), gif.bytes.size());
-    return Deliver(command.output, bytes, OutputContent::Binary);
+                       {CoreText(failure)}));
+        return kContentFailureReported;
+    };
+    return DeliverAsMade(command.output, write, OutputContent::Binary);
 }
 
 } // namespace sfumatrix::cli

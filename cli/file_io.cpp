@@ -39,9 +39,21 @@ std::optional<IoError> WriteOutputFile(const std::string& path, std::string_view
     return std::nullopt;
 }
 
+std::optional<IoError> WriteOutputFile(const std::string& path, const files::ContentWriter& write)
+{
+    if (const int error = files::WriteOutputFile(path, write))
+        return WriteFailure(error);
+    return std::nullopt;
+}
+
 std::optional<IoError> WriteStandardOutput(std::string_view bytes)
 {
-    if (const int error = files::WriteAll(STDOUT_FILENO, bytes))
+    return WriteStandardOutput([bytes](int fd) { return files::WriteAll(fd, bytes); });
+}
+
+std::optional<IoError> WriteStandardOutput(const files::ContentWriter& write)
+{
+    if (const int error = write(STDOUT_FILENO))
         return Failure(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile scrivere sullo standard output: %1"), error);
     return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "files.h"
+
 namespace sfumatrix::cli {
 
 // Why a file could not be read or written, in Italian, without the file's name.
@@ -32,7 +34,12 @@ std::optional<IoError> WriteOutputFile(const std::string& path, std::string_view
 // The failure to write a file, for an errno value (or a files:: reason).
 IoError WriteFailure(int error);
 
+// The same with the content written into the file as it is made (see
+// files::WriteAtomically).
+std::optional<IoError> WriteOutputFile(const std::string& path, const files::ContentWriter& write);
+
 // Writes all the bytes to standard output.
 std::optional<IoError> WriteStandardOutput(std::string_view bytes);
+std::optional<IoError> WriteStandardOutput(const files::ContentWriter& write);
 
 } // namespace sfumatrix::cli

@@ -6,12 +6,14 @@
 #include "tool_text.h"
 
 #include "files.h"
+#include "format_registry.h"
 #include "image_palette.h"
 #include "map_file_format.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 
@@ -31,7 +33,12 @@ std::optional<design::RgbImage> LoadPicture(const std::string& path)
         ReportError(path, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile leggere il file: %1"), {CoreText(files::ReasonForError(errno))}));
         return std::nullopt;
     }
-    PictureReading reading = ReadPicture(file.get());
+    PictureReading reading;
+    try {
+        reading = ReadPicture(file.get());
+    } catch (const std::bad_alloc&) {
+        reading = PictureReading::Refusal(formats::OutOfMemoryReading().reason);
+    }
     if (!reading.image) {
         ReportError(path, 0, CoreText(reading.failure));
         return std::nullopt;

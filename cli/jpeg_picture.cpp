@@ -2,6 +2,7 @@
 
 #include "core_text.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -18,6 +19,18 @@ namespace {
 // whole picture; real ones have about ten.
 constexpr int kMostScans = 200;
 
+// Decoding the largest picture allowed may take this much: the RGB pixels,
+// and for a progressive picture the coefficients of every block, held until
+// its last scan. The window's reader has the same allowance. A smaller bound
+// on the pixels scales it down.
+constexpr std::int64_t kMostDecodingBytes = std::int64_t{512} << 20;
+
+std::int64_t DecodingAllowance(std::int64_t mostPixels)
+{
+    return mostPixels >= design::kMostImagePixels ? kMostDecodingBytes
+                                                  : kMostDecodingBytes * mostPixels / design::kMostImagePixels;
+}
+
 // libjpeg's error manager, extended with the way out: its error callback
 // ends in a longjmp, past which nothing with a destructor may live.
 struct JpegProblem {
@@ -27,22 +40,42 @@ struct JpegProblem {
     bool tooLarge = false;
     bool truncated = false;
     bool tooManyScans = false;
+    bool corrupt = false;
+    bool tooMuchMemory = false;
 };
 
 [[noreturn]] void GiveUp(j_common_ptr common)
 {
     auto* problem = reinterpret_cast<JpegProblem*>(common->err);
+    problem->tooMuchMemory = common->err->msg_code == JERR_NO_BACKING_STORE;
     (*common->err->format_message)(common, problem->message);
     std::longjmp(problem->jump, 1);
 }
 
-// Warnings are let pass, but for the end of the file: the rest of the picture
-// would be made up.
+// A warning about the data means pixels libjpeg made up (grey past the end of
+// the data, a block lost to a bad code): the picture is refused. The others
+// (an unknown JFIF revision or Adobe transform, a bad colour profile) leave
+// the pixels as the file holds them.
 void OnMessage(j_common_ptr common, int level)
 {
-    if (level < 0 && common->err->msg_code == JWRN_JPEG_EOF) {
-        reinterpret_cast<JpegProblem*>(common->err)->truncated = true;
+    if (level >= 0)
+        return;
+    auto* problem = reinterpret_cast<JpegProblem*>(common->err);
+    switch (common->err->msg_code) {
+    case JWRN_JPEG_EOF:
+        problem->truncated = true;
         GiveUp(common);
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        problem->corrupt = true;
+        GiveUp(common);
+    default:
+        return;
     }
 }
 
@@ -65,6 +98,23 @@ std::uint8_t FromInks(unsigned c, unsigned k, bool inverted)
     return static_cast<std::uint8_t>((2 * c * k + 255) / 510);
 }
 
+// The bytes libjpeg holds for the coefficients of a picture read in several
+// scans: two a coefficient, 64 a block, every block of every component.
+std::int64_t CoefficientBytes(jpeg_decompress_struct& decompress)
+{
+    if (!jpeg_has_multiple_scans(&decompress))
+        return 0;
+    std::int64_t bytes = 0;
+    for (int c = 0; c < decompress.num_components; ++c) {
+        const jpeg_component_info& component = decompress.comp_info[c];
+        const auto roundUp = [](std::int64_t n, std::int64_t step) { return (n + step - 1) / step * step; };
+        bytes += roundUp(component.width_in_blocks, component.h_samp_factor)
+            * roundUp(component.height_in_blocks, component.v_samp_factor) * DCTSIZE2
+            * static_cast<std::int64_t>(sizeof(JCOEF));
+    }
+    return bytes;
+}
+
 // Fills `image` from the file; false when libjpeg refuses it or it is too
 // large (problem says which). The caller owns every C++ object.
 bool DecodeJpeg(std::FILE* file, std::int64_t mostPixels, design::RgbImage& image, JpegProblem& problem)
@@ -81,8 +131,6 @@ bool DecodeJpeg(std::FILE* file, std::int64_t mostPixels, design::RgbImage& imag
     }
     progress.progress_monitor = OnProgress;
     decompress.progress = &progress;
-    // The coefficients of a progressive picture are held whole: bounded by the pixels allowed.
-    decompress.mem->max_memory_to_use = static_cast<long>(mostPixels * 8);
     jpeg_stdio_src(&decompress, file);
     jpeg_read_header(&decompress, TRUE);
     image.width = static_cast<int>(decompress.image_width);
@@ -92,6 +140,16 @@ bool DecodeJpeg(std::FILE* file, std::int64_t mostPixels, design::RgbImage& imag
         jpeg_destroy_decompress(&decompress);
         return false;
     }
+    const std::int64_t pixelBytes = static_cast<std::int64_t>(decompress.image_width) * decompress.image_height * 3;
+    const std::int64_t allowance = DecodingAllowance(mostPixels);
+    if (pixelBytes + CoefficientBytes(decompress) > allowance) {
+        problem.tooMuchMemory = true;
+        jpeg_destroy_decompress(&decompress);
+        return false;
+    }
+    // libjpeg's own buffers get what the pixels leave; past it libjpeg would
+    // want a file to spill into, which it refuses.
+    decompress.mem->max_memory_to_use = std::max(1L, static_cast<long>(allowance - pixelBytes)); // 0: no bound
     const bool cmyk = decompress.jpeg_color_space == JCS_CMYK || decompress.jpeg_color_space == JCS_YCCK;
     decompress.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&decompress);
@@ -128,6 +186,9 @@ const i18n::CorePattern kJpegTruncated{
 const i18n::CorePattern kJpegTooManyScans{
     "sfumatrix-map",
     QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG ha più di %1 passate progressive e non si legge.")};
+const i18n::CorePattern kJpegMemory{
+    "sfumatrix-map",
+    QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG chiede più di %1 MiB di memoria per essere decodificata.")};
 const i18n::CorePattern kJpegDamaged{
     "sfumatrix-map",
     QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine JPEG è danneggiata o incompleta e non si legge (libjpeg: %1)."),
@@ -145,6 +206,8 @@ PictureReading ReadJpegPicture(std::FILE* file, std::int64_t mostPixels)
         return PictureReading::Refusal(TooManyPixels(image.width, image.height, mostPixels));
     if (problem.truncated)
         return PictureReading::Refusal(kJpegTruncated({}));
+    if (problem.tooMuchMemory)
+        return PictureReading::Refusal(kJpegMemory({std::to_string(DecodingAllowance(mostPixels) >> 20)}));
     if (problem.tooManyScans)
         return PictureReading::Refusal(kJpegTooManyScans({std::to_string(kMostScans)}));
     return PictureReading::Refusal(kJpegDamaged({problem.message}));

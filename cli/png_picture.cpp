@@ -50,6 +50,10 @@ bool DecodePng(std::FILE* file, std::int64_t mostPixels, design::RgbImage& image
     // The size is judged below by its pixel count, not by libpng's limits per side.
     png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
     png_set_chunk_malloc_max(png, 8u << 20);
+    // Only the pixels are read. Every ancillary chunk but tRNS is skipped in
+    // small steps without being kept: libpng only warns of one longer than
+    // the limit above, and would allocate a text or sPLT chunk whole first.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_init_io(png, file);
     png_read_info(png, info);
 

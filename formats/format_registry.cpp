@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
+
+#include <sys/resource.h>
 
 namespace sfumatrix::formats {
 
@@ -29,6 +32,12 @@ const i18n::CorePattern kUnrecognised{
     QT_TRANSLATE_NOOP(
         "formats",
         "Il formato del file non si riconosce: né il contenuto né l'estensione (%1) indicano un formato noto.")};
+const i18n::CorePattern kOutOfMemoryWithin{
+    "formats",
+    QT_TRANSLATE_NOOP("formats",
+                      "Memoria insufficiente per leggere il file: il programma può usarne al massimo %1 MB.")};
+const i18n::CorePattern kOutOfMemory{
+    "formats", QT_TRANSLATE_NOOP("formats", "Memoria insufficiente per leggere il file.")};
 const i18n::CorePattern kLastOfList{"formats", QT_TRANSLATE_NOOP("formats", "%1 o %2"), {1, 2}};
 
 GradientsResult ReadFlameAlone(std::string_view bytes) { return ReadFlame(bytes); }
@@ -210,6 +219,14 @@ ImportFailure TooLargeToImport()
     return ImportFailure{0, kTooLargeToImport({std::to_string(kMaxImportBytes >> 20)}), {}};
 }
 
+ImportFailure OutOfMemoryReading()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return ImportFailure{0, kOutOfMemoryWithin({std::to_string(limit.rlim_cur >> 20)}), {}};
+    return ImportFailure{0, kOutOfMemory({}), {}};
+}
+
 ImportFailure UnrecognisedFormat() { return ImportFailure{0, kUnrecognised({KnownExtensionsText()}), {}}; }
 
 const std::vector<const FileFormat*>& FileFormats() { return Rows(); }
@@ -286,7 +303,9 @@ RecognisedReading ReadRecognised(std::string_view bytes, std::string_view path)
         GradientsResult reading = ReadAs(*format, bytes, path);
         if (!reading.failure)
             return {format, std::move(reading)};
-        if (markRefusal.format == nullptr)
+        // A table's shape is weaker evidence than the file's own extension.
+        const bool markOfItsOwn = format->evidentAlone == nullptr;
+        if (markRefusal.format == nullptr && (markOfItsOwn || named == nullptr))
             markRefusal = {format, std::move(reading)};
     }
     if (named != nullptr) {
@@ -315,10 +334,16 @@ GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::st
     GradientsResult result;
     if (bytes.size() > kMaxImportBytes)
         result.failure = TooLargeToImport();
-    else if (format.readAt)
-        result = format.readAt(ContentFor(format, bytes), path);
-    else
-        result = format.read(ContentFor(format, bytes));
+    else {
+        // Running out of memory refuses this file, named, not the whole run.
+        try {
+            const std::string_view content = ContentFor(format, bytes);
+            result = format.readAt ? format.readAt(content, path) : format.read(content);
+        } catch (const std::bad_alloc&) {
+            result = GradientsResult{};
+            result.failure = OutOfMemoryReading();
+        }
+    }
     if (result.failure) {
         result.gradients.clear();
         result.failure->fileName = path;

@@ -118,8 +118,9 @@ struct RecognisedReading {
 // So a file's extension wins unless its reader refuses; a sniffer judging on
 // one line never outweighs a reader that takes the whole file; and content
 // alone makes no palette of a file without some format's mark.
-// When every reader refuses: the refusal of the format whose mark the
-// content bears, else the extension's, else UnrecognisedFormat().
+// When every reader refuses: the refusal of the format whose own mark the
+// content bears, else the extension's, else that of a format the content's
+// shape alone suggests, else UnrecognisedFormat().
 RecognisedReading ReadRecognised(std::string_view bytes, std::string_view path);
 
 // The format ReadRecognised reads the bytes in, or whose refusal it gives;
@@ -128,7 +129,7 @@ const FileFormat* RecognisedFormat(std::string_view bytes, std::string_view path
 
 // Reads the bytes of the file at `path` (empty: bytes without a file) in the
 // given format. A file over kMaxImportBytes is refused; a refusal carries the
-// path as its fileName. Gradients the file leaves unnamed take the file's name
+// path as its fileName, as is a reading that runs out of memory. Gradients the file leaves unnamed take the file's name
 // without its extension ("Senza nome" without a file), numbered " 2", " 3"...
 // after the first when there are several.
 GradientsResult ReadAs(const FileFormat& format, std::string_view bytes, std::string_view path);
@@ -150,6 +151,10 @@ std::string KnownExtensionsText(bool writtenOnly = false);
 
 // The ids of the rows that write, in table order: "gpl, ggr, png o map".
 std::string WritableFormatsText();
+
+// The refusal of a file whose reading ran out of memory, naming the
+// process's memory limit where it has one.
+ImportFailure OutOfMemoryReading();
 
 // The refusal of bytes whose format neither their content nor their extension tells.
 ImportFailure UnrecognisedFormat();

@@ -6,7 +6,7 @@
 #include "eight_bit.h"
 #include "linear_runs.h"
 #include "stop_sampling.h"
-#include "text_lines.h"
+#include "text_line_cursor.h"
 #include "text_scan.h"
 #include "x11_colour_names.h"
 
@@ -282,33 +282,76 @@ struct DataLine {
 bool IsAnnotationFlag(std::string_view token) { return token == "L" || token == "U" || token == "B"; }
 
 // The slice and key lines of the table, the header read on the way.
-std::variant<std::vector<DataLine>, GradientsResult> DataLines(const std::vector<std::string>& lines, Header& header)
+// Reads the "# KEY = value" comments of the whole file into the header.
+std::optional<GradientsResult> ReadHeader(std::string_view text, Header& header)
 {
-    std::vector<DataLine> data;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::int64_t lineNumber = static_cast<std::int64_t>(i) + 1;
-        std::string_view line = TrimBlanks(lines[i]);
-        if (line.starts_with('#')) {
-            if (auto reason = ReadComment(line, lineNumber, header))
-                return GradientsResult::Refusal(lineNumber, std::move(*reason));
+    TextLineCursor lines(text);
+    for (std::string_view raw; lines.next(raw);) {
+        const std::string_view line = TrimBlanks(raw);
+        if (!line.starts_with('#'))
             continue;
-        }
-        if (const std::size_t label = line.find(';'); label != std::string_view::npos)
-            line = line.substr(0, label);
-        std::vector<std::string_view> fields = BlankSeparatedWords(line);
-        if (fields.empty() || fields.front() == "B" || fields.front() == "F" || fields.front() == "N")
-            continue;
-        if (fields.size() > 2 && IsAnnotationFlag(fields.back()))
-            fields.pop_back();
-        data.push_back({lineNumber, std::move(fields)});
+        if (auto reason = ReadComment(line, lines.lineNumber(), header))
+            return GradientsResult::Refusal(lines.lineNumber(), std::move(*reason));
     }
-    return data;
+    return std::nullopt;
 }
 
-GradientsResult CategoricalTable(const std::vector<DataLine>& data, const Header& header)
+// The slice and key lines of the table, parsed afresh at each walk: no line
+// is kept, so memory follows what the lines make, not how many there are.
+class DataLines {
+public:
+    explicit DataLines(std::string_view text) : text_(text) {}
+
+    class Iterator {
+    public:
+        Iterator() = default; // the end
+        explicit Iterator(std::string_view text) : lines_(text) { advance(); }
+        const DataLine& operator*() const { return line_; }
+        const DataLine* operator->() const { return &line_; }
+        Iterator& operator++()
+        {
+            advance();
+            return *this;
+        }
+        // Only the end is compared with.
+        bool operator!=(const Iterator& other) const { return done_ != other.done_; }
+
+    private:
+        void advance()
+        {
+            for (std::string_view raw; lines_.next(raw);) {
+                std::string_view line = TrimBlanks(raw);
+                if (line.starts_with('#'))
+                    continue;
+                if (const std::size_t label = line.find(';'); label != std::string_view::npos)
+                    line = line.substr(0, label);
+                std::vector<std::string_view> fields = BlankSeparatedWords(line);
+                if (fields.empty() || fields.front() == "B" || fields.front() == "F" || fields.front() == "N")
+                    continue;
+                if (fields.size() > 2 && IsAnnotationFlag(fields.back()))
+                    fields.pop_back();
+                line_ = {lines_.lineNumber(), std::move(fields)};
+                done_ = false;
+                return;
+            }
+            done_ = true;
+        }
+
+        TextLineCursor lines_{std::string_view()};
+        DataLine line_;
+        bool done_ = true;
+    };
+
+    Iterator begin() const { return Iterator(text_); }
+    Iterator end() const { return Iterator(); }
+
+private:
+    std::string_view text_;
+};
+
+GradientsResult CategoricalTable(const DataLines& data, const Header& header)
 {
     std::vector<MapEntry> colours;
-    colours.reserve(data.size());
     for (const DataLine& line : data) {
         const std::size_t n = line.fields.size();
         if (n != 2 && n != 4 && n != 5)
@@ -343,12 +386,10 @@ bool OnAnEntry(double z, double lo, double hi)
     return SamplePoint(static_cast<int>(place) + 1, lo, hi) == z;
 }
 
-GradientsResult SliceTable(const std::vector<DataLine>& data, const Header& header)
+GradientsResult SliceTable(const DataLines& data, const Header& header, std::int64_t firstLineNumber)
 {
     std::vector<ColourStop> stops;
     std::vector<HsvColour> hsv;
-    stops.reserve(2 * data.size());
-    hsv.reserve(2 * data.size());
     for (const DataLine& line : data) {
         const std::size_t n = line.fields.size();
         if (n != 4 && n != 8 && n != 10)
@@ -379,7 +420,7 @@ GradientsResult SliceTable(const std::vector<DataLine>& data, const Header& head
     const double hi = stops.back().x;
     if (!(hi > lo))
         return GradientsResult::Refusal(
-            data.front().lineNumber, QT_TRANSLATE_NOOP("formats", "Le fasce della tabella non coprono alcun "
+            firstLineNumber, QT_TRANSLATE_NOOP("formats", "Le fasce della tabella non coprono alcun "
                                                                   "intervallo: la prima z0 e l'ultima z1 coincidono."));
 
     NamedGradient gradient;
@@ -471,18 +512,17 @@ bool LooksLikeWholeGmtPalette(std::string_view bytes)
 
 GradientsResult ReadGmtPalette(std::string_view bytes)
 {
-    const std::vector<std::string> lines = SplitTextLines(bytes);
     Header header;
-    auto read = DataLines(lines, header);
-    if (auto* refusal = std::get_if<GradientsResult>(&read))
+    if (std::optional<GradientsResult> refusal = ReadHeader(bytes, header))
         return std::move(*refusal);
-    const std::vector<DataLine>& data = std::get<std::vector<DataLine>>(read);
-    if (data.empty())
+    const DataLines data(bytes);
+    const DataLines::Iterator first = data.begin();
+    if (!(first != data.end()))
         return GradientsResult::Refusal(
             0, QT_TRANSLATE_NOOP("formats", "La tabella dei colori non contiene nessuna fascia."));
-    if (header.categorical || data.front().fields.size() == 2)
+    if (header.categorical || first->fields.size() == 2)
         return CategoricalTable(data, header);
-    return SliceTable(data, header);
+    return SliceTable(data, header, first->lineNumber);
 }
 
 std::string GmtPaletteText(const MapTableType& map, std::span<const PositionedKey> keys, std::string_view name)

@@ -78,6 +78,10 @@ bool DecodeMiddleRow(MemoryInput& input, PngRead& read, std::vector<unsigned cha
 #endif
     png_set_user_limits(png, kMaxWidth, kMaxHeight);
     png_set_chunk_malloc_max(png, 8u << 20);
+    // Only the pixels are read. Every ancillary chunk but tRNS is skipped in
+    // small steps without being kept: libpng only warns of one longer than
+    // the limit above, and would allocate a text or sPLT chunk whole first.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_read_fn(png, &input, ReadFromMemory);
     png_read_info(png, info);
 

@@ -67,12 +67,12 @@ mode_t TargetMode(const std::string& path)
     return NewFileMode();
 }
 
-// Gives the file its permissions, writes the bytes and waits until they are on disk.
-int FillAndSync(int fd, mode_t mode, std::string_view bytes)
+// Gives the file its permissions, writes the content and waits until it is on disk.
+int FillAndSync(int fd, mode_t mode, const ContentWriter& write)
 {
     if (::fchmod(fd, mode) != 0)
         return errno;
-    if (const int error = WriteAll(fd, bytes))
+    if (const int error = write(fd))
         return error;
     if (::fsync(fd) != 0)
         return errno;
@@ -96,7 +96,7 @@ std::string TemporaryNameIn(const std::string& folder) { return folder + ".sfuma
 
 // The fallback: a named temporary file, renamed over the target when complete.
 int WriteThroughNamedFile(const std::string& folder, const std::string& path, mode_t mode,
-                          std::string_view bytes)
+                          const ContentWriter& write)
 {
     std::string temporary = TemporaryNameIn(folder);
     const int fd = ::mkstemp(temporary.data());
@@ -107,7 +107,7 @@ int WriteThroughNamedFile(const std::string& folder, const std::string& path, mo
         ::unlink(temporary.c_str());
         return error;
     };
-    if (const int error = FillAndSync(file.get(), mode, bytes))
+    if (const int error = FillAndSync(file.get(), mode, write))
         return abandon(error);
     if (const int error = file.close())
         return abandon(error);
@@ -297,6 +297,16 @@ int WriteAtomically(const std::string& path, std::string_view bytes)
     return WriteAtomically(path, bytes, OpenAnonymousFile);
 }
 
+int WriteAtomically(const std::string& path, const ContentWriter& write)
+{
+    return WriteAtomically(path, write, OpenAnonymousFile);
+}
+
+int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFileOpener open)
+{
+    return WriteAtomically(path, [bytes](int fd) { return WriteAll(fd, bytes); }, open);
+}
+
 int OpenAnonymousFile(const std::string& folder)
 {
     int fd;
@@ -312,25 +322,25 @@ bool AnonymousFilesUnsupported(int error)
     return error == EOPNOTSUPP || error == EISDIR;
 }
 
-int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFileOpener open)
+int WriteAtomically(const std::string& path, const ContentWriter& write, AnonymousFileOpener open)
 {
     const std::string folder = FolderOf(path);
     const mode_t mode = TargetMode(path);
     const int fd = open(folder);
     if (fd < 0) {
         if (AnonymousFilesUnsupported(-fd))
-            return WriteThroughNamedFile(folder, path, mode, bytes);
+            return WriteThroughNamedFile(folder, path, mode, write);
         return -fd;
     }
     Descriptor file(fd);
-    if (const int error = FillAndSync(file.get(), mode, bytes))
+    if (const int error = FillAndSync(file.get(), mode, write))
         return error; // closing the descriptor frees the anonymous file
     const LinkSource source = LinkSourceFor(file.get());
     int error = source.link(path.c_str());
     if (error == EEXIST)
         error = ReplaceSurvivingAKill(source, folder, path, file.get());
     else if (error != 0 && source.linkingRefused(error))
-        return WriteThroughNamedFile(folder, path, mode, bytes);
+        return WriteThroughNamedFile(folder, path, mode, write);
     if (error != 0)
         return error;
     SyncFolder(folder);
@@ -363,6 +373,7 @@ int WriteUnderFreeName(const std::string& folder, std::string_view bytes,
 {
     const std::string folderPath = folder.empty() || folder.ends_with('/') ? folder : folder + '/';
     const mode_t mode = NewFileMode();
+    const ContentWriter write = [bytes](int fd) { return WriteAll(fd, bytes); };
     // Links the finished file under the first free name; EEXIST means taken.
     const auto linkUnderFreeName = [&](const std::function<int(const char*)>& link) {
         for (;;) {
@@ -375,7 +386,7 @@ int WriteUnderFreeName(const std::string& folder, std::string_view bytes,
     const int fd = OpenAnonymousFile(folderPath);
     if (fd >= 0) {
         Descriptor file(fd);
-        if (const int error = FillAndSync(file.get(), mode, bytes))
+        if (const int error = FillAndSync(file.get(), mode, write))
             return error;
         const LinkSource source = LinkSourceFor(file.get());
         const int error = linkUnderFreeName([&](const char* name) { return source.link(name); });
@@ -394,7 +405,7 @@ int WriteUnderFreeName(const std::string& folder, std::string_view bytes,
     if (named < 0)
         return errno;
     Descriptor file(named);
-    int error = FillAndSync(file.get(), mode, bytes);
+    int error = FillAndSync(file.get(), mode, write);
     if (error == 0)
         error = file.close();
     if (error == 0)
@@ -409,7 +420,7 @@ int WriteUnderFreeName(const std::string& folder, std::string_view bytes,
 namespace {
 
 // Writes in place to a FIFO, device or socket.
-int WriteInPlace(const std::string& path, std::string_view bytes, FifoWithoutReader fifo)
+int WriteInPlace(const std::string& path, const ContentWriter& write, FifoWithoutReader fifo)
 {
     const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (fifo == FifoWithoutReader::Refuse ? O_NONBLOCK : 0);
     int fd;
@@ -422,7 +433,7 @@ int WriteInPlace(const std::string& path, std::string_view bytes, FifoWithoutRea
     // Only the open was not to wait; the bytes go in whole.
     if (fifo == FifoWithoutReader::Refuse)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (const int error = WriteAll(file.get(), bytes))
+    if (const int error = write(file.get()))
         return error;
     return file.close();
 }
@@ -431,22 +442,27 @@ int WriteInPlace(const std::string& path, std::string_view bytes, FifoWithoutRea
 
 int WriteOutputFile(const std::string& path, std::string_view bytes, FifoWithoutReader fifo)
 {
+    return WriteOutputFile(path, [bytes](int fd) { return WriteAll(fd, bytes); }, fifo);
+}
+
+int WriteOutputFile(const std::string& path, const ContentWriter& write, FifoWithoutReader fifo)
+{
     std::string target;
     if (const int error = FollowLinks(path, target))
         return error;
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0) {
         if (errno == ENOENT)
-            return WriteAtomically(target, bytes);
+            return WriteAtomically(target, write);
         return errno;
     }
     if (S_ISDIR(info.st_mode))
         return EISDIR;
     if (!S_ISREG(info.st_mode))
-        return WriteInPlace(target, bytes, fifo);
+        return WriteInPlace(target, write, fifo);
     if ((info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
         return kReadOnlyFile;
-    return WriteAtomically(target, bytes);
+    return WriteAtomically(target, write);
 }
 
 namespace {

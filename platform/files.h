@@ -46,6 +46,14 @@ int WriteAll(int fd, std::string_view bytes);
 // 0666 less the umask.
 int WriteAtomically(const std::string& path, std::string_view bytes);
 
+// Writes a file's content into a descriptor as it is made: 0 or errno.
+using ContentWriter = std::function<int(int fd)>;
+
+// WriteAtomically with the content written by `write`, which may run twice
+// (on a file system that refuses the anonymous file's name, once more into
+// a named temporary file) and must write the same bytes each time.
+int WriteAtomically(const std::string& path, const ContentWriter& write);
+
 // What a write does with a FIFO no process reads yet: wait for a reader, as
 // the shell's `>` does, or refuse at once with ENXIO (a window must not hang).
 enum class FifoWithoutReader { Wait, Refuse };
@@ -58,6 +66,9 @@ enum class FifoWithoutReader { Wait, Refuse };
 // - a folder is refused with EISDIR;
 // - anything else (a regular file, a new name) goes through WriteAtomically.
 int WriteOutputFile(const std::string& path, std::string_view bytes,
+                    FifoWithoutReader fifo = FifoWithoutReader::Wait);
+// The same, with the content written by `write` as it is made (see above).
+int WriteOutputFile(const std::string& path, const ContentWriter& write,
                     FifoWithoutReader fifo = FifoWithoutReader::Wait);
 
 // Where WriteOutputFile writes for path: the links followed, the last name
@@ -84,6 +95,7 @@ int OpenAnonymousFile(const std::string& folder);
 // WriteAtomically with the anonymous file opened by `open`: tests use it to
 // take the named fallback on a file system that does have O_TMPFILE.
 int WriteAtomically(const std::string& path, std::string_view bytes, AnonymousFileOpener open);
+int WriteAtomically(const std::string& path, const ContentWriter& write, AnonymousFileOpener open);
 
 // The errors of O_TMPFILE that mean the file system (or the kernel) has no
 // anonymous files, so a named temporary file has to do.

@@ -659,6 +659,14 @@
         <source>Il file non contiene nessuna fiamma (&lt;flame&gt;) né tavolozze di flam3.</source>
         <translation>The file holds no flame (&lt;flame&gt;) and no flam3 palettes.</translation>
     </message>
+    <message>
+        <source>Memoria insufficiente per leggere il file: il programma può usarne al massimo %1 MB.</source>
+        <translation>Not enough memory to read the file: the program may use at most %1 MB.</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per leggere il file.</source>
+        <translation>Not enough memory to read the file.</translation>
+    </message>
 </context>
 <context>
     <name>library</name>

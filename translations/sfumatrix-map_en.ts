@@ -911,5 +911,9 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
         <source>memoria insufficiente</source>
         <translation>not enough memory</translation>
     </message>
+    <message>
+        <source>l&apos;immagine JPEG chiede più di %1 MiB di memoria per essere decodificata.</source>
+        <translation>the JPEG picture needs more than %1 MiB of memory to be decoded.</translation>
+    </message>
 </context>
 </TS>

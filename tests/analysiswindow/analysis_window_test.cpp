@@ -341,8 +341,9 @@ TEST(LabelPlacement, LabelsWithRoomStayWhereTheyAskAndNeighboursNeverOverlap)
                 bool free = true;
                 for (std::size_t j = 0; j < i; ++j)
                     free = free && !c.wanted[i].intersects(placed[j]);
-                if (free)
+                if (free) {
                     EXPECT_EQ(placed[i], c.wanted[i]) << i;
+                }
                 // Near where it asked: within a label's height and width.
                 EXPECT_LE(std::abs(placed[i].center().y() - c.wanted[i].center().y()), 2 * 14.0 + 0.01) << i;
             }

@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace sfumatrix::animation {
 namespace {
@@ -144,6 +146,33 @@ TEST(CycleGif, StoppedWorkLeavesNothing)
         = EncodeCycleGif(Counts(3, 2), Map(), {8, 4, 0, CycleDirection::Forward}, [](int done) { return done < 3; });
     EXPECT_EQ(gifBytes.failure, "interrotto");
     EXPECT_TRUE(gifBytes.bytes.empty());
+}
+
+TEST(CycleGif, FramesReachTheSinkAsTheyAreMade)
+{
+    const CycleGifOptions options{8, 4, 0, CycleDirection::Forward};
+    std::vector<std::uint8_t> streamed;
+    std::vector<std::size_t> sentByFrame;
+    const auto sink = [&](std::span<const std::uint8_t> piece) {
+        streamed.insert(streamed.end(), piece.begin(), piece.end());
+        return true;
+    };
+    const std::string failure = WriteCycleGif(Counts(64, 64), Map(), options, sink, [&](int) {
+        sentByFrame.push_back(streamed.size());
+        return true;
+    });
+    ASSERT_EQ(failure, "");
+    ASSERT_EQ(sentByFrame.size(), 8u);
+    // Each frame is out before the next is made: nothing waits for the end.
+    for (std::size_t k = 1; k < sentByFrame.size(); ++k)
+        EXPECT_GT(sentByFrame[k], sentByFrame[k - 1]) << k;
+    EXPECT_GT(sentByFrame.front(), 64u * 64u / 2);
+    EXPECT_EQ(streamed, EncodeCycleGif(Counts(64, 64), Map(), options).bytes);
+
+    int pieces = 0;
+    const std::string refused
+        = WriteCycleGif(Counts(64, 64), Map(), options, [&](std::span<const std::uint8_t>) { return ++pieces < 3; });
+    EXPECT_NE(refused, "");
 }
 
 TEST(CycleGif, AnEmptyImageIsRefused)

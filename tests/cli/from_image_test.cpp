@@ -198,14 +198,25 @@ std::string PngOfSize(std::uint32_t width, std::uint32_t height)
 }
 
 // A JPEG whose frame header says width x height; its data is for 16 x 8.
-std::string JpegOfSize(std::uint16_t width, std::uint16_t height)
+std::string JpegOfSize(std::uint16_t width, std::uint16_t height, bool progressive = false)
 {
-    std::string bytes = EncodeJpeg(TwoBlocks(3, false));
-    const std::size_t frame = bytes.find("\xFF\xC0");
+    std::string bytes = EncodeJpeg(TwoBlocks(3, progressive));
+    const std::size_t frame = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
     bytes[frame + 5] = static_cast<char>(height >> 8);
     bytes[frame + 6] = static_cast<char>(height);
     bytes[frame + 7] = static_cast<char>(width >> 8);
     bytes[frame + 8] = static_cast<char>(width);
+    return bytes;
+}
+
+// A JPEG whose data begins with a code no Huffman table has (all ones).
+std::string JpegWithABadCode()
+{
+    std::string bytes = EncodeJpeg(TwoBlocks(3, false));
+    const std::size_t scan = bytes.find("\xFF\xDA");
+    const std::size_t data = scan + 2 + (static_cast<unsigned char>(bytes[scan + 2]) << 8)
+        + static_cast<unsigned char>(bytes[scan + 3]);
+    bytes.replace(data, 6, std::string("\xFF\x00\xFF\x00\xFF\x00", 6));
     return bytes;
 }
 
@@ -226,6 +237,11 @@ TEST(FromImage, BrokenAndHugePicturesAreRefusedNamingTheFile)
         {"JPEG cut short", jpeg.substr(0, jpeg.size() / 2), "JPEG è incompleta"},
         {"JPEG without its frame", std::string("\xFF\xD8").append(jpeg, jpeg.find("\xFF\xDA")), "JPEG è danneggiata"},
         {"JPEG of 108 megapixels", JpegOfSize(12000, 9000), "12000 x 9000 pixel, più dei 100000000"},
+        {"JPEG whose data ends before its picture", JpegOfSize(64, 64),
+         "(libjpeg: Corrupt JPEG data: premature end of data segment)"},
+        {"JPEG with a bad code", JpegWithABadCode(), "(libjpeg: Corrupt JPEG data"},
+        {"progressive JPEG of 81 megapixels", JpegOfSize(9000, 9000, true),
+         "l'immagine JPEG chiede più di 512 MiB di memoria per essere decodificata."},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {

@@ -36,9 +36,12 @@ bool NamesLanguage(std::string_view variable)
 
 } // namespace
 
-ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input,
-                const fs::path& workingDir, std::optional<std::size_t> fileSizeLimit,
-                const std::vector<std::string>& locale, const fs::path& program)
+namespace {
+
+ToolRun Run(const std::vector<std::string>& args, const std::optional<std::string>& input,
+            const fs::path& workingDir, std::optional<std::size_t> fileSizeLimit,
+            const std::vector<std::string>& locale, const fs::path& program,
+            std::optional<std::size_t> memoryMegabytes)
 {
     const std::string path = program.empty() ? std::string(SFUMATRIX_MAP_PATH) : program.string();
     // The child's three streams are files, so no pipe can fill up and stall it.
@@ -57,6 +60,13 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
 
     std::vector<std::string> argvText{path};
     argvText.insert(argvText.end(), args.begin(), args.end());
+#ifndef __SANITIZE_ADDRESS__
+    // The limit is set in a shell that then becomes the tool: this process's
+    // own address space may already be larger than the limit.
+    if (memoryMegabytes)
+        argvText.insert(argvText.begin(), {"/bin/sh", "-c", "ulimit -v \"$0\" && exec \"$@\"",
+                                           std::to_string(*memoryMegabytes * 1024)});
+#endif
     std::vector<char*> argv;
     for (std::string& a : argvText)
         argv.push_back(a.data());
@@ -67,6 +77,21 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
         if (!NamesLanguage(*variable))
             environmentText.emplace_back(*variable);
     environmentText.insert(environmentText.end(), locale.begin(), locale.end());
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer reserves terabytes of address space for its shadow, so
+    // an address-space limit cannot hold: it bounds the memory itself, any
+    // one allocation at once and the resident total as it grows.
+    if (memoryMegabytes) {
+        const auto asan = std::find_if(environmentText.begin(), environmentText.end(),
+                                       [](const std::string& v) { return v.starts_with("ASAN_OPTIONS="); });
+        const std::string limits = "max_allocation_size_mb=" + std::to_string(*memoryMegabytes)
+            + ":hard_rss_limit_mb=" + std::to_string(*memoryMegabytes) + ":allocator_may_return_null=0";
+        if (asan == environmentText.end())
+            environmentText.push_back("ASAN_OPTIONS=" + limits);
+        else
+            *asan += ":" + limits;
+    }
+#endif
     std::vector<char*> environment;
     for (std::string& v : environmentText)
         environment.push_back(v.data());
@@ -86,25 +111,42 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
         sigaction(SIGXFSZ, &ignore, &savedAction);
     }
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environment.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment.data());
     if (fileSizeLimit) {
         setrlimit(RLIMIT_FSIZE, &savedLimit);
         sigaction(SIGXFSZ, &savedAction, nullptr);
     }
+
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " + path);
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0) {
+    rusage usage{};
+    while (wait4(pid, &wstatus, 0, &usage) < 0) {
         if (errno != EINTR)
             throw std::runtime_error("lost the child process");
     }
 
     ToolRun run;
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    run.peakKilobytes = usage.ru_maxrss;
     run.out = ReadFile(out);
     run.err = ReadFile(err);
     return run;
+}
+
+} // namespace
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input,
+                const fs::path& workingDir, std::optional<std::size_t> fileSizeLimit,
+                const std::vector<std::string>& locale, const fs::path& program)
+{
+    return Run(args, input, workingDir, fileSizeLimit, locale, program, std::nullopt);
+}
+
+ToolRun RunToolWithinMemory(const std::vector<std::string>& args, std::size_t megabytes, const fs::path& workingDir)
+{
+    return Run(args, std::nullopt, workingDir, std::nullopt, {}, {}, megabytes);
 }
 
 ScratchFolder::ScratchFolder()

@@ -12,6 +12,7 @@ struct ToolRun {
     int status = -1; // exit status; -1 when the tool did not exit normally
     std::string out;
     std::string err;
+    long peakKilobytes = 0; // the most memory it held at once (resident)
 
     // Standard error split into its lines (each ended by LF).
     std::vector<std::string> errLines() const;
@@ -27,6 +28,13 @@ struct ToolRun {
 ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::string>& input = {},
                 const std::filesystem::path& workingDir = {}, std::optional<std::size_t> fileSizeLimit = {},
                 const std::vector<std::string>& locale = {}, const std::filesystem::path& program = {});
+
+// RunTool within `megabytes` of memory: the tool's address space limited,
+// or, under AddressSanitizer (whose shadow needs terabytes of address
+// space), any one allocation and the resident total, either of which stops
+// the tool when passed.
+ToolRun RunToolWithinMemory(const std::vector<std::string>& args, std::size_t megabytes,
+                            const std::filesystem::path& workingDir = {});
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class ScratchFolder {

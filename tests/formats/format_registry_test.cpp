@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <random>
 #include <set>
 
@@ -332,6 +335,33 @@ TEST(FormatRegistry, RefusalsAreToldWithTheFileName)
     EXPECT_EQ(ImportRefusalMessage("/tmp/grande.gpl", *tooLarge.failure),
               "Non è possibile importare il file /tmp/grande.gpl.\nIl file è troppo grande: si importano file "
               "fino a 64 MB.");
+}
+
+GradientsResult ReadBeyondMemory(std::string_view) { throw std::bad_alloc(); }
+
+TEST(FormatRegistry, RunningOutOfMemoryRefusesTheFileNamingTheLimit)
+{
+    const FileFormat hungry{"hungry", "Affamato", {"hungry"}, nullptr, ReadBeyondMemory};
+    // The limit is set far above anything this process takes: only its figure is read.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = std::min<rlim_t>(saved.rlim_max, rlim_t{1} << 60);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    const GradientsResult bounded = ReadAs(hungry, "x", "/tmp/enorme.cpt");
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &saved), 0);
+    ASSERT_TRUE(bounded.failure);
+    EXPECT_TRUE(bounded.gradients.empty());
+    EXPECT_EQ(ImportRefusalMessage("/tmp/enorme.cpt", *bounded.failure),
+              "Non è possibile importare il file /tmp/enorme.cpt.\nMemoria insufficiente per leggere il file: il "
+              "programma può usarne al massimo "
+                  + std::to_string(limit.rlim_cur >> 20) + " MB.");
+
+    if (saved.rlim_cur == RLIM_INFINITY) {
+        const GradientsResult unbounded = ReadAs(hungry, "x", "/tmp/enorme.cpt");
+        ASSERT_TRUE(unbounded.failure);
+        EXPECT_EQ(unbounded.failure->reason, "Memoria insufficiente per leggere il file.");
+    }
 }
 
 TEST(FormatRegistry, AFlameFindsFlam3sCollectionBesideItsFile)

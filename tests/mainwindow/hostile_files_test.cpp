@@ -396,7 +396,7 @@ class HugeFilesTest : public WindowTest {
 protected:
     ~HugeFilesTest() override
     {
-        for (const QString& name : {"grande.map", "riga.map"})
+        for (const char* name : {"grande.map", "riga.map"})
             QFile::remove(pathInFolder(name));
     }
 };
