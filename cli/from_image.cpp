@@ -33,11 +33,11 @@ std::optional<design::RgbImage> LoadPicture(const std::string& path)
         ReportError(path, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "impossibile leggere il file: %1"), {CoreText(files::ReasonForError(errno))}));
         return std::nullopt;
     }
-    PictureReading reading;
+    pictures::PictureReading reading;
     try {
-        reading = ReadPicture(file.get());
+        reading = pictures::ReadPicture(file.get());
     } catch (const std::bad_alloc&) {
-        reading = PictureReading::Refusal(formats::OutOfMemoryReading().reason);
+        reading = pictures::PictureReading::Refusal(formats::OutOfMemoryReading().reason);
     }
     if (!reading.image) {
         ReportError(path, 0, CoreText(reading.failure));

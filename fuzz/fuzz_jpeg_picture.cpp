@@ -6,6 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    sfumatrix::fuzzing::CheckPictureDecoding("fuzz_jpeg_picture", data, size, sfumatrix::cli::ReadJpegPicture);
+    sfumatrix::fuzzing::CheckPictureDecoding("fuzz_jpeg_picture", data, size, sfumatrix::pictures::ReadJpegPicture);
     return 0;
 }

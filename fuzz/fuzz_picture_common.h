@@ -22,7 +22,7 @@ inline constexpr std::int64_t kMostFuzzedPixels = 1 << 20;
     std::abort();
 }
 
-using PictureDecoder = cli::PictureReading (*)(std::FILE*, std::int64_t);
+using PictureDecoder = pictures::PictureReading (*)(std::FILE*, std::int64_t);
 
 inline void CheckPictureDecoding(const char* target, const std::uint8_t* data, std::size_t size,
                                  PictureDecoder decode)
@@ -32,7 +32,7 @@ inline void CheckPictureDecoding(const char* target, const std::uint8_t* data, s
     std::FILE* file = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
     if (file == nullptr)
         PictureFail(target, "fmemopen failed");
-    const cli::PictureReading reading = decode(file, kMostFuzzedPixels);
+    const pictures::PictureReading reading = decode(file, kMostFuzzedPixels);
     std::fclose(file);
     if (reading.image.has_value() == !reading.failure.empty())
         PictureFail(target, "a decoding gives both a picture and a refusal, or neither");

@@ -7,6 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    sfumatrix::fuzzing::CheckPictureDecoding("fuzz_png_picture", data, size, sfumatrix::cli::ReadPngPicture);
+    sfumatrix::fuzzing::CheckPictureDecoding("fuzz_png_picture", data, size, sfumatrix::pictures::ReadPngPicture);
     return 0;
 }

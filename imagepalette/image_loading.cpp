@@ -1,9 +1,15 @@
 #include "image_loading.h"
 
-#include <QCoreApplication>
-#include <QImageReader>
+#include "picture_file.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QTransform>
+
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace sfumatrix {
 
@@ -24,6 +30,37 @@ ImageLoad Refused(const QString& path, const QString& reason)
     return {std::nullopt, ImageLoading::tr("Non è possibile aprire l'immagine %1.\n%2").arg(path, reason)};
 }
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A JPEG through the pictures core, which refuses what Qt's reader would pass
+// with invented pixels (data that ends early, corrupt data) and bounds the
+// decoding memory; turned as its EXIF orientation says, as Qt would turn it.
+std::optional<QImage> DecodedJpeg(const QString& path, QImageIOHandler::Transformations turn)
+{
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
+    if (!file)
+        return std::nullopt;
+    pictures::PictureReading reading;
+    try {
+        reading = pictures::ReadJpegPicture(file.get());
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    if (!reading.image)
+        return std::nullopt;
+    const design::RgbImage& rgb = *reading.image;
+    // A copy: the decoded pixels go with `reading`.
+    QImage image = QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
+    // Mirrored first, then turned a quarter clockwise: Qt's order.
+    image = image.mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
+                           turn.testFlag(QImageIOHandler::TransformationFlip));
+    if (turn.testFlag(QImageIOHandler::TransformationRotate90))
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
 } // namespace
 
 ImageLoad LoadImageFile(const QString& path)
@@ -40,7 +77,13 @@ ImageLoad LoadImageFile(const QString& path)
                                  .arg(size.width())
                                  .arg(size.height()));
     QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull())
+    if (format == "jpeg") {
+        if (std::optional<QImage> jpeg = DecodedJpeg(path, reader.transformation()))
+            decoded = std::move(*jpeg);
+    } else if (!reader.read(&decoded)) {
+        decoded = QImage();
+    }
+    if (decoded.isNull())
         return Refused(path, ImageLoading::tr("L'immagine è danneggiata o incompleta."));
     if (static_cast<std::int64_t>(decoded.width()) * decoded.height() > design::kMostImagePixels)
         return Refused(path, ImageLoading::tr("L'immagine ha %1 × %2 pixel: più di 100 milioni non sono ammessi.")

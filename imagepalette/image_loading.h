@@ -21,8 +21,9 @@ struct ImageLoad {
     QString refusal; // Italian, naming the file, when there is no image
 };
 
-// Reads a PNG or JPEG with Qt's readers; a picture of more than
-// design::kMostImagePixels is refused from its header, before decoding.
+// Reads a PNG with Qt's reader, a JPEG with the pictures core's (a damaged or
+// truncated one is refused); a picture of more than design::kMostImagePixels
+// is refused from its header, before decoding.
 ImageLoad LoadImageFile(const QString& path);
 
 // Any QImage as 8-bit RGB, rows top to bottom (alpha dropped).

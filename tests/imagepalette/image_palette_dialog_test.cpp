@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,19 @@ QImage Picture(int width, int height)
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb(x % 256, y % 256, 77));
     return picture;
+}
+
+// The JPEG with its frame header (SOF0) claiming another size.
+std::string WithJpegSize(std::string jpeg, int width, int height)
+{
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    EXPECT_NE(frame, std::string::npos);
+    // FF C0, length (2), precision (1), height (2), width (2).
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+    return jpeg;
 }
 
 std::uint32_t Crc32(const std::string& bytes)
@@ -132,8 +149,18 @@ TEST_F(ImagePaletteTest, BrokenAndHugePicturesAreRefusedNamingTheFile)
         std::string bytes;
         const char* reason;
     };
+    const std::string jpeg = [&] {
+        const QString path = save("vera.jpg", Picture(64, 64));
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll().toStdString();
+    }();
     const Case table[] = {
         {"testo.png", "non sono un'immagine\n", "Il file non è un'immagine PNG o JPEG."},
+        {"tronca.jpg", jpeg.substr(0, jpeg.size() * 2 / 3), "L'immagine è danneggiata o incompleta."},
+        // A header of 640 x 640 over the data of 64 x 64: Qt's reader would
+        // fill the missing rows with grey and say nothing.
+        {"gonfia.jpg", WithJpegSize(jpeg, 640, 640), "L'immagine è danneggiata o incompleta."},
         {"tronca.png", png.substr(0, png.size() / 2), "L'immagine è danneggiata o incompleta."},
         {"enorme.png", PngHeaderOnly(20000, 5001),
          "L'immagine ha 20000 × 5001 pixel: più di 100 milioni non sono ammessi."},
@@ -143,6 +170,38 @@ TEST_F(ImagePaletteTest, BrokenAndHugePicturesAreRefusedNamingTheFile)
         EXPECT_EQ(dialog.openImage(path).value_or("").toStdString(),
                   QStringLiteral("Non è possibile aprire l'immagine %1.\n%2").arg(path, c.reason).toStdString());
         EXPECT_EQ(dialog.image().width, 0) << c.name;
+    }
+}
+
+// A JPEG comes turned as its EXIF orientation says, as Qt's own reader turns it.
+TEST_F(ImagePaletteTest, AJpegIsTurnedAsItsOrientationSays)
+{
+    const QImageIOHandler::Transformations turns[] = {
+        QImageIOHandler::TransformationMirror,         QImageIOHandler::TransformationFlip,
+        QImageIOHandler::TransformationRotate90,       QImageIOHandler::TransformationRotate180,
+        QImageIOHandler::TransformationMirrorAndRotate90, QImageIOHandler::TransformationFlipAndRotate90,
+        QImageIOHandler::TransformationRotate270,
+    };
+    for (const QImageIOHandler::Transformations turn : turns) {
+        const QString path = folder.filePath(QStringLiteral("girata-%1.jpg").arg(int(turn)));
+        QImageWriter writer(path);
+        writer.setQuality(95);
+        writer.setTransformation(turn);
+        ASSERT_TRUE(writer.write(Picture(48, 24)));
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QImage expected = reader.read().convertToFormat(QImage::Format_RGB888);
+        ASSERT_EQ(expected.width(), turn.testFlag(QImageIOHandler::TransformationRotate90) ? 24 : 48);
+        ASSERT_EQ(dialog.openImage(path), std::nullopt) << int(turn);
+        const design::RgbImage& image = dialog.image();
+        ASSERT_EQ(image.width, expected.width()) << int(turn);
+        ASSERT_EQ(image.height, expected.height()) << int(turn);
+        int worst = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width * 3; ++x)
+                worst = std::max(worst, std::abs(image.pixels[(static_cast<std::size_t>(y) * image.width) * 3 + x]
+                                                 - expected.constScanLine(y)[x]));
+        EXPECT_LE(worst, 2) << int(turn);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-namespace sfumatrix::cli {
+namespace sfumatrix::pictures {
 
 namespace {
 
@@ -213,4 +213,4 @@ PictureReading ReadJpegPicture(std::FILE* file, std::int64_t mostPixels)
     return PictureReading::Refusal(kJpegDamaged({problem.message}));
 }
 
-} // namespace sfumatrix::cli
+} // namespace sfumatrix::pictures

@@ -7,7 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 
-namespace sfumatrix::cli {
+namespace sfumatrix::pictures {
 
 namespace {
 
@@ -116,4 +116,4 @@ PictureReading ReadPngPicture(std::FILE* file, std::int64_t mostPixels)
     return PictureReading::Refusal(kPngDamaged({problem.message}));
 }
 
-} // namespace sfumatrix::cli
+} // namespace sfumatrix::pictures

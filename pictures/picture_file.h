@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace sfumatrix::cli {
+namespace sfumatrix::pictures {
 
 // A decoded picture, or why not: an Italian sentence without the file's name.
 struct PictureReading {
@@ -31,4 +31,4 @@ PictureReading ReadPicture(std::FILE* file, std::int64_t mostPixels = design::kM
 // The refusal of a picture larger than `mostPixels`.
 std::string TooManyPixels(std::int64_t width, std::int64_t height, std::int64_t mostPixels);
 
-} // namespace sfumatrix::cli
+} // namespace sfumatrix::pictures

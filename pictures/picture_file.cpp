@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace sfumatrix::cli {
+namespace sfumatrix::pictures {
 
 namespace {
 
@@ -44,4 +44,4 @@ PictureReading ReadPicture(std::FILE* file, std::int64_t mostPixels)
     return PictureReading::Refusal(kNeitherPngNorJpeg({}));
 }
 
-} // namespace sfumatrix::cli
+} // namespace sfumatrix::pictures
