@@ -8,11 +8,15 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -175,11 +179,43 @@ TEST(OutputRules, DashIsStandardOutputForEveryCommand)
     EXPECT_FALSE(fs::exists(fs::symlink_status(here / "-")));
 }
 
+// Whether a pseudo-terminal opens here.
+bool PseudoTerminalOpens()
+{
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return false;
+    ::close(master);
+    ::close(slave);
+    return true;
+}
+
+// A bare root (a chroot whose /dev has no devpts mounted) has no terminals to
+// give; there, this test process mounts a devpts instance of its own, seen by
+// no other process, as root may.
+bool PseudoTerminalsReady()
+{
+    if (PseudoTerminalOpens())
+        return true;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    ::mkdir("/dev/pts", 0755);
+    if (::mount("devpts", "/dev/pts", "devpts", 0, "newinstance,ptmxmode=0666,mode=0620") != 0)
+        return false;
+    if (::mount("/dev/pts/ptmx", "/dev/ptmx", nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    return PseudoTerminalOpens();
+}
+
 // Runs the tool with standard output on a terminal: its exit status and all it wrote there.
 std::pair<int, std::string> RunOnTerminal(const std::vector<std::string>& args, const fs::path& folder)
 {
     int terminal = -1;
     const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0) {
+        ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+        return {-1, {}};
+    }
     if (child == 0) {
         if (::chdir(folder.c_str()) != 0)
             _exit(127);
@@ -207,6 +243,7 @@ std::pair<int, std::string> RunOnTerminal(const std::vector<std::string>& args, 
 
 TEST(OutputRules, APictureIsNotWrittenToATerminal)
 {
+    ASSERT_TRUE(PseudoTerminalsReady()) << "this test needs pseudo-terminals (/dev/pts), or root to mount them";
     const ScratchFolder folder;
     folder.write("chiavi.txt", kKeys);
     ASSERT_EQ(RunTool({"generate", "-o", "mappa.map", "chiavi.txt"}, {}, folder.path()).status, 0);
