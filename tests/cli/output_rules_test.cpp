@@ -197,7 +197,12 @@ bool PseudoTerminalsReady()
 {
     if (PseudoTerminalOpens())
         return true;
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    if (::unshare(CLONE_NEWNS) != 0)
+        return false;
+    // Nothing mounted here may reach the other processes; a chroot's root is
+    // no mount point, its /dev is.
+    if (::mount(nullptr, "/dev", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return false;
     ::mkdir("/dev/pts", 0755);
     if (::mount("devpts", "/dev/pts", "devpts", 0, "newinstance,ptmxmode=0666,mode=0620") != 0)
