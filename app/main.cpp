@@ -3,6 +3,7 @@
 #include "language_setting.h"
 #include "palette_state.h"
 #include "program_settings.h"
+#include "qt_dialogs.h"
 #include "qt_platform.h"
 #include "translations.h"
 
@@ -80,7 +81,8 @@ int main(int argc, char* argv[])
     const QStringList mapFiles = FullPaths(request.mapFiles);
 
     sfumatrix::PaletteState state;
-    sfumatrix::Form1 window(state, platform);
+    sfumatrix::QtDialogs dialogs(platform);
+    sfumatrix::Form1 window(state, platform, dialogs);
     platform.setDialogParent(&window);
     window.Form_Load();
     window.show();

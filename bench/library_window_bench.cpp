@@ -6,6 +6,7 @@
 #include "fractal_preview.h"
 #include "library_rows.h"
 #include "library_window.h"
+#include "scripted_dialogs.h"
 #include "scripted_platform.h"
 
 #include <QAction>
@@ -51,7 +52,8 @@ void BM_SelectionMoveShownOnBarAndPreview(benchmark::State& state)
     WriteMaps(folder.path());
     PaletteState palette;
     ScriptedPlatform platform(folder.path());
-    Form1 window(palette, platform);
+    ScriptedDialogs dialogs;
+    Form1 window(palette, platform, dialogs);
     window.Form_Load();
     window.show();
     window.Anteprima_frattale->trigger();

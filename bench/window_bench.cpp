@@ -1,6 +1,7 @@
 // Whole commands in the real window on Qt's offscreen platform.
 
 #include "form1.h"
+#include "scripted_dialogs.h"
 #include "scripted_platform.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@ struct Session {
     QTemporaryDir folder;
     PaletteState state;
     ScriptedPlatform platform{folder.path()};
-    Form1 window{state, platform};
+    ScriptedDialogs dialogs;
+    Form1 window{state, platform, dialogs};
 
     explicit Session(int keys)
     {

@@ -31,6 +31,7 @@ class KeyMarkers;
 class FractalPreview;
 class LibraryWindow;
 class AnalysisWindow;
+class Dialogs;
 class ListBox;
 class Panel3D;
 class PictureBox;
@@ -42,7 +43,7 @@ class Platform;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(PaletteState& state, Platform& platform, QWidget* parent = nullptr);
+    Form1(PaletteState& state, Platform& platform, Dialogs& dialogs, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Start-up, run once before the window is first shown.
@@ -267,6 +268,7 @@ private:
 
     PaletteState& state_;
     Platform& platform_;
+    Dialogs& dialogs_;
     std::array<PictureBox*, kCells> cells_{};
     QPointer<Form2> form2_;
     QPointer<FractalPreview> preview_;

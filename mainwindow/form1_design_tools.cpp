@@ -4,6 +4,7 @@
 
 #include "form1.h"
 
+#include "dialogs.h"
 #include "map_generation.h"
 #include "platform.h"
 
@@ -32,13 +33,13 @@ void Form1::buildAdjustAction()
 
 void Form1::Mappa_casuale_Click()
 {
-    askWithTrial([this](const Platform::TrialMap& trial) { return platform_.askRandomPalette(trial); },
+    askWithTrial([this](const Dialogs::TrialMap& trial) { return dialogs_.askRandomPalette(trial); },
                  tr("mappa casuale"));
 }
 
 void Form1::Mappa_immagine_Click()
 {
-    askWithTrial([this](const Platform::TrialMap& trial) { return platform_.askImagePalette(trial); },
+    askWithTrial([this](const Dialogs::TrialMap& trial) { return dialogs_.askImagePalette(trial); },
                  tr("mappa da un'immagine"));
 }
 
@@ -48,7 +49,7 @@ void Form1::Regola_colori_Click()
         return;
     // The map of the keys as they are now; the palette itself changes only on OK.
     const MapTableType current = currentMap();
-    askWithTrial([&](const Platform::TrialMap& trial) { return platform_.askAdjustedPalette(current, trial); },
+    askWithTrial([&](const Dialogs::TrialMap& trial) { return dialogs_.askAdjustedPalette(current, trial); },
                  tr("regolazione dei colori"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core_message_translation.h"
 #include "color_value.h"
+#include "dialogs.h"
 #include "file_system.h"
 #include "format_registry.h"
 #include "key_list_editing.h"
@@ -110,7 +111,7 @@ void Form1::Importa_Click()
     std::size_t chosen = 0;
     if (imported.gradients.size() > 1) {
         const std::optional<int> choice
-            = platform_.chooseGradient(QFileInfo(*path).fileName(), ChoicesOf(imported.gradients));
+            = dialogs_.chooseGradient(QFileInfo(*path).fileName(), ChoicesOf(imported.gradients));
         if (!choice || *choice < 0 || static_cast<std::size_t>(*choice) >= imported.gradients.size())
             return;
         chosen = static_cast<std::size_t>(*choice);

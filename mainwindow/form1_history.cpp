@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "dialogs.h"
 #include "key_list_editing.h"
 #include "listing_text.h"
 #include "map_rotation.h"
@@ -113,7 +114,7 @@ void Form1::Ruota_Click()
 {
     if (refuseWithoutMap(tr("ruotare la mappa")))
         return;
-    const std::optional<int> shift = platform_.askNumber(
+    const std::optional<int> shift = dialogs_.askNumber(
         {tr("Ruota la mappa"),
          tr("Di quante voci spostare in avanti i colori della mappa (da 1 a 255)?\n"
                         "I colori che escono dal fondo rientrano dall'inizio."),

@@ -5,6 +5,7 @@
 #include "form1.h"
 
 #include "color_bar.h"
+#include "dialogs.h"
 #include "key_markers.h"
 #include "panel_3d.h"
 #include "picture_box.h"
@@ -70,7 +71,7 @@ void Form1::Sintesi_esatta_Click()
 {
     if (refuseWithoutMap(tr("eseguire la sintesi esatta dei colori chiave")))
         return;
-    const std::optional<int> tolerance = platform_.askNumber(
+    const std::optional<int> tolerance = dialogs_.askNumber(
         {tr("Sintesi esatta dei colori chiave"),
          tr("Scarto massimo ammesso per canale (0 = mappa identica):"), fitTolerance_, 0, 16});
     if (!tolerance)
@@ -129,7 +130,7 @@ void Form1::Posizioni_chiave_Click()
     std::vector<KeyPositionRow> rows;
     for (int key = 1; key <= state_.keyCount(); ++key)
         rows.push_back({keyColorValue(key), state_.KeyPositions.at(key)});
-    const std::optional<std::vector<int>> entries = platform_.askKeyPositions(rows);
+    const std::optional<std::vector<int>> entries = dialogs_.askKeyPositions(rows);
     if (!entries)
         return;
     if (!SetKeyPositions(state_, *entries))

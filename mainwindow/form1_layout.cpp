@@ -66,8 +66,8 @@ void FitCaption(QAbstractButton* control)
 
 } // namespace
 
-Form1::Form1(PaletteState& state, Platform& platform, QWidget* parent)
-    : QMainWindow(parent, Qt::Dialog), state_(state), platform_(platform)
+Form1::Form1(PaletteState& state, Platform& platform, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Dialog), state_(state), platform_(platform), dialogs_(dialogs)
 {
     // A fixed-size dialog-style window: a close box, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -20,7 +20,7 @@ void Form1::buildPreviewActions()
 void Form1::Anteprima_frattale_Click()
 {
     if (!preview_) {
-        preview_ = new FractalPreview(state_, platform_);
+        preview_ = new FractalPreview(state_, platform_, dialogs_);
         // Every command ends with this signal; the window recolours when the map differs.
         connect(this, &Form1::paletteChanged, preview_, &FractalPreview::followPalette);
         EntryMarks* marks = entryMarks();

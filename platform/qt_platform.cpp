@@ -1,13 +1,7 @@
 #include "qt_platform.h"
 
-#include "color_adjust_dialog.h"
 #include "file_system.h"
-#include "gradient_chooser_dialog.h"
-#include "image_palette_dialog.h"
-#include "cycle_gif_dialog.h"
-#include "key_positions_dialog.h"
 #include "program_settings.h"
-#include "random_palette_dialog.h"
 #include "text_printer.h"
 
 #include <QCoreApplication>
@@ -17,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -181,79 +174,6 @@ bool QtPlatform::runWithProgress(const QString& label, int total, const Progress
 }
 
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }
-
-std::optional<int> QtPlatform::askNumber(const NumberRequest& request)
-{
-    bool ok = false;
-    const int chosen = QInputDialog::getInt(dialogParent(), request.title, request.label, request.value, request.minimum,
-                                            request.maximum, 1, &ok);
-    if (!ok)
-        return std::nullopt;
-    return chosen;
-}
-
-std::optional<std::vector<int>> QtPlatform::askKeyPositions(const std::vector<KeyPositionRow>& rows)
-{
-    KeyPositionsDialog dialog(rows, dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.entries();
-}
-
-std::optional<CycleGifSettings> QtPlatform::askCycleGif(const CycleGifSettings& initial, bool smooth)
-{
-    CycleGifDialog dialog(initial, smooth, dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.settings();
-}
-
-std::optional<int> QtPlatform::chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients)
-{
-    GradientChooserDialog dialog(fileName, gradients, parent_);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.chosenIndex();
-}
-
-std::optional<MapTableType> QtPlatform::askRandomPalette(const TrialMap& trial)
-{
-    RandomPaletteDialog dialog(trial, dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.map();
-}
-
-std::optional<MapTableType> QtPlatform::askAdjustedPalette(const MapTableType& current, const TrialMap& trial)
-{
-    ColorAdjustDialog dialog(current, trial, dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.map();
-}
-
-std::optional<MapTableType> QtPlatform::askImagePalette(const TrialMap& trial)
-{
-    ImagePaletteDialog* shown = nullptr;
-    ImagePaletteDialog dialog(
-        {trial,
-         [this, &shown] {
-             // The file dialog and its messages open over the picture's window.
-             const DialogOwner over(*this, shown);
-             return openFileName({{QCoreApplication::translate("sfumatrix::QtPlatform",
-                                                              "Immagini (*.png *.jpg *.jpeg)"),
-                                   QStringLiteral("*.png *.jpg *.jpeg")}});
-         },
-         [this, &shown](const QString& refusal) {
-             const DialogOwner over(*this, shown);
-             messageBox(Failure(refusal));
-         }},
-        dialogParent());
-    shown = &dialog;
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.map();
-}
 
 bool QtPlatform::readFlag(const QString& key, bool fallback) const
 {

@@ -14,6 +14,10 @@ class QtPlatform : public Platform {
 public:
     // Dialogs are shown over the window set here (may stay unset).
     void setDialogParent(QWidget* parent) { parent_ = parent; }
+    // The window set above: the main window.
+    QWidget* mainWindow() const { return parent_.data(); }
+    // The window dialogs open over: a DialogOwner's, else the main window.
+    QWidget* dialogParent() const;
 
     MsgButton messageBox(const MessageBoxRequest& request) override;
     std::optional<std::uint32_t> pickColor() override;
@@ -30,13 +34,6 @@ public:
     void showBusy(bool busy) override;
     bool runWithProgress(const QString& label, int total, const ProgressWork& work) override;
     void endProgram() override;
-    std::optional<int> askNumber(const NumberRequest& request) override;
-    std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;
-    std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) override;
-    std::optional<MapTableType> askRandomPalette(const TrialMap& trial) override;
-    std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) override;
-    std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
-    std::optional<CycleGifSettings> askCycleGif(const CycleGifSettings& initial, bool smooth) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override;
     QStringList readStrings(const QString& key) const override;
@@ -44,8 +41,6 @@ public:
 
 private:
     std::optional<QString> runFileDialog(bool save, const QList<FileFilter>& filters);
-    // The window dialogs open over: a DialogOwner's, else the main window.
-    QWidget* dialogParent() const;
 
     QPointer<QWidget> parent_;
     QColor lastColor_ = Qt::black; // the colour dialog's own default before any choice

@@ -32,42 +32,11 @@ public:
     std::deque<std::optional<QString>> openNames;
     std::deque<std::optional<QString>> saveNames;
     std::deque<std::optional<QString>> folders; // the folder dialog's answers; nullopt: Cancel
-    std::deque<std::optional<int>> numbers;
-    std::deque<std::optional<std::vector<int>>> keyPositions;
-    std::deque<std::optional<CycleGifSettings>> cycleGifs; // the GIF dialog's answers; nullopt: Cancel
-    std::deque<std::optional<int>> gradientChoices; // the place in the file; nullopt: Cancel
-    // A palette window's answer: its map is shown once through the trial,
-    // then chosen with OK, or dropped with Annulla.
-    struct PaletteAnswer {
-        MapTableType map;
-        bool accepted = true;
-    };
-    std::deque<PaletteAnswer> randomPalettes;
-    std::deque<PaletteAnswer> adjustedPalettes;
-    std::deque<PaletteAnswer> imagePalettes;
 
     // What the program asked for.
     std::vector<MessageBoxRequest> shownMessages;
     std::vector<std::uint32_t> colorDialogStartColors; // the colour each dialog opened on
     std::vector<QList<FileFilter>> fileDialogFilters;
-    std::vector<NumberRequest> numberRequests;
-    std::vector<std::vector<KeyPositionRow>> keyPositionRequests;
-    struct CycleGifRequest {
-        CycleGifSettings initial;
-        bool smooth = false;
-    };
-    std::vector<CycleGifRequest> cycleGifRequests;
-    struct GradientRequest {
-        QString fileName;
-        std::vector<GradientChoice> gradients;
-    };
-    std::vector<GradientRequest> gradientRequests;
-    int randomPaletteRequests = 0;
-    std::vector<MapTableType> adjustRequests; // the map each "Regola i colori" opened on
-    int imagePaletteRequests = 0;
-    // Runs while a palette window is "open", after its trial was shown and
-    // before it answers; the trial is at hand to show more maps.
-    std::function<void(const TrialMap&)> whilePaletteWindowOpen;
     std::map<QString, bool> flags; // what readFlag finds and writeFlag leaves
     std::map<QString, QStringList> strings; // what readStrings finds and writeStrings leaves
     std::vector<PrintJob> printJobs;
@@ -101,21 +70,12 @@ public:
     void showBusy(bool busy) override { busyShown += busy ? 1 : 0; }
     bool runWithProgress(const QString& label, int total, const ProgressWork& work) override;
     void endProgram() override { programEnded = true; }
-    std::optional<int> askNumber(const NumberRequest& request) override;
-    std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;
-    std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) override;
-    std::optional<MapTableType> askRandomPalette(const TrialMap& trial) override;
-    std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) override;
-    std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
-    std::optional<CycleGifSettings> askCycleGif(const CycleGifSettings& initial, bool smooth) override;
     bool readFlag(const QString& key, bool fallback) const override;
     void writeFlag(const QString& key, bool value) override { flags[key] = value; }
     QStringList readStrings(const QString& key) const override;
     void writeStrings(const QString& key, const QStringList& values) override { strings[key] = values; }
 
 private:
-    std::optional<MapTableType> answerPalette(std::deque<PaletteAnswer>& answers, const TrialMap& trial);
-
     QString programFolder_;
     std::uint32_t lastColor_ = 0;
 };

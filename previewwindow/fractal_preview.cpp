@@ -86,8 +86,8 @@ QLabel* LabelFor(QWidget* buddy, const QString& caption, const QString& accessib
 
 } // namespace
 
-FractalPreview::FractalPreview(const PaletteState& state, Platform& platform, QWidget* parent)
-    : QMainWindow(parent), state_(state), platform_(platform), map_(state.MapTable)
+FractalPreview::FractalPreview(const PaletteState& state, Platform& platform, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), state_(state), platform_(platform), dialogs_(dialogs), map_(state.MapTable)
 {
     setWindowTitle(tr("Anteprima frattale"));
     setAccessibleName(tr("Anteprima frattale"));
@@ -675,7 +675,7 @@ std::optional<fractal::EscapeImage> FractalPreview::iterateForExport(fractal::Im
 void FractalPreview::saveAnimation()
 {
     const Platform::DialogOwner over(platform_, this);
-    const std::optional<CycleGifSettings> chosen = platform_.askCycleGif(gifSettings_, Smooth->isChecked());
+    const std::optional<CycleGifSettings> chosen = dialogs_.askCycleGif(gifSettings_, Smooth->isChecked());
     if (!chosen)
         return;
     gifSettings_ = *chosen;

@@ -3,6 +3,7 @@
 #include "colour_cycle.h"
 #include "colour_vision.h"
 #include "coloring.h"
+#include "dialogs.h"
 #include "palette_state.h"
 #include "usage_histogram.h"
 #include "platform.h"
@@ -45,7 +46,7 @@ class FractalCanvas;
 class FractalPreview : public QMainWindow {
     Q_OBJECT
 public:
-    FractalPreview(const PaletteState& state, Platform& platform, QWidget* parent = nullptr);
+    FractalPreview(const PaletteState& state, Platform& platform, Dialogs& dialogs, QWidget* parent = nullptr);
     ~FractalPreview() override;
 
     // Shows the window on the main window's screen, within its available
@@ -157,6 +158,7 @@ private:
 
     const PaletteState& state_;
     Platform& platform_;
+    Dialogs& dialogs_;
     fractal::View view_;
     MapTableType map_;
     std::optional<fractal::IterationRequest> submitted_;

@@ -1594,14 +1594,17 @@ Computing...</translation>
     </message>
 </context>
 <context>
+    <name>sfumatrix::QtDialogs</name>
+    <message>
+        <source>Immagini (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>sfumatrix::QtPlatform</name>
     <message>
         <source>Scegli una cartella</source>
         <translation>Choose a Folder</translation>
-    </message>
-    <message>
-        <source>Immagini (*.png *.jpg *.jpeg)</source>
-        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>

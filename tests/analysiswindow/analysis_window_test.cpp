@@ -246,7 +246,7 @@ TEST_F(AnalysisWindowTest, OpensWithinTheScreenAndWhereItStoodLastTime)
     const QRect left = analysis->geometry();
     analysis->close();
     window.reset(); // a new run of the program
-    window = std::make_unique<Form1>(state, platform);
+    window = std::make_unique<Form1>(state, platform, dialogs);
     window->Form_Load();
     window->show();
     analysis = open();

@@ -1,7 +1,7 @@
 // A session with the real program in a real X server, for the desktop checks
-// beside this file: the window and the platform are the ones the program runs
-// with (app/main.cpp), and Qt's own dialogs are answered from a timer the way
-// a person would answer them.
+// beside this file: the window, the platform and the dialogs are the ones the
+// program runs with (app/main.cpp), and Qt's own dialogs are answered from a
+// timer the way a person would answer them.
 //
 //   desktop_session window     picks black, orange and white, generates and
 //                              refreshes the bar; reports the window and the
@@ -30,6 +30,7 @@
 #include "library_window.h"
 #include "palette_state.h"
 #include "picture_box.h"
+#include "qt_dialogs.h"
 #include "qt_platform.h"
 #include "random_palette_dialog.h"
 #include "translations.h"
@@ -303,7 +304,7 @@ int RunSizesSession(Form1& window)
         return m;
     }();
     const auto noTrial = [](const MapTableType&) {};
-    // Dialogs opened as their platform calls open them, but shown rather than
+    // Dialogs opened as the real dialogs open them, but shown rather than
     // run, so that this loop goes on while they stand.
     const auto dialog = [](QDialog* d) {
         d->setAttribute(Qt::WA_DeleteOnClose);
@@ -396,7 +397,8 @@ int main(int argc, char* argv[])
 
     PaletteState state;
     QtPlatform platform;
-    Form1 form(state, platform);
+    QtDialogs programDialogs(platform);
+    Form1 form(state, platform, programDialogs);
     platform.setDialogParent(&form);
     form.Form_Load();
     const QSize ownSize = form.size(); // before a window manager has maximised it

@@ -92,7 +92,8 @@ TEST(AccessibilityStartup, StartUpPutsTheBoxInStepWithoutRunningItsCommand)
     QTemporaryDir folder;
     PaletteState state;
     ScriptedPlatform platform(folder.path());
-    Form1 window(state, platform);
+    ScriptedDialogs dialogs;
+    Form1 window(state, platform, dialogs);
     {
         const QSignalBlocker quiet(window.Check1);
         window.Check1->setChecked(true);

@@ -94,10 +94,10 @@ MapTableType TwoKeyMap(KeyColor a, KeyColor b) { return GenerateMap(std::vector<
 TEST_F(ExchangeTest, AFileOfSeveralGradientsImportsTheOneChosen)
 {
     WriteFile(pathInFolder("tre.prv"), kThree);
-    platform.gradientChoices.push_back(1);
+    dialogs.gradientChoices.push_back(1);
     import("tre.prv");
-    ASSERT_EQ(platform.gradientRequests.size(), 1u);
-    const auto& request = platform.gradientRequests.front();
+    ASSERT_EQ(dialogs.gradientRequests.size(), 1u);
+    const auto& request = dialogs.gradientRequests.front();
     EXPECT_EQ(request.fileName, "tre.prv");
     ASSERT_EQ(request.gradients.size(), 3u);
     EXPECT_EQ(request.gradients[0].name, "Alba");
@@ -120,9 +120,9 @@ TEST_F(ExchangeTest, CancellingTheChoiceChangesNothing)
     const PaletteState before = state;
     const QString title = window->windowTitle();
     const QString undo = window->Annulla->text();
-    platform.gradientChoices.push_back(std::nullopt);
+    dialogs.gradientChoices.push_back(std::nullopt);
     import("tre.prova");
-    EXPECT_EQ(platform.gradientRequests.size(), 1u);
+    EXPECT_EQ(dialogs.gradientRequests.size(), 1u);
     EXPECT_EQ(state, before);
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(window->Annulla->text(), undo);
@@ -148,7 +148,7 @@ TEST_F(ExchangeTest, ARefusalNamesTheFile)
         const PaletteState before = state;
         import(c.name);
         EXPECT_EQ(state, before);
-        EXPECT_TRUE(platform.gradientRequests.empty());
+        EXPECT_TRUE(dialogs.gradientRequests.empty());
         const auto messages = takeMessages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].text.startsWith(

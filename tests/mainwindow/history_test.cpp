@@ -73,8 +73,8 @@ TEST_F(HistoryTest, EveryKindOfCommandIsUndoneAndRedoneExactly)
         {"reset", [&] { platform.messageAnswers.push_back(MsgButton::Yes); window->Command4->click(); }},
         {"caricamento della mappa",
          [&] { platform.openNames.push_back(pathInFolder("onde.map")); window->Command6->click(); }},
-        {"sintesi esatta dei colori chiave", [&] { platform.numbers.push_back(0); click(window->Sintesi_esatta); }},
-        {"rotazione della mappa", [&] { platform.numbers.push_back(100); click(window->Ruota); }},
+        {"sintesi esatta dei colori chiave", [&] { dialogs.numbers.push_back(0); click(window->Sintesi_esatta); }},
+        {"rotazione della mappa", [&] { dialogs.numbers.push_back(100); click(window->Ruota); }},
         {"posizioni uniformi",
          [&] { platform.messageAnswers.push_back(MsgButton::Yes); click(window->Posizioni_uniformi); }},
         {"importazione di tre.gpl", [&] { platform.openNames.push_back(pathInFolder("tre.gpl")); click(window->Importa); }},
@@ -135,15 +135,15 @@ TEST_F(HistoryTest, ReverseTwiceAndRotateThereAndBack)
     EXPECT_EQ(state.KeyColors, before.KeyColors);
 
     const MapTableType map = state.MapTable;
-    platform.numbers = {37, 256 - 37};
+    dialogs.numbers = {37, 256 - 37};
     window->Ruota->trigger();
     EXPECT_EQ(state.MapTable, RotateMap(map, 37));
     EXPECT_TRUE(state.positioned());
     window->Ruota->trigger();
     EXPECT_EQ(state.MapTable, map);
-    ASSERT_EQ(platform.numberRequests.size(), 2u);
-    EXPECT_EQ(platform.numberRequests[0].minimum, 1);
-    EXPECT_EQ(platform.numberRequests[0].maximum, 255);
+    ASSERT_EQ(dialogs.numberRequests.size(), 2u);
+    EXPECT_EQ(dialogs.numberRequests[0].minimum, 1);
+    EXPECT_EQ(dialogs.numberRequests[0].maximum, 255);
 }
 
 TEST_F(HistoryTest, ImportAndExportThroughOtherProgramsFiles)
@@ -214,7 +214,7 @@ TEST_F(HistoryTest, ToolsThatNeedAMapRefuseWhenThereIsNone)
         }
     }
     EXPECT_TRUE(platform.fileDialogFilters.empty());
-    EXPECT_TRUE(platform.numberRequests.empty());
+    EXPECT_TRUE(dialogs.numberRequests.empty());
     EXPECT_FALSE(window->Annulla->isEnabled() && window->Annulla->text().contains("sintesi"));
 }
 
@@ -225,7 +225,7 @@ TEST_F(HistoryTest, ToolsWorkOnTheMapOfTheKeysAsTheyAreNow)
     appendKeys({kRed}); // not generated yet
     const std::vector<std::uint32_t> keys = keyColorValues();
 
-    platform.numbers.push_back(0);
+    dialogs.numbers.push_back(0);
     click(window->Sintesi_esatta);
     EXPECT_EQ(state.MapTable, GenerateMapOf({kBlack, kWhite, kRed}));
     const std::vector<std::uint32_t> synthesized = keyColorValues();
@@ -235,7 +235,7 @@ TEST_F(HistoryTest, ToolsWorkOnTheMapOfTheKeysAsTheyAreNow)
 
     click(window->Annulla);
     ASSERT_EQ(keyColorValues(), keys);
-    platform.numbers.push_back(128);
+    dialogs.numbers.push_back(128);
     click(window->Ruota);
     EXPECT_EQ(state.MapTable, RotateMap(GenerateMapOf({kBlack, kWhite, kRed}), 128));
 }

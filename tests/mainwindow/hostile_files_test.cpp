@@ -193,7 +193,8 @@ TEST_F(HostileFilesTest, AProgramFolderWhereTheTraceCannotBeWrittenRefusesTheLoa
     WriteFile(pathInFolder("not-a-folder"), "x");
     PaletteState otherState;
     ScriptedPlatform otherPlatform(pathInFolder("not-a-folder"));
-    Form1 other(otherState, otherPlatform);
+    ScriptedDialogs otherDialogs;
+    Form1 other(otherState, otherPlatform, otherDialogs);
     other.Form_Load();
     otherPlatform.openNames = {pathInFolder("in.map")};
     other.Command6_Click();

@@ -2,6 +2,7 @@
 
 #include "color_value.h"
 #include "panel_3d.h"
+#include "qt_dialogs.h"
 #include "qt_platform.h"
 
 #include <QApplication>
@@ -267,7 +268,8 @@ TEST(RealColorDialog, PicksThroughQtsDialogAndReopensOnTheLastColour)
     QTemporaryDir folder;
     PaletteState state;
     QtPlatform platform;
-    Form1 window(state, platform);
+    QtDialogs dialogs(platform);
+    Form1 window(state, platform, dialogs);
     window.Form_Load();
     QColor openedOn;
     AnswerNextDialog<QColorDialog>([](QColorDialog* d) {

@@ -43,7 +43,7 @@ protected:
         WriteFile(pathInFolder("onde.map"), MapFileText(map));
         platform.openNames.push_back(pathInFolder("onde.map"));
         window->Command6_Click();
-        platform.numbers.push_back(tolerance);
+        dialogs.numbers.push_back(tolerance);
         window->Sintesi_esatta_Click();
     }
 
@@ -119,21 +119,21 @@ TEST_F(KeyPositionsTest, AToleranceOfTwoTakesFewerKeysAndIsRememberedForTheSessi
     const MapTableType waves = Waves();
     loadAndFit(waves, 0);
     const int exactKeys = state.keyCount();
-    platform.numbers.push_back(2);
+    dialogs.numbers.push_back(2);
     window->Sintesi_esatta_Click();
     EXPECT_LT(state.keyCount(), exactKeys);
     for (int j = 1; j <= 256; ++j)
         EXPECT_LE(std::abs(state.MapTable.at(j).G - waves.at(j).G), 2) << j;
-    ASSERT_EQ(platform.numberRequests.size(), 2u);
-    EXPECT_EQ(platform.numberRequests[0].value, 2); // the default
-    EXPECT_EQ(platform.numberRequests[0].minimum, 0);
-    EXPECT_EQ(platform.numberRequests[0].maximum, 16);
-    EXPECT_EQ(platform.numberRequests[1].value, 0); // the last answer
+    ASSERT_EQ(dialogs.numberRequests.size(), 2u);
+    EXPECT_EQ(dialogs.numberRequests[0].value, 2); // the default
+    EXPECT_EQ(dialogs.numberRequests[0].minimum, 0);
+    EXPECT_EQ(dialogs.numberRequests[0].maximum, 16);
+    EXPECT_EQ(dialogs.numberRequests[1].value, 0); // the last answer
     EXPECT_NE(takeMessages().back().text.indexOf("scarto massimo di 2 per canale"), -1);
 
     // Cancel changes nothing.
     const PaletteState before = state;
-    platform.numbers.push_back(std::nullopt);
+    dialogs.numbers.push_back(std::nullopt);
     window->Sintesi_esatta_Click();
     EXPECT_EQ(state.KeyColors, before.KeyColors);
     EXPECT_TRUE(takeMessages().empty());
@@ -253,18 +253,18 @@ TEST_F(KeyPositionsTest, ThePositionsDialogPlacesKeysExactly)
     ASSERT_GE(before.size(), 3u);
     std::vector<int> asked = before;
     asked[1] = before[0] + 1;
-    platform.keyPositions.push_back(asked);
+    dialogs.keyPositions.push_back(asked);
     window->Posizioni_chiave_Click();
-    ASSERT_EQ(platform.keyPositionRequests.size(), 1u);
-    EXPECT_EQ(platform.keyPositionRequests[0].size(), before.size());
-    EXPECT_EQ(platform.keyPositionRequests[0][1].entry, before[1]);
+    ASSERT_EQ(dialogs.keyPositionRequests.size(), 1u);
+    EXPECT_EQ(dialogs.keyPositionRequests[0].size(), before.size());
+    EXPECT_EQ(dialogs.keyPositionRequests[0][1].entry, before[1]);
     EXPECT_EQ(positions(), asked);
     EXPECT_EQ(state.MapTable, GeneratePositionedMap(PositionedKeysOf(state)).map);
 
     // Entries out of order are never applied.
     std::vector<int> crossed = asked;
     std::swap(crossed[1], crossed[2]);
-    platform.keyPositions.push_back(crossed);
+    dialogs.keyPositions.push_back(crossed);
     window->Posizioni_chiave_Click();
     EXPECT_EQ(positions(), asked);
 }
@@ -298,7 +298,7 @@ TEST_F(KeyPositionsTest, SynthesisOnLoadIsRememberedAndReopensMapsExactly)
     EXPECT_EQ(state.MapTable, waves);
 
     // A window of the next run finds the choice again; reset forgets positions.
-    Form1 next(state, platform);
+    Form1 next(state, platform, dialogs);
     EXPECT_TRUE(next.Sintesi_al_caricamento->isChecked());
     platform.messageAnswers.push_back(MsgButton::Yes);
     window->Command4_Click();

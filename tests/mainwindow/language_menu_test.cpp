@@ -67,7 +67,7 @@ TEST_F(LanguageMenuTest, ANewWindowShowsTheStoredChoice)
     for (const auto& [stored, item] : {std::pair{"en", &Form1::Lingua_inglese}, {"it", &Form1::Lingua_italiano},
                                        {"auto", &Form1::Lingua_automatica}, {"xx", &Form1::Lingua_automatica}}) {
         platform.strings[kLanguageKey] = {QString::fromLatin1(stored)};
-        Form1 fresh(state, platform);
+        Form1 fresh(state, platform, dialogs);
         EXPECT_TRUE((fresh.*item)->isChecked()) << stored;
     }
 }

@@ -38,11 +38,12 @@ struct OtherWindow {
     QTemporaryDir folder;
     PaletteState state;
     ScriptedPlatform platform{folder.path()};
+    ScriptedDialogs dialogs;
     std::unique_ptr<Form1> window;
 
     OtherWindow()
     {
-        window = std::make_unique<Form1>(state, platform);
+        window = std::make_unique<Form1>(state, platform, dialogs);
         window->Form_Load();
         window->show();
     }

@@ -74,7 +74,7 @@ protected:
     {
         appendKeys({kBlack, kOrange, kWhite});
         window->Command7->click();
-        platform.numbers.push_back(0);
+        dialogs.numbers.push_back(0);
         window->Sintesi_esatta->trigger();
         takeMessages();
     }
@@ -83,13 +83,13 @@ protected:
 struct PaletteWindow {
     const char* stepName;
     QAction* Form1::*action;
-    std::deque<ScriptedPlatform::PaletteAnswer> ScriptedPlatform::*answers;
+    std::deque<ScriptedDialogs::PaletteAnswer> ScriptedDialogs::*answers;
 };
 
 const PaletteWindow kWindows[] = {
-    {"mappa casuale", &Form1::Mappa_casuale, &ScriptedPlatform::randomPalettes},
-    {"regolazione dei colori", &Form1::Regola_colori, &ScriptedPlatform::adjustedPalettes},
-    {"mappa da un'immagine", &Form1::Mappa_immagine, &ScriptedPlatform::imagePalettes},
+    {"mappa casuale", &Form1::Mappa_casuale, &ScriptedDialogs::randomPalettes},
+    {"regolazione dei colori", &Form1::Regola_colori, &ScriptedDialogs::adjustedPalettes},
+    {"mappa da un'immagine", &Form1::Mappa_immagine, &ScriptedDialogs::imagePalettes},
 };
 
 // While the window is open every map it makes shows on the bar and in the
@@ -104,9 +104,9 @@ TEST_F(PaletteTrialTest, TrialsShowOnTheBarAndInThePreviewAndAnnullaPutsBackWhat
     ASSERT_TRUE(before.markersShown);
 
     for (const PaletteWindow& palette : kWindows) {
-        (platform.*palette.answers).push_back({TrialMap(0), false});
+        (dialogs.*palette.answers).push_back({TrialMap(0), false});
         std::vector<QImage> barsShown;
-        platform.whilePaletteWindowOpen = [&](const Platform::TrialMap& trial) {
+        dialogs.whilePaletteWindowOpen = [&](const Dialogs::TrialMap& trial) {
             EXPECT_TRUE(window->trialShown());
             EXPECT_EQ(preview->shownMap(), TrialMap(0));
             EXPECT_NE(preview->Canvas->image(), previewBefore);
@@ -127,16 +127,16 @@ TEST_F(PaletteTrialTest, TrialsShowOnTheBarAndInThePreviewAndAnnullaPutsBackWhat
         EXPECT_NE(barsShown[0], barsShown[1]);
 
         // What the trial showed is what the palette shows once chosen.
-        (platform.*palette.answers).push_back({TrialMap(100), true});
-        platform.whilePaletteWindowOpen = nullptr;
+        (dialogs.*palette.answers).push_back({TrialMap(100), true});
+        dialogs.whilePaletteWindowOpen = nullptr;
         (window.get()->*palette.action)->trigger();
         EXPECT_EQ(window->Picture2->image(), barsShown[1]) << palette.stepName;
         window->Annulla->trigger();
         EXPECT_TRUE(seen() == before) << palette.stepName;
     }
-    EXPECT_EQ(platform.randomPaletteRequests, 2);
-    EXPECT_EQ(platform.imagePaletteRequests, 2);
-    EXPECT_EQ(platform.adjustRequests, std::vector<MapTableType>(2, before.state.MapTable));
+    EXPECT_EQ(dialogs.randomPaletteRequests, 2);
+    EXPECT_EQ(dialogs.imagePaletteRequests, 2);
+    EXPECT_EQ(dialogs.adjustRequests, std::vector<MapTableType>(2, before.state.MapTable));
 }
 
 // OK: the keys become the map's exact synthesis, positioned, the map
@@ -148,7 +148,7 @@ TEST_F(PaletteTrialTest, TheMapChosenBecomesTheExactSynthesisAsOneNamedStep)
     window->Command7->click();
     const Seen before = seen();
     for (const PaletteWindow& palette : kWindows) {
-        (platform.*palette.answers).push_back({TrialMap(7), true});
+        (dialogs.*palette.answers).push_back({TrialMap(7), true});
         (window.get()->*palette.action)->trigger();
         EXPECT_EQ(window->Annulla->text().toStdString(), std::string("&Annulla ") + palette.stepName);
         EXPECT_TRUE(state.positioned());
@@ -200,13 +200,13 @@ TEST_F(PaletteTrialTest, RegolaIColoriNeedsAMapAndOpensOnTheKeysAsTheyAreNow)
     window->Command7->click();
     appendKeys({kBlue}); // not generated yet
     const Seen before = seen();
-    platform.adjustedPalettes.push_back({TrialMap(0), false});
+    dialogs.adjustedPalettes.push_back({TrialMap(0), false});
     window->Regola_colori->trigger();
     std::vector<KeyColor> keys;
     for (int key = 1; key <= state.keyCount(); ++key)
         keys.push_back(state.KeyColors(key));
-    ASSERT_EQ(platform.adjustRequests.size(), 1u);
-    EXPECT_EQ(platform.adjustRequests[0], GenerateMap(keys).map);
+    ASSERT_EQ(dialogs.adjustRequests.size(), 1u);
+    EXPECT_EQ(dialogs.adjustRequests[0], GenerateMap(keys).map);
     EXPECT_TRUE(seen() == before); // cancelled: not even the generation is a step
 }
 

@@ -172,7 +172,8 @@ TEST(StartupScreen, CentresOrMaximisesByTheScreenWidthInPixels)
         PaletteState state;
         ScriptedPlatform platform(folder.path());
         platform.screenMetrics = {c.screen, c.screen, c.devicePixelRatio, {}};
-        Form1 window(state, platform);
+        ScriptedDialogs dialogs;
+        Form1 window(state, platform, dialogs);
         window.Form_Load();
         EXPECT_EQ(window.windowState().testFlag(Qt::WindowMaximized), c.maximised) << c.screen.width();
         const QSize outer = window.frameGeometry().size();
@@ -194,7 +195,8 @@ TEST(StartupFolder, ProgramFolderBecomesCurrentWhateverTheStartingFolder)
     QDir::setCurrent(elsewhere.path());
     PaletteState state;
     ScriptedPlatform platform(program.path());
-    Form1 window(state, platform);
+    ScriptedDialogs dialogs;
+    Form1 window(state, platform, dialogs);
     window.Form_Load();
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(program.path()).canonicalPath());
 }

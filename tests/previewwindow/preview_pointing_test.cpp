@@ -248,11 +248,11 @@ TEST_F(PreviewFeaturesTest, SavesOneCycleAsAnAnimatedGif)
     preview->Smooth->setChecked(true);
     preview->Offset->setValue(20);
     const QString path = pathInFolder(QStringLiteral("ciclo.gif"));
-    platform.cycleGifs.push_back(CycleGifSettings{32, 24, 4, 7});
+    dialogs.cycleGifs.push_back(CycleGifSettings{32, 24, 4, 7});
     platform.saveNames.push_back(path);
     preview->SaveAnimation->click();
-    ASSERT_EQ(platform.cycleGifRequests.size(), 1u);
-    EXPECT_TRUE(platform.cycleGifRequests[0].smooth);
+    ASSERT_EQ(dialogs.cycleGifRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.cycleGifRequests[0].smooth);
     EXPECT_EQ(platform.fileDialogFilters.back().front().pattern, QStringLiteral("*.gif"));
     EXPECT_TRUE(takeMessages().empty());
 
@@ -285,13 +285,13 @@ TEST_F(PreviewFeaturesTest, SavesOneCycleAsAnAnimatedGif)
     }
 
     // Annulla in the dialog writes nothing.
-    platform.cycleGifs.push_back(std::nullopt);
+    dialogs.cycleGifs.push_back(std::nullopt);
     preview->SaveAnimation->click();
     EXPECT_TRUE(platform.saveNames.empty());
 
     // A place that cannot be written is named with the reason.
     const QString nowhere = pathInFolder(QStringLiteral("manca/ciclo.gif"));
-    platform.cycleGifs.push_back(CycleGifSettings{8, 6, 2, 4});
+    dialogs.cycleGifs.push_back(CycleGifSettings{8, 6, 2, 4});
     platform.saveNames.push_back(nowhere);
     preview->SaveAnimation->click();
     const std::vector<MessageBoxRequest> messages = takeMessages();

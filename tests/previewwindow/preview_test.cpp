@@ -272,7 +272,7 @@ TEST_F(PreviewTest, RemembersWhereItStood)
     preview->setGeometry(QRect(at, asked));
     preview->close();
     window.reset(); // a new run of the program
-    window = std::make_unique<Form1>(state, platform);
+    window = std::make_unique<Form1>(state, platform, dialogs);
     window->Form_Load();
     window->show();
     window->Anteprima_frattale->trigger();
@@ -302,7 +302,7 @@ TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
         }
         window.reset(); // a new run of the program, on this screen
         platform.screenMetrics = {c.geometry, c.available, 1.0, {}};
-        window = std::make_unique<Form1>(state, platform);
+        window = std::make_unique<Form1>(state, platform, dialogs);
         window->Form_Load();
         window->show();
         // The frame the platform draws around windows, as the real platform measures it.

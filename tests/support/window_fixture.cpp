@@ -12,7 +12,7 @@ WindowTest::WindowTest()
     : platform(folder_.path())
 {
     EXPECT_TRUE(folder_.isValid());
-    window = std::make_unique<Form1>(state, platform);
+    window = std::make_unique<Form1>(state, platform, dialogs);
     window->Form_Load();
     window->show();
 }

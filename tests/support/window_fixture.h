@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "palette_state.h"
 #include "picture_box.h"
+#include "scripted_dialogs.h"
 #include "scripted_platform.h"
 
 #include <QTemporaryDir>
@@ -18,8 +19,8 @@
 
 namespace sfumatrix {
 
-// A started main window on the scripted platform, its program folder a fresh
-// temporary folder.
+// A started main window on the scripted platform and dialogs, its program
+// folder a fresh temporary folder.
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest();
@@ -45,6 +46,7 @@ protected:
     QTemporaryDir folder_;
     PaletteState state;
     ScriptedPlatform platform;
+    ScriptedDialogs dialogs;
     std::unique_ptr<Form1> window;
 };
 

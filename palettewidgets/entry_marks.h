@@ -1,3 +1,4 @@
+// Marks over the colour bar: the entry pointed at, a selected stretch.
 #pragma once
 
 #include <QWidget>

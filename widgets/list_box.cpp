@@ -1,3 +1,4 @@
+// The list box: whole lines as tooltips, one model reset per refill.
 #include "list_box.h"
 
 namespace sfumatrix {

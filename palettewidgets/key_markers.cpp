@@ -1,3 +1,4 @@
+// The key arrows: drawn at their entries, dragged by the pointer.
 #include "key_markers.h"
 
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// The raised panel's frame and font.
 #include "panel_3d.h"
 
 namespace sfumatrix {

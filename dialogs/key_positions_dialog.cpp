@@ -1,3 +1,4 @@
+// The key positions dialog: a row per key, each entry kept between its neighbours.
 #include "key_positions_dialog.h"
 
 #include <QDialogButtonBox>

@@ -1,3 +1,4 @@
+// The GIF dialog: size, frames and delay, with the length they make.
 #include "cycle_gif_dialog.h"
 
 #include <QDialogButtonBox>

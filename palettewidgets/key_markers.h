@@ -1,3 +1,4 @@
+// Arrows beside the colour bar, one per key of a positioned list.
 #pragma once
 
 #include "color_bar.h"

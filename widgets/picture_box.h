@@ -1,3 +1,4 @@
+// A picture box: a bordered drawing surface that keeps what was drawn.
 #pragma once
 
 #include <QImage>

@@ -1,6 +1,7 @@
+// "Salva animazione GIF": the settings of the colour cycle's animated GIF.
 #pragma once
 
-#include "platform.h"
+#include "dialogs.h"
 
 #include <QDialog>
 

@@ -1,6 +1,7 @@
+// The dialog that places the keys of a positioned list by the keyboard.
 #pragma once
 
-#include "platform.h"
+#include "dialogs.h"
 
 #include <QDialog>
 

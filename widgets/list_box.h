@@ -1,3 +1,4 @@
+// A list box of text lines, refilled in one batch.
 #pragma once
 
 #include <QListView>

@@ -1,3 +1,4 @@
+// The picture box: its backing image, its border and its clicks.
 #include "picture_box.h"
 
 #include <QMouseEvent>

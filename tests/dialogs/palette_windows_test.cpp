@@ -1,7 +1,8 @@
-// The palette windows as the real platform opens them: modal, every map on
+// The palette windows as the real dialogs open them: modal, every map on
 // trial, the map on OK and nothing on Annulla; the picture's file dialog and
 // its refusals open over the picture's window.
 
+#include "qt_dialogs.h"
 #include "qt_platform.h"
 
 #include "color_adjust_dialog.h"
@@ -34,7 +35,7 @@ Window* OpenWindow()
 
 struct Tried {
     std::vector<MapTableType> maps;
-    Platform::TrialMap trial() { return [this](const MapTableType& map) { maps.push_back(map); }; }
+    Dialogs::TrialMap trial() { return [this](const MapTableType& map) { maps.push_back(map); }; }
 };
 
 MapTableType Ramp()
@@ -48,6 +49,7 @@ MapTableType Ramp()
 TEST(PaletteWindows, OkGivesTheLastMapTried)
 {
     QtPlatform platform;
+    QtDialogs dialogs(platform);
     Tried random;
     QTimer::singleShot(0, [] {
         auto* window = OpenWindow<RandomPaletteDialog>();
@@ -55,7 +57,7 @@ TEST(PaletteWindows, OkGivesTheLastMapTried)
         window->Another->click();
         window->Buttons->button(QDialogButtonBox::Ok)->click();
     });
-    const std::optional<MapTableType> drawn = platform.askRandomPalette(random.trial());
+    const std::optional<MapTableType> drawn = dialogs.askRandomPalette(random.trial());
     ASSERT_TRUE(drawn);
     ASSERT_EQ(random.maps.size(), 2u); // as it opened, and the new seed's
     EXPECT_EQ(*drawn, random.maps.back());
@@ -67,7 +69,7 @@ TEST(PaletteWindows, OkGivesTheLastMapTried)
         window->Hue.field->setValue(120);
         window->Buttons->button(QDialogButtonBox::Ok)->click();
     });
-    const std::optional<MapTableType> turned = platform.askAdjustedPalette(Ramp(), adjusted.trial());
+    const std::optional<MapTableType> turned = dialogs.askAdjustedPalette(Ramp(), adjusted.trial());
     design::Adjustment hue;
     hue.hueDegrees = 120;
     ASSERT_TRUE(turned);
@@ -78,11 +80,12 @@ TEST(PaletteWindows, OkGivesTheLastMapTried)
 TEST(PaletteWindows, AnnullaGivesNothing)
 {
     QtPlatform platform;
+    QtDialogs dialogs(platform);
     Tried tried;
     QTimer::singleShot(0, [] { OpenWindow<ColorAdjustDialog>()->Buttons->button(QDialogButtonBox::Cancel)->click(); });
-    EXPECT_FALSE(platform.askAdjustedPalette(Ramp(), tried.trial()));
+    EXPECT_FALSE(dialogs.askAdjustedPalette(Ramp(), tried.trial()));
     QTimer::singleShot(0, [] { OpenWindow<RandomPaletteDialog>()->reject(); });
-    EXPECT_FALSE(platform.askRandomPalette(tried.trial()));
+    EXPECT_FALSE(dialogs.askRandomPalette(tried.trial()));
 }
 
 // "Apri immagine..." opens the file dialog for pictures over the picture's
@@ -97,6 +100,7 @@ TEST(PaletteWindows, ThePicturesFileDialogAndItsRefusalOpenOverThePicturesWindow
         file.write("non sono un'immagine\n");
     }
     QtPlatform platform;
+    QtDialogs dialogs(platform);
     Tried tried;
     QString filter;
     QWidget* fileDialogParent = nullptr;
@@ -124,7 +128,7 @@ TEST(PaletteWindows, ThePicturesFileDialogAndItsRefusalOpenOverThePicturesWindow
         });
         pictureWindow->Open->click();
     });
-    EXPECT_FALSE(platform.askImagePalette(tried.trial()));
+    EXPECT_FALSE(dialogs.askImagePalette(tried.trial()));
     EXPECT_EQ(filter, "Immagini (*.png *.jpg *.jpeg)");
     EXPECT_EQ(fileDialogParent, pictureWindow);
     EXPECT_EQ(refusalParent, pictureWindow);

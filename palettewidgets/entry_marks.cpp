@@ -1,3 +1,4 @@
+// The marks over the colour bar, drawn in the bar's band layout.
 #include "entry_marks.h"
 
 #include "color_bar.h"

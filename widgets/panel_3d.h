@@ -1,3 +1,4 @@
+// A raised 3-D panel showing one line of text.
 #pragma once
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// The picture box: what was drawn read back, bands on whole pixels, clicks with their index.
 #include "picture_box.h"
 
 #include <QCoreApplication>
