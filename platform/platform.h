@@ -47,8 +47,9 @@ struct PrintOutcome {
     QString reason; // short Italian reason on failure
 };
 
-// The one seam through which the windows reach the desktop: dialogs, message
-// boxes, the printer, the screen, the event loop and the program's folders.
+// The one seam through which the windows reach the desktop: its file, folder
+// and colour dialogs, message boxes, the printer, the screen, the event loop
+// and the program's folders (the program's own dialogs are Dialogs').
 // The real implementation sits on Qt; tests answer through a scripted one.
 class Platform {
 public:
