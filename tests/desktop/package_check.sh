@@ -4,7 +4,8 @@
 # - its files: the programs, the batch tool's English module and help.txt in
 #   /usr/lib/sfumatrix, both programs
 #   on the PATH, the desktop entry, icons, MIME type and man page under
-#   /usr/share (with the licence notice in /usr/share/doc/sfumatrix), with 24 installed maps or more in /usr/share/sfumatrix/maps;
+#   /usr/share, the licence notice in /usr/share/doc/sfumatrix, with 24
+#   installed maps or more in /usr/share/sfumatrix/maps;
 #   the man page renders without a warning;
 # - its dependencies (dpkg-shlibdeps) are enough: apt-get installs it, with
 #   them and nothing recommended, into a minimal Debian 12 root (debootstrap
