@@ -17,6 +17,32 @@
 
 namespace sfumatrix {
 
+namespace {
+
+// The image as a PNG file's bytes, or nothing and Qt's reason in `error`.
+std::optional<QByteArray> PngBytes(const QImage& image, QString& error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) {
+        error = writer.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Writes the export, or says why it could not.
+void WriteExport(Platform& platform, const QString& path, std::string_view bytes, const QString& cannotSave)
+{
+    const FileOutcome written = FileSystem::writeAtomically(path, bytes);
+    if (!written.ok)
+        platform.messageBox(Failure(cannotSave + QLatin1Char('\n') + written.reason));
+}
+
+} // namespace
+
 void FractalPreview::saveImage()
 {
     const Platform::DialogOwner over(platform_, this);
@@ -28,22 +54,17 @@ void FractalPreview::saveImage()
     if (!counts)
         return;
     platform_.showBusy(true);
-    const QImage image = ToImage(*counts, map_, {Smooth->isChecked(), Offset->value()});
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    const bool encoded = writer.write(image);
+    QString encodeError;
+    const std::optional<QByteArray> png
+        = PngBytes(ToImage(*counts, map_, {Smooth->isChecked(), Offset->value()}), encodeError);
     platform_.showBusy(false);
     const QString cannotSave = tr("Non è possibile salvare l'immagine %1").arg(*path);
-    if (!encoded) {
-        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + writer.errorString()));
+    if (!png) {
+        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + encodeError));
         return;
     }
-    const FileOutcome written
-        = FileSystem::writeAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!written.ok)
-        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + written.reason));
+    WriteExport(platform_, *path, std::string_view(png->constData(), static_cast<std::size_t>(png->size())),
+                cannotSave);
 }
 
 std::optional<fractal::EscapeImage> FractalPreview::iterateForExport(fractal::ImageSize size)
@@ -99,10 +120,8 @@ void FractalPreview::saveAnimation()
         platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + i18n::TranslatedCoreMessage(gif.failure)));
         return;
     }
-    const FileOutcome written = FileSystem::writeAtomically(
-        *path, std::string_view(reinterpret_cast<const char*>(gif.bytes.data()), gif.bytes.size()));
-    if (!written.ok)
-        platform_.messageBox(Failure(cannotSave + QLatin1Char('\n') + written.reason));
+    WriteExport(platform_, *path,
+                std::string_view(reinterpret_cast<const char*>(gif.bytes.data()), gif.bytes.size()), cannotSave);
 }
 
 } // namespace sfumatrix

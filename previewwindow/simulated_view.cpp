@@ -51,8 +51,9 @@ SimulatedView::SimulatedView(QStatusBar& statusBar, const MapTableType& map, std
 void SimulatedView::update()
 {
     const auto vision = static_cast<analysis::ColourVision>(choice->currentIndex());
-    viewed_ = vision == analysis::ColourVision::Normal ? map_
-                                                        : analysis::SimulateMap(map_, vision, severity->value() / 100.0);
+    viewed_ = vision == analysis::ColourVision::Normal
+        ? map_
+        : analysis::SimulateMap(map_, vision, severity->value() / 100.0);
 }
 
 } // namespace sfumatrix
