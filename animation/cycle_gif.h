@@ -27,6 +27,7 @@ struct CycleGifOptions {
 struct GifBytes {
     std::vector<std::uint8_t> bytes;
     std::string failure; // empty on success; short Italian reason otherwise
+    bool cancelled = false; // stopped by `progress`: the failure only says so
 };
 
 // One full colour cycle of the escape image as an animated GIF that loops
@@ -36,7 +37,8 @@ struct GifBytes {
 // ColorImage's plain colours at that rotation. Smooth colouring blends
 // between entries and has no index: the GIF always shows plain entries.
 // `progress`, when given, is told each frame as it is done; returning false
-// stops the work, and then nothing is returned but the failure "interrotto".
+// stops the work, and then nothing is returned but the failure "interrotto",
+// with `cancelled` set.
 GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
                         const std::function<bool(int framesDone)>& progress = {});
 

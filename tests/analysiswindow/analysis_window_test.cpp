@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -210,12 +209,7 @@ TEST_F(AnalysisWindowTest, AChosenEntryFramesItsKeySegmentAndThePreviewFeedsTheU
     FractalPreview* preview = window->previewWindow();
     ASSERT_NE(preview, nullptr);
     preview->Canvas->setFixedSize(160, 120);
-    QElapsedTimer timer;
-    timer.start();
-    QApplication::processEvents();
-    while (preview->rendering() && timer.elapsed() < 20000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_FALSE(preview->rendering()) << "no image after 20 s";
+    ASSERT_TRUE(WaitForPreviewImage(*preview));
     ASSERT_TRUE(analysis->UsagePlot->hasData());
     const auto usage = preview->usage();
     const auto most = std::max_element(usage.begin(), usage.end());

@@ -145,6 +145,7 @@ TEST(CycleGif, StoppedWorkLeavesNothing)
     const GifBytes gifBytes
         = EncodeCycleGif(Counts(3, 2), Map(), {8, 4, 0, CycleDirection::Forward}, [](int done) { return done < 3; });
     EXPECT_EQ(gifBytes.failure, "interrotto");
+    EXPECT_TRUE(gifBytes.cancelled);
     EXPECT_TRUE(gifBytes.bytes.empty());
 }
 

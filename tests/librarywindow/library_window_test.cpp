@@ -107,19 +107,6 @@ protected:
         ASSERT_GE(row, 0) << fileName.toStdString();
         library->Rows->setCurrentIndex(library->rows()->index(row));
     }
-
-    FractalPreview* openPreview()
-    {
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
-        preview->Canvas->setFixedSize(96, 72);
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::processEvents();
-        while (preview->rendering() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return preview;
-    }
 };
 
 TEST_F(LibraryWindowTest, RowsOfTheFolderAndItsSubfoldersAppearAndAnUnreadableFileIsGreyedWithItsReason)
@@ -162,7 +149,7 @@ TEST_F(LibraryWindowTest, MovingTriesEachMapAndEscapePutsBackExactlyWhatWasShown
 {
     appendKeys({kBlack, kOrange, kWhite});
     window->Command7->click();
-    FractalPreview* preview = openPreview();
+    FractalPreview* preview = openPreview({96, 72});
     const QImage bar = window->Picture2->image();
     const MapTableType previewMap = preview->shownMap();
     const PaletteState palette = state;

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <deque>
@@ -55,20 +54,6 @@ protected:
                 window->Annulla->text()};
     }
 
-    FractalPreview* openPreview()
-    {
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
-        preview->Canvas->setFixedSize(96, 72);
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::processEvents();
-        while (preview->rendering() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_FALSE(preview->rendering());
-        return preview;
-    }
-
     // Black to white generated and drawn, its keys then positioned exactly.
     void makePositionedMap()
     {
@@ -98,7 +83,7 @@ const PaletteWindow kWindows[] = {
 TEST_F(PaletteTrialTest, TrialsShowOnTheBarAndInThePreviewAndAnnullaPutsBackWhatWasShown)
 {
     makePositionedMap();
-    FractalPreview* preview = openPreview();
+    FractalPreview* preview = openPreview({96, 72});
     const Seen before = seen();
     const QImage previewBefore = preview->Canvas->image();
     ASSERT_TRUE(before.markersShown);

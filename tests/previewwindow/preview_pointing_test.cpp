@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -37,16 +36,7 @@ class PreviewFeaturesTest : public WindowTest {
 protected:
     FractalPreview* open()
     {
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
-        EXPECT_NE(preview, nullptr);
-        preview->Canvas->setFixedSize(160, 120);
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::processEvents();
-        while (preview->rendering() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_FALSE(preview->rendering()) << "no image after 20 s";
+        FractalPreview* preview = openPreview({160, 120});
         preview->setClock([this] { return now; });
         return preview;
     }

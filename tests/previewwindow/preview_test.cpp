@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,26 +29,7 @@ using fractal::View;
 
 class PreviewTest : public WindowTest {
 protected:
-    FractalPreview* open()
-    {
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
-        EXPECT_NE(preview, nullptr);
-        preview->Canvas->setFixedSize(160, 120);
-        waitForFullImage(preview);
-        return preview;
-    }
-
-    // Lets the event loop run until the full image of the current request is shown.
-    static void waitForFullImage(FractalPreview* preview)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::processEvents();
-        while (preview->rendering() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_FALSE(preview->rendering()) << "no image after 20 s";
-    }
+    FractalPreview* open() { return openPreview({160, 120}); }
 
     // Colour shown at a pixel of the canvas, as 0x00RRGGBB.
     static QRgb shownAt(FractalPreview* preview, int x, int y)
@@ -172,7 +152,7 @@ TEST_F(PreviewTest, WheelZoomsAtThePointerDragPansDoubleClickCentres)
 
     preview->ResetView->click();
     EXPECT_EQ(preview->view(), View{});
-    waitForFullImage(preview);
+    EXPECT_TRUE(WaitForPreviewImage(*preview));
 }
 
 TEST_F(PreviewTest, CtrlClickPicksTheJuliaConstant)
@@ -188,7 +168,7 @@ TEST_F(PreviewTest, CtrlClickPicksTheJuliaConstant)
     EXPECT_NEAR(preview->JuliaImaginary->value(), picked.im, 1e-6);
     EXPECT_EQ(preview->request().fractal.kind, fractal::FractalKind::Julia);
     EXPECT_EQ(preview->view(), (View{{0.0, 0.0}, 3.5}));
-    waitForFullImage(preview);
+    EXPECT_TRUE(WaitForPreviewImage(*preview));
 }
 
 TEST_F(PreviewTest, ANewerRequestReplacesAnOlderOne)
@@ -196,7 +176,7 @@ TEST_F(PreviewTest, ANewerRequestReplacesAnOlderOne)
     FractalPreview* preview = open();
     preview->Iterations->setValue(100000); // slow...
     preview->Iterations->setValue(50);     // ...and at once replaced
-    waitForFullImage(preview);
+    EXPECT_TRUE(WaitForPreviewImage(*preview));
     EXPECT_EQ(preview->request().fractal.iterations, 50u);
     generate({kBlack, kWhite});
     // What is shown is the 50-iteration image: c = -0.75 + 0.1i escapes at 33.

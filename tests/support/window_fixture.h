@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QAbstractButton>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace sfumatrix {
+
+class FractalPreview;
 
 // A started main window on the scripted platform, its program folder a fresh
 // temporary folder.
@@ -41,12 +44,19 @@ protected:
     QString panelText() const;
     // The message boxes shown since the last call, then forgets them.
     std::vector<MessageBoxRequest> takeMessages();
+    // Opens "Anteprima frattale", its picture `canvas` large, and waits for
+    // its full image.
+    FractalPreview* openPreview(QSize canvas);
 
     QTemporaryDir folder_;
     PaletteState state;
     ScriptedPlatform platform;
     std::unique_ptr<Form1> window;
 };
+
+// Lets the event loop run until the preview shows the full image of its
+// current request; fails when none came within 20 s.
+::testing::AssertionResult WaitForPreviewImage(FractalPreview& preview);
 
 std::string WriteFile(const QString& path, const std::string& bytes);
 std::string ReadFile(const QString& path);
