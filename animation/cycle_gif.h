@@ -1,5 +1,7 @@
 #pragma once
 
+// A colour cycle saved as an animated GIF, from the preview and the batch tool.
+
 #include "colour_cycle.h"
 #include "escape_image.h"
 #include "palette_state.h"

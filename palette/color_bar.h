@@ -1,5 +1,8 @@
 #pragma once
 
+// The colour bar's geometry: where each entry's band lies and which key marks
+// beside it merge, so the main window draws and points at the bar by one rule.
+
 #include "palette_state.h"
 
 #include <array>

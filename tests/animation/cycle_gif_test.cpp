@@ -1,3 +1,5 @@
+// The colour cycle as a GIF: each frame's colours, limits, stopping, streaming and refusal.
+
 #include "cycle_gif.h"
 
 #include "coloring.h"
