@@ -62,9 +62,9 @@ protected:
 
 TEST_F(PreviewTest, OpensFromTheStrumentiMenuModelessAndResizable)
 {
-    ASSERT_NE(window->Anteprima_frattale, nullptr);
-    EXPECT_TRUE(window->Strumenti->actions().contains(window->Anteprima_frattale));
-    EXPECT_EQ(window->Anteprima_frattale->text(), QStringLiteral("&Anteprima frattale"));
+    ASSERT_NE(window->tools().previewAction, nullptr);
+    EXPECT_TRUE(window->tools().toolsMenu->actions().contains(window->tools().previewAction));
+    EXPECT_EQ(window->tools().previewAction->text(), QStringLiteral("&Anteprima frattale"));
     FractalPreview* preview = open();
     EXPECT_TRUE(preview->isVisible());
     EXPECT_FALSE(preview->isModal());
@@ -72,8 +72,8 @@ TEST_F(PreviewTest, OpensFromTheStrumentiMenuModelessAndResizable)
     EXPECT_NE(preview->minimumSize(), preview->maximumSize());
     EXPECT_EQ(preview->view(), View{});
     // Opening again brings back the same window.
-    window->Anteprima_frattale->trigger();
-    EXPECT_EQ(window->previewWindow(), preview);
+    window->tools().previewAction->trigger();
+    EXPECT_EQ(window->tools().previewWindow(), preview);
 }
 
 TEST_F(PreviewTest, FollowsAGenerationAndAResetByRecolouringOnly)
@@ -255,8 +255,8 @@ TEST_F(PreviewTest, RemembersWhereItStood)
     window = std::make_unique<Form1>(state, platform);
     window->Form_Load();
     window->show();
-    window->Anteprima_frattale->trigger();
-    EXPECT_EQ(window->previewWindow()->geometry(), QRect(at, asked));
+    window->tools().previewAction->trigger();
+    EXPECT_EQ(window->tools().previewWindow()->geometry(), QRect(at, asked));
 }
 
 TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
@@ -276,9 +276,9 @@ TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
     for (const ScreenCase& c : cases) {
         QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix")).remove(QStringLiteral("AnteprimaFrattale"));
         if (c.remembered) {
-            window->Anteprima_frattale->trigger();
-            window->previewWindow()->setGeometry(*c.remembered);
-            window->previewWindow()->close();
+            window->tools().previewAction->trigger();
+            window->tools().previewWindow()->setGeometry(*c.remembered);
+            window->tools().previewWindow()->close();
         }
         window.reset(); // a new run of the program, on this screen
         platform.screenMetrics = {c.geometry, c.available, 1.0, {}};
@@ -290,8 +290,8 @@ TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
                                                 window->geometry().top() - window->frameGeometry().top(),
                                                 window->frameGeometry().right() - window->geometry().right(),
                                                 window->frameGeometry().bottom() - window->geometry().bottom());
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
+        window->tools().previewAction->trigger();
+        FractalPreview* preview = window->tools().previewWindow();
         const QRect outer = preview->frameGeometry();
         const auto shown = [&] {
             return std::to_string(outer.x()) + "," + std::to_string(outer.y()) + " " + std::to_string(outer.width())

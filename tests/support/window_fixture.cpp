@@ -26,8 +26,8 @@ WindowTest::~WindowTest() = default;
 
 FractalPreview* WindowTest::openPreview(QSize canvas)
 {
-    window->Anteprima_frattale->trigger();
-    FractalPreview* preview = window->previewWindow();
+    window->tools().previewAction->trigger();
+    FractalPreview* preview = window->tools().previewWindow();
     EXPECT_NE(preview, nullptr);
     if (preview == nullptr)
         return nullptr;

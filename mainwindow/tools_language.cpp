@@ -2,10 +2,12 @@
 // settings. The windows build their texts once, so the choice applies from
 // the next start, as a message says in the language being left.
 
-#include "form1.h"
+#include "main_window_tools.h"
 
+#include "command_wiring.h"
 #include "language_setting.h"
 #include "platform.h"
+#include "tool_host.h"
 #include "translations.h"
 
 #include <QActionGroup>
@@ -13,26 +15,26 @@
 
 namespace sfumatrix {
 
-void Form1::buildLanguageMenu()
+void MainWindowTools::buildLanguageMenu()
 {
-    Strumenti->addSeparator();
-    Lingua = Strumenti->addMenu(tr("&Lingua"));
-    Lingua->setObjectName(QStringLiteral("Lingua"));
-    auto* group = new QActionGroup(Lingua);
+    toolsMenu->addSeparator();
+    languageMenu = toolsMenu->addMenu(tr("&Lingua"));
+    languageMenu->setObjectName(QStringLiteral("Lingua"));
+    auto* group = new QActionGroup(languageMenu);
     const struct {
         QAction** action;
         QString text;
         const char* name;
         i18n::LanguageSetting setting;
     } items[] = {
-        {&Lingua_automatica, tr("&Automatica"), "Lingua_automatica", i18n::LanguageSetting::Automatic},
+        {&automaticLanguage, tr("&Automatica"), "Lingua_automatica", i18n::LanguageSetting::Automatic},
         // Each language under its own name, whatever the program speaks.
-        {&Lingua_italiano, QStringLiteral("&Italiano"), "Lingua_italiano", i18n::LanguageSetting::Italian},
-        {&Lingua_inglese, QStringLiteral("&English"), "Lingua_inglese", i18n::LanguageSetting::English},
+        {&italianLanguage, QStringLiteral("&Italiano"), "Lingua_italiano", i18n::LanguageSetting::Italian},
+        {&englishLanguage, QStringLiteral("&English"), "Lingua_inglese", i18n::LanguageSetting::English},
     };
     const i18n::LanguageSetting current = ReadLanguageSetting(platform_);
     for (const auto& item : items) {
-        QAction* action = Lingua->addAction(item.text);
+        QAction* action = languageMenu->addAction(item.text);
         action->setObjectName(QString::fromLatin1(item.name));
         action->setCheckable(true);
         action->setChecked(item.setting == current);
@@ -40,11 +42,10 @@ void Form1::buildLanguageMenu()
         group->addAction(action);
         *item.action = action;
     }
-    connect(group, &QActionGroup::triggered, this,
-            [this](QAction* chosen) { runCommand([this, chosen] { Lingua_Click(chosen); }, false); });
+    connectCommand(host_, group, &QActionGroup::triggered, this, &MainWindowTools::chooseLanguage, Recording::NoStep);
 }
 
-void Form1::Lingua_Click(QAction* chosen)
+void MainWindowTools::chooseLanguage(QAction* chosen)
 {
     const auto setting = i18n::LanguageSettingFromName(chosen->data().toString().toStdString());
     if (!setting || *setting == ReadLanguageSetting(platform_))

@@ -1,7 +1,8 @@
 // Importing palettes from other programs' files and exporting the map to them.
 
-#include "form1.h"
+#include "main_window_tools.h"
 
+#include "command_wiring.h"
 #include "core_message_translation.h"
 #include "color_value.h"
 #include "file_system.h"
@@ -9,6 +10,7 @@
 #include "key_list_editing.h"
 #include "platform.h"
 #include "positioned_keys.h"
+#include "tool_host.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -79,15 +81,13 @@ bool MayExportAs(Platform& platform, const formats::FileFormat& format, const Ma
 
 } // namespace
 
-void Form1::buildExchangeTools()
+void MainWindowTools::buildExchangeTools()
 {
-    Importa = Strumenti->addAction(tr("&Importa..."), this,
-                                   [this] { runCommand([this] { Importa_Click(); }); });
-    Esporta = Strumenti->addAction(tr("Es&porta..."), this,
-                                   [this] { runCommand([this] { Esporta_Click(); }); });
+    importAction = addCommand(host_, toolsMenu, tr("&Importa..."), this, &MainWindowTools::importFile);
+    exportAction = addCommand(host_, toolsMenu, tr("Es&porta..."), this, &MainWindowTools::exportFile);
 }
 
-void Form1::Importa_Click()
+void MainWindowTools::importFile()
 {
     const std::optional<QString> path = platform_.openFileName(ExchangeFilters(false));
     if (!path)
@@ -116,15 +116,15 @@ void Form1::Importa_Click()
         chosen = static_cast<std::size_t>(*choice);
     }
     // Read whole, accepted and chosen: only now does anything change.
-    nameStep(tr("importazione di %1").arg(QFileInfo(*path).fileName()));
+    host_.nameStep(tr("importazione di %1").arg(QFileInfo(*path).fileName()));
     const formats::NamedGradient& gradient = imported.gradients[chosen];
     if (!gradient.evenKeys.empty()) {
         SetEvenKeys(state_, gradient.evenKeys);
-        showReplacedKeyList();
+        host_.showReplacedKeyList();
     } else {
         state_.MapTable = gradient.map;
         // A gradient evaluated from fractions is rounded: within 1 takes far fewer keys.
-        applyExactSynthesis(gradient.synthesisTolerance);
+        host_.applyExactSynthesis(gradient.synthesisTolerance);
     }
     if (!imported.warnings.empty()) {
         QStringList warnings;
@@ -134,10 +134,10 @@ void Form1::Importa_Click()
     }
 }
 
-void Form1::Esporta_Click()
+void MainWindowTools::exportFile()
 {
     // As saving: a map exists once generated or loaded.
-    if (state_.MapGenerated != kTrue && listing_ != Listing::LoadedMap) {
+    if (!host_.holdsMap()) {
         platform_.messageBox(Refusal(tr(
             "Non è possibile esportare la mappa se non vengono selezionati almeno 2 colori e generato il file "
             "*.map, o caricato un file *.map.")));

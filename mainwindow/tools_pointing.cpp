@@ -2,7 +2,7 @@
 // taken there is framed on the colour bar, and Alt+double-click edits the
 // colour of the segment's nearer key as one step of the history.
 
-#include "form1.h"
+#include "main_window_tools.h"
 
 #include "entry_marks.h"
 #include "fractal_preview.h"
@@ -11,6 +11,7 @@
 #include "picture_box.h"
 #include "platform.h"
 #include "positioned_keys.h"
+#include "tool_host.h"
 
 #include <vector>
 
@@ -34,32 +35,32 @@ std::vector<int> KeyEntries(const PaletteState& state)
 
 // Made when something first points at the map: the preview or the
 // analysis window.
-EntryMarks* Form1::entryMarks()
+EntryMarks* MainWindowTools::entryMarks()
 {
-    if (!Voce_puntata) {
-        Voce_puntata = new EntryMarks(Picture2);
-        connect(this, &Form1::paletteChanged, this, &Form1::showSelectedSegment);
+    if (!pointedEntry) {
+        pointedEntry = new EntryMarks(&host_.colourBar());
+        host_.whenPaletteChanged(this, [this] { showSelectedSegment(); });
     }
-    return Voce_puntata;
+    return pointedEntry;
 }
 
-void Form1::selectEntry(int entry)
+void MainWindowTools::selectEntry(int entry)
 {
     selectedEntry_ = entry;
     entryMarks();
     showSelectedSegment();
 }
 
-void Form1::showSelectedSegment()
+void MainWindowTools::showSelectedSegment()
 {
-    if (!Voce_puntata)
+    if (!pointedEntry)
         return;
     const std::optional<KeySegment> segment = SegmentContaining(KeyEntries(state_), selectedEntry_);
-    Voce_puntata->setSelection(segment ? std::optional(std::pair{segment->firstEntry, segment->lastEntry})
+    pointedEntry->setSelection(segment ? std::optional(std::pair{segment->firstEntry, segment->lastEntry})
                                        : std::nullopt);
 }
 
-void Form1::editKeyAtEntry(int entry)
+void MainWindowTools::editKeyAtEntry(int entry)
 {
     selectEntry(entry);
     const std::optional<KeySegment> segment = SegmentContaining(KeyEntries(state_), entry);
@@ -70,19 +71,19 @@ void Form1::editKeyAtEntry(int entry)
         return;
     }
     const int key = NearerKey(*segment, entry);
-    nameStep(tr("modifica del colore chiave %1").arg(key));
+    host_.nameStep(tr("modifica del colore chiave %1").arg(key));
     std::optional<Rgb> picked;
     {
         const Platform::DialogOwner over(platform_, previewWindow());
-        picked = PickKeyColor();
+        picked = host_.pickKeyColor();
     }
     if (!picked)
         return;
     ModifyKey(state_, key, *picked);
-    showKeyCells();
-    RefreshKeyList();
+    host_.showKeyCells();
+    host_.refreshKeyList();
     // Shown at once, in the bar and (through paletteChanged) in the preview.
-    regenerateAndDraw();
+    host_.regenerateAndDraw();
 }
 
 } // namespace sfumatrix
