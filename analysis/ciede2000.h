@@ -1,5 +1,8 @@
 #pragma once
 
+// CIELAB and the CIEDE2000 difference: how far apart two neighbouring entries
+// look, the measure the analysis finds jumps with.
+
 #include "palette_state.h"
 
 namespace sfumatrix::analysis {

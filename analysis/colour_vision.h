@@ -1,5 +1,8 @@
 #pragma once
 
+// A map as it looks to someone with a colour vision deficiency, or in grey, for
+// the analysis window and sfumatrix-map simulate.
+
 #include "palette_state.h"
 
 #include <array>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A map measured as the eye sees it: each entry's lightness, chroma and hue, the
+// steps between entries and the jumps among them (analysis window, analyze).
+
 #include "palette_state.h"
 
 #include <array>

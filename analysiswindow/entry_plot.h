@@ -1,5 +1,8 @@
 #pragma once
 
+// The analysis window's plots: a value per entry over a strip of the map, and
+// the placing of their labels so that none hides another.
+
 #include "palette_state.h"
 
 #include <QColor>

@@ -136,7 +136,15 @@ GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& m
         out.bytes.insert(out.bytes.end(), piece.begin(), piece.end());
         return true;
     };
-    out.failure = WriteCycleGif(image, map, options, append, progress);
+    // The stop is noted where it is asked for, not read back from the text.
+    const auto noteStop = [&](int framesDone) {
+        if (progress(framesDone))
+            return true;
+        out.cancelled = true;
+        return false;
+    };
+    out.failure = WriteCycleGif(image, map, options, append,
+                                progress ? std::function<bool(int)>(noteStop) : std::function<bool(int)>());
     if (!out.failure.empty())
         out.bytes.clear();
     return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+// A colour cycle saved as an animated GIF, from the preview and the batch tool.
+
 #include "colour_cycle.h"
 #include "escape_image.h"
 #include "palette_state.h"
@@ -27,6 +29,7 @@ struct CycleGifOptions {
 struct GifBytes {
     std::vector<std::uint8_t> bytes;
     std::string failure; // empty on success; short Italian reason otherwise
+    bool cancelled = false; // stopped by `progress`: the failure only says so
 };
 
 // One full colour cycle of the escape image as an animated GIF that loops
@@ -36,7 +39,8 @@ struct GifBytes {
 // ColorImage's plain colours at that rotation. Smooth colouring blends
 // between entries and has no index: the GIF always shows plain entries.
 // `progress`, when given, is told each frame as it is done; returning false
-// stops the work, and then nothing is returned but the failure "interrotto".
+// stops the work, and then nothing is returned but the failure "interrotto",
+// with `cancelled` set.
 GifBytes EncodeCycleGif(const fractal::EscapeImage& image, const MapTableType& map, const CycleGifOptions& options,
                         const std::function<bool(int framesDone)>& progress = {});
 

@@ -1,3 +1,5 @@
+// The Sfumatrix window program: its language, settings and main window, and any maps it is given.
+
 #include "command_line.h"
 #include "form1.h"
 #include "language_setting.h"

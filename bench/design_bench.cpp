@@ -1,3 +1,5 @@
+// Designing a map as the random palette and colour adjustment windows do, on every change.
+
 #include "adjustment.h"
 #include "positioned_keys.h"
 #include "random_palette.h"

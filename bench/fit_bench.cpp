@@ -1,3 +1,5 @@
+// Finding the fewest positioned keys that give a map back, on maps of the usual kinds.
+
 #include "map_generation.h"
 #include "positioned_keys.h"
 

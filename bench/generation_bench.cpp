@@ -1,3 +1,5 @@
+// The generation of a map from its key colours, from 2 keys to 256.
+
 #include "map_generation.h"
 
 #include <benchmark/benchmark.h>

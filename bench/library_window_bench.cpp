@@ -56,13 +56,13 @@ void BM_SelectionMoveShownOnBarAndPreview(benchmark::State& state)
     Form1 window(palette, platform, dialogs);
     window.Form_Load();
     window.show();
-    window.Anteprima_frattale->trigger();
-    FractalPreview* preview = window.previewWindow();
+    window.tools().previewAction->trigger();
+    FractalPreview* preview = window.tools().previewWindow();
     preview->Canvas->setFixedSize(640, 480);
     WaitWhile([&] { return preview->rendering(); });
     platform.strings[QStringLiteral("RaccoltaMappe/cartelle")] = {folder.path()};
-    window.Raccolta_mappe->trigger();
-    LibraryWindow* library = window.libraryWindow();
+    window.tools().libraryAction->trigger();
+    LibraryWindow* library = window.tools().libraryWindow();
     WaitWhile([&] { return library->reading(); });
     const int rows = library->rows()->rowCount();
     if (rows < 2) {

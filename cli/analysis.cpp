@@ -4,6 +4,7 @@
 #include "commands.h"
 
 #include "command_io.h"
+#include "command_options.h"
 #include "diagnostics.h"
 #include "palette_input.h"
 #include "tool_text.h"
@@ -11,10 +12,13 @@
 #include "colour_vision.h"
 #include "map_analysis.h"
 #include "map_file_format.h"
+#include "option_text.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace sfumatrix::cli {
 
@@ -74,7 +78,41 @@ std::string AnalysisText(const MapTableType& map)
     return text;
 }
 
-} // namespace
+// Each entry's OKLab L, C and hue and its CIEDE2000 step to the next, then a summary line.
+struct AnalyzeCommand {
+    std::string input; // "-": standard input; any palette file convert reads, its first gradient
+    const formats::FileFormat* from = nullptr;
+};
+
+constexpr const char* kAnalyzeHelp[] = {
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map analyze [--from FORMATO] FILE\n"
+                      "      Misura la mappa di FILE (un file che convert legge; di più gradienti il\n"
+                      "      primo) come la vede l'occhio. Stampa la riga \"voce L C tinta DE00\", poi\n"
+                      "      una riga per voce, \"VOCE L C TINTA DE\": luminosità, croma e tinta OKLab\n"
+                      "      (la tinta in gradi, 0 per un grigio) e la differenza CIEDE2000 dalla voce\n"
+                      "      seguente (per la 256, dalla voce 1, perché i frattali ripetono la mappa),\n"
+                      "      tutte con 4 decimali; infine il riepilogo, \"riepilogo: salto massimo D\n"
+                      "      dalla voce V alla W; dalla 256 alla 1: D; salti oltre 5: N; luminosità\n"
+                      "      ...\", con la luminosità crescente, decrescente, costante o non monotona.\n"),
+};
+
+Parsed<AnalyzeCommand> ParseAnalyze(Arguments args)
+{
+    AnalyzeCommand command;
+    std::optional<std::string> from;
+    const ValueOption options[] = {{"--from", &from, QT_TRANSLATE_NOOP("sfumatrix-map", "il formato")}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("analyze", args, options, operands))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "analyze vuole il file da leggere")
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "analyze legge un solo file")));
+    command.input = operands.front();
+    if (auto error = InputFormat(from, command.from))
+        return *error;
+    return command;
+}
 
 int RunAnalyze(const AnalyzeCommand& command)
 {
@@ -82,6 +120,78 @@ int RunAnalyze(const AnalyzeCommand& command)
     if (!map)
         return kExitBadInput;
     return Deliver(std::nullopt, AnalysisText(*map));
+}
+
+// The map as seen in greyscale or with a colour-vision deficiency.
+struct SimulateCommand {
+    std::string input; // as for analyze
+    const formats::FileFormat* from = nullptr;
+    analysis::ColourVision view = analysis::ColourVision::Greyscale;
+    double severity = 1.0; // 0..1; --severity gives it in percent
+    std::string output;    // "-": standard output
+};
+
+constexpr const char* kSimulateHelp[] = {
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map simulate --view grey|protan|deutan|tritan [--severity P]\n"
+                      "                         [--from FORMATO] FILE -o USCITA.map\n"
+                      "      Scrive in USCITA.map la mappa di FILE come la vede chi ha una visione dei\n"
+                      "      colori diversa: grey in scala di grigi (il grigio della stessa luminosità\n"
+                      "      OKLab), protan, deutan e tritan con il modello di Machado, Oliveira e\n"
+                      "      Fernandes (2009) alla gravità P per cento (da 0 a 100, 100 se non\n"
+                      "      indicato: la visione dicromatica). USCITA \"-\" scrive sullo standard\n"
+                      "      output.\n"),
+};
+
+std::optional<analysis::ColourVision> ColourVisionNamed(std::string_view name)
+{
+    using analysis::ColourVision;
+    constexpr std::pair<std::string_view, ColourVision> kViews[] = {{"grey", ColourVision::Greyscale},
+                                                                    {"protan", ColourVision::Protanopia},
+                                                                    {"deutan", ColourVision::Deuteranopia},
+                                                                    {"tritan", ColourVision::Tritanopia}};
+    for (const auto& [viewName, view] : kViews)
+        if (viewName == name)
+            return view;
+    return std::nullopt;
+}
+
+Parsed<SimulateCommand> ParseSimulate(Arguments args)
+{
+    SimulateCommand command;
+    std::optional<std::string> from, view, severity, output;
+    const ValueOption options[] = {{"--from", &from, QT_TRANSLATE_NOOP("sfumatrix-map", "il formato")},
+                                   {"--view", &view, QT_TRANSLATE_NOOP("sfumatrix-map", "la visione")},
+                                   {"--severity", &severity, QT_TRANSLATE_NOOP("sfumatrix-map", "la percentuale")},
+                                   {"-o", &output}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("simulate", args, options, operands))
+        return *error;
+    if (!view)
+        return Usage(Tr(QT_TRANSLATE_NOOP(
+            "sfumatrix-map", "simulate vuole la visione da simulare (--view grey, protan, deutan o tritan)")));
+    if (!output)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "simulate vuole il file da scrivere (-o USCITA.map)")));
+    if (operands.size() != 1)
+        return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "simulate vuole il file da leggere")
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "simulate legge un solo file")));
+    command.input = operands.front();
+    command.output = *output;
+    double percent = 100;
+    const std::optional<UsageError> errors[] = {
+        InputFormat(from, command.from),
+        ReadOption(view, "--view", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "grey, protan, deutan o tritan")),
+                   ColourVisionNamed, command.view),
+        ReadOption(severity, "--severity", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "per cento da 0 a 100")),
+                   [](std::string_view t) { return fractal::ParseDecimal(t, 0, 100); }, percent),
+    };
+    for (const auto& error : errors)
+        if (error)
+            return *error;
+    if (severity && command.view == analysis::ColourVision::Greyscale)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--severity vale solo con --view protan, deutan o tritan")));
+    command.severity = percent / 100.0;
+    return command;
 }
 
 int RunSimulate(const SimulateCommand& command)
@@ -93,5 +203,10 @@ int RunSimulate(const SimulateCommand& command)
         = command.output == kStandardInputName ? std::nullopt : std::optional<std::string>(command.output);
     return Deliver(file, MapFileText(analysis::SimulateMap(*map, command.view, command.severity)));
 }
+
+} // namespace
+
+const CommandRow kAnalyzeCommand{"analyze", kAnalyzeHelp, Bind<ParseAnalyze, RunAnalyze>};
+const CommandRow kSimulateCommand{"simulate", kSimulateHelp, Bind<ParseSimulate, RunSimulate>};
 
 } // namespace sfumatrix::cli

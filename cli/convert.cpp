@@ -1,6 +1,8 @@
+// convert and gradients: a palette file read in one format and written in another, and its gradients listed.
 #include "commands.h"
 
 #include "command_io.h"
+#include "command_options.h"
 #include "diagnostics.h"
 #include "file_io.h"
 #include "palette_input.h"
@@ -8,11 +10,13 @@
 #include "shown_text.h"
 #include "tool_text.h"
 
-
 #include "format_registry.h"
 #include "map_reader.h"
+#include "option_text.h"
+#include "png_strip.h"
 #include "positioned_keys.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +28,124 @@ namespace {
 using formats::FileFormat;
 using formats::GradientsResult;
 using formats::NamedGradient;
+
+// Reads a palette in one format and writes it in another.
+struct ConvertCommand {
+    std::string input;  // "-": standard input
+    std::string output; // "-": standard output; with `all`, the folder
+    const formats::FileFormat* from = nullptr; // nullptr: by content, then by extension
+    const formats::FileFormat* to = nullptr;   // a format that writes
+    int height = 32; // rows of a PNG strip
+    // Which gradient of a file of several: by number from 1, or by name; the first without either.
+    std::optional<std::int64_t> index;
+    std::optional<std::string> name;
+    bool all = false;   // every gradient, each into its own file in the output folder
+    bool force = false; // write even where the format cannot hold the map as it is
+};
+
+constexpr const char* kConvertHelp[] = {
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map convert [--from FORMATO] [--to FORMATO] [--height N]\n"
+                      "                        [--index N | --name NOME] [--force] FILE -o USCITA\n"
+                      "      Legge FILE in un formato e scrive la stessa mappa in un altro (i formati\n"
+                      "      sono elencati sotto). Il formato di FILE viene dall'estensione se vi si\n"
+                      "      legge, se no dal contenuto; quello di USCITA dall'estensione; --from e --to li\n"
+                      "      indicano. FILE \"-\" legge lo standard input, USCITA \"-\" scrive sullo\n"
+                      "      standard output, con il formato indicato. Una striscia PNG ha 256 colonne\n"
+                      "      ed è alta N righe, 32 se non indicato. Di un file con più gradienti si\n"
+                      "      prende il primo, o il gradiente numero N (--index, da 1) o quello di nome\n"
+                      "      NOME (--name). Un formato che non può tenere la mappa non la scrive e dice\n"
+                      "      perché; --force la scrive lo stesso, come il formato la può tenere.\n"),
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map convert --all [--from FORMATO] [--to FORMATO] [--force] FILE\n"
+                      "                        -o CARTELLA/\n"
+                      "      Scrive ogni gradiente di FILE in un file suo nella CARTELLA, che deve\n"
+                      "      esistere, nel formato di --to (map se non indicato). Il file prende il\n"
+                      "      nome del gradiente: '/', '\\' e i caratteri di controllo diventano '_', i\n"
+                      "      punti e gli spazi iniziali cadono, un nome che resta vuoto diventa\n"
+                      "      \"gradiente N\". Nessun file viene sostituito: se il nome è già preso si\n"
+                      "      aggiunge \" (2)\", \" (3)\"... prima dell'estensione.\n"),
+};
+
+// The format --to names, else the one the output's extension names, else
+// (for a folder) `otherwise`; it must be one that writes.
+std::optional<UsageError> OutputFormat(const std::optional<std::string>& option, const std::string& path,
+                                       const formats::FileFormat* otherwise, const formats::FileFormat*& format)
+{
+    if (option) {
+        format = formats::FormatNamed(*option);
+        if (format == nullptr || !format->write)
+            return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "formato sconosciuto '%1' per --to (%2)"),
+                            {*option, CoreText(formats::WritableFormatsText())}));
+        return std::nullopt;
+    }
+    format = otherwise;
+    if (path != kStandardInputName && format == nullptr)
+        format = formats::FormatOfPath(path);
+    if (format == nullptr || !format->write)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "il formato di '%1' non si ricava dall'estensione (%2): indicalo con --to"),
+                        {path, CoreText(formats::KnownExtensionsText())}));
+    return std::nullopt;
+}
+
+Parsed<ConvertCommand> ParseConvert(Arguments args)
+{
+    std::optional<std::string> from, to, height, output, index, name;
+    ConvertCommand command;
+    const ValueOption options[] = {{"--from", &from, QT_TRANSLATE_NOOP("sfumatrix-map", "il formato")},
+                                   {"--to", &to, QT_TRANSLATE_NOOP("sfumatrix-map", "il formato")},
+                                   {"--height", &height, QT_TRANSLATE_NOOP("sfumatrix-map", "l'altezza")},
+                                   {"--index", &index, QT_TRANSLATE_NOOP("sfumatrix-map", "il numero")},
+                                   {"--name", &name, QT_TRANSLATE_NOOP("sfumatrix-map", "il nome")},
+                                   {"-o", &output}};
+    const FlagOption flags[] = {{"--all", &command.all}, {"--force", &command.force}};
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("convert", args, options, operands, flags))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "convert vuole il file da leggere")
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "convert legge un solo file")));
+    if (!output)
+        return Usage(Tr(
+            command.all
+                ? QT_TRANSLATE_NOOP("sfumatrix-map", "convert --all vuole la cartella in cui scrivere (-o CARTELLA/)")
+                : QT_TRANSLATE_NOOP("sfumatrix-map", "convert vuole il file da scrivere (-o USCITA)")));
+    if (index && name)
+        return Usage(Tr(
+            QT_TRANSLATE_NOOP("sfumatrix-map", "--index e --name scelgono entrambi un gradiente: se ne usa uno solo")));
+    if (command.all && (index || name))
+        return Usage(
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--all scrive tutti i gradienti: non vuole --index né --name")));
+    if (command.all && *output == kStandardInputName)
+        return Usage(
+            Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "convert --all scrive in una cartella, non sullo standard output")));
+
+    command.input = operands.front();
+    command.output = *output;
+    command.name = name;
+    if (auto error = InputFormat(from, command.from))
+        return *error;
+    if (auto error = OutputFormat(to, command.output, command.all ? formats::FormatNamed("map") : nullptr,
+                                  command.to))
+        return *error;
+    if (index) {
+        if (auto error = ReadOption(
+                index, "--index", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero da 1 in su")),
+                [](std::string_view t) { return fractal::ParseWhole(t, 1, 1'000'000'000); }, command.index.emplace()))
+            return *error;
+    }
+    if (height) {
+        if (command.to != formats::FormatNamed("png"))
+            return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--height vale solo per le immagini PNG")));
+        if (const auto error = ReadOption(
+                height, "--height",
+                Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a %1"), {std::to_string(formats::kMaxStripHeight)}),
+                [](std::string_view t) { return fractal::ParseWhole(t, 1, formats::kMaxStripHeight); }, command.height))
+            return *error;
+    }
+    return command;
+}
 
 // The name a single written file carries: the output's file name without its
 // extension, else the input's, else the program's.
@@ -120,8 +242,6 @@ int WriteAll(const ConvertCommand& command, const std::vector<NamedGradient>& gr
     return kExitSuccess;
 }
 
-} // namespace
-
 int RunConvert(const ConvertCommand& command)
 {
     const std::optional<std::vector<NamedGradient>> gradients = ReadGradients(command.input, command.from);
@@ -136,6 +256,31 @@ int RunConvert(const ConvertCommand& command)
     // Bytes with a NUL (a PNG strip, a Photoshop file) are no text for a terminal.
     return Deliver(command.output, bytes,
                    bytes.find('\0') == std::string::npos ? OutputContent::Text : OutputContent::Binary);
+}
+
+// Lists the gradients of a file: "N<TAB>NAME" each, numbered from 1.
+struct GradientsCommand {
+    std::string input; // "-": standard input
+};
+
+constexpr const char* kGradientsHelp[] = {
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map gradients FILE\n"
+                      "      Stampa i gradienti di FILE, uno per riga, come \"N<TAB>NOME\", numerati\n"
+                      "      da 1 nell'ordine del file.\n"),
+};
+
+Parsed<GradientsCommand> ParseGradients(Arguments args)
+{
+    GradientsCommand command;
+    std::vector<std::string> operands;
+    if (auto error = SplitArguments("gradients", args, {}, operands))
+        return *error;
+    if (operands.size() != 1)
+        return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "gradients vuole il file da leggere")
+                                         : QT_TRANSLATE_NOOP("sfumatrix-map", "gradients legge un solo file")));
+    command.input = operands.front();
+    return command;
 }
 
 int RunGradients(const GradientsCommand& command)
@@ -153,5 +298,10 @@ int RunGradients(const GradientsCommand& command)
     }
     return Deliver(std::nullopt, text);
 }
+
+} // namespace
+
+const CommandRow kConvertCommand{"convert", kConvertHelp, Bind<ParseConvert, RunConvert>};
+const CommandRow kGradientsCommand{"gradients", kGradientsHelp, Bind<ParseGradients, RunGradients>};
 
 } // namespace sfumatrix::cli

@@ -17,9 +17,10 @@
 
 namespace sfumatrix::cli {
 
-int WriteCycleGif(const RenderCommand& command, const MapTableType& map)
+int WriteCycleGif(const fractal::IterationRequest& request, const animation::CycleGifOptions& gif,
+                  const std::string& output, const MapTableType& map)
 {
-    const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(command.request);
+    const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(request);
     // The frames go out as they are made: a GIF of gigabytes is never held.
     const auto write = [&](int fd) {
         int writeError = 0;
@@ -27,17 +28,17 @@ int WriteCycleGif(const RenderCommand& command, const MapTableType& map)
             writeError = files::WriteAll(fd, {reinterpret_cast<const char*>(piece.data()), piece.size()});
             return writeError == 0;
         };
-        const std::string failure = animation::WriteCycleGif(*counts, map, *command.cycleGif, sink);
+        const std::string failure = animation::WriteCycleGif(*counts, map, gif, sink);
         if (writeError != 0)
             return writeError;
         if (failure.empty())
             return 0;
-        ReportError(command.output, 0,
+        ReportError(output, 0,
                     Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "il GIF animato non si può comporre: %1"),
                        {CoreText(failure)}));
         return kContentFailureReported;
     };
-    return DeliverAsMade(command.output, write, OutputContent::Binary);
+    return DeliverAsMade(output, write, OutputContent::Binary);
 }
 
 } // namespace sfumatrix::cli

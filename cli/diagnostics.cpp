@@ -1,6 +1,6 @@
 #include "diagnostics.h"
 
-#include "arguments.h"
+#include "commands.h"
 #include "tool_text.h"
 
 #include "shown_text.h"

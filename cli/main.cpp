@@ -2,11 +2,9 @@
 // .map files from key colour lists, reads .map files back and draws them on
 // a fractal, with the same palette and fractal cores as the window.
 
-#include "arguments.h"
 #include "commands.h"
 #include "diagnostics.h"
 #include "english_loader.h"
-#include "file_io.h"
 #include "language_option.h"
 #include "tool_text.h"
 
@@ -16,23 +14,13 @@
 #include <clocale>
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace {
-
-int Print(std::string_view text)
-{
-    using namespace sfumatrix::cli;
-    if (auto error = WriteStandardOutput(text)) {
-        ReportProblem(error->message);
-        return kExitBadInput;
-    }
-    return kExitSuccess;
-}
 
 // Installs the tool's texts and the core's in the language --lang or the
 // environment chose. Italian, the source texts, needs nothing; another
@@ -86,46 +74,12 @@ int main(int argc, char** argv)
             ReportProblem(*problem);
             return kExitUsage;
         }
-        const ParsedArguments parsed = ParseArguments(language.rest);
-        return std::visit(
-            [](const auto& command) -> int {
-                using C = std::decay_t<decltype(command)>;
-                if constexpr (std::is_same_v<C, UsageError>) {
-                    ReportProblem(command.message);
-                    return kExitUsage;
-                } else if constexpr (std::is_same_v<C, HelpCommand>) {
-                    return Print(HelpText());
-                } else if constexpr (std::is_same_v<C, VersionCommand>) {
-                    return Print("sfumatrix-map " SFUMATRIX_VERSION "\n");
-                } else if constexpr (std::is_same_v<C, GenerateCommand>) {
-                    return RunGenerate(command);
-                } else if constexpr (std::is_same_v<C, KeysCommand>) {
-                    return RunKeys(command);
-                } else if constexpr (std::is_same_v<C, RenderCommand>) {
-                    return RunRender(command);
-                } else if constexpr (std::is_same_v<C, ConvertCommand>) {
-                    return RunConvert(command);
-                } else if constexpr (std::is_same_v<C, GradientsCommand>) {
-                    return RunGradients(command);
-                } else if constexpr (std::is_same_v<C, RandomCommand>) {
-                    return RunRandom(command);
-                } else if constexpr (std::is_same_v<C, AdjustCommand>) {
-                    return RunAdjust(command);
-                } else if constexpr (std::is_same_v<C, FromImageCommand>) {
-                    return RunFromImage(command);
-                } else if constexpr (std::is_same_v<C, IndexCommand>) {
-                    return RunIndex(command);
-                } else if constexpr (std::is_same_v<C, AnalyzeCommand>) {
-                    return RunAnalyze(command);
-                } else if constexpr (std::is_same_v<C, SimulateCommand>) {
-                    return RunSimulate(command);
-                } else if constexpr (std::is_same_v<C, FitCommand>) {
-                    return RunFit(command);
-                } else {
-                    return RunList(command);
-                }
-            },
-            parsed);
+        const Invocation invocation = ParseCommandLine(language.rest);
+        if (const auto* error = std::get_if<UsageError>(&invocation)) {
+            ReportProblem(error->message);
+            return kExitUsage;
+        }
+        return std::get<std::function<int()>>(invocation)();
     } catch (const std::exception& e) {
         ReportProblem(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "errore interno: %1"), {e.what()}));
         return kExitBadInput;

@@ -1,7 +1,7 @@
 #include "palette_input.h"
 
-#include "arguments.h"
 #include "command_io.h"
+#include "commands.h"
 #include "diagnostics.h"
 #include "file_io.h"
 #include "tool_text.h"

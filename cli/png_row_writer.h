@@ -10,10 +10,11 @@
 
 namespace sfumatrix::cli {
 
-// Writes a PNG into memory a row at a time, with libpng, so that rows can be
-// encoded while later ones are still being iterated. The settings are chosen
-// for speed: zlib level 1, no row filter; an indexed picture also takes
-// zlib's run-length strategy, as its rows are long runs of one index.
+// Writes a PNG into memory a row at a time, with the pictures' PNG codec, so
+// that rows can be encoded while later ones are still being iterated. The
+// settings are chosen for speed: zlib level 1, no row filter; an indexed
+// picture also takes zlib's run-length strategy, as its rows are long runs
+// of one index.
 class PngRowWriter {
 public:
     // 8-bit indices into `palette` (0xFFRRGGBB; at most 256 colours).

@@ -1,3 +1,5 @@
+// The smooth order of a picture's dominant colours (image_palette.h).
+
 #include "image_palette.h"
 
 #include "oklab.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Maps taken from a picture: the colours along a path drawn over it, or its
+// dominant colours put in a smooth order.
+
 #include "palette_state.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// A picture's dominant colours (image_palette.h): k-means in OKLab over sampled pixels.
+
 #include "image_palette.h"
 
 #include "image_checks.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// sRGB to OKLab and OKLCH and back, with the return into gamut: the colour space
+// every design tool works in, so that steps look even.
+
 #include "palette_state.h"
 
 namespace sfumatrix::design {

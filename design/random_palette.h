@@ -1,5 +1,8 @@
 #pragma once
 
+// Maps designed from a seed (harmony, cosine, walk): the same seed and options
+// give the same map on every machine.
+
 #include "palette_state.h"
 
 #include <array>

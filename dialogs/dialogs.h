@@ -56,7 +56,8 @@ public:
     // Modal list of the gradients of the file `fileName` holds, each with its
     // colours; the place in the file (from 0) of the one chosen, or nothing
     // on Cancel.
-    virtual std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients) = 0;
+    virtual std::optional<int> chooseGradient(const QString& fileName, const std::vector<GradientChoice>& gradients)
+        = 0;
 
     // The windows that make or reshape a whole map. Each calls `trial` with
     // every new map it makes, so the main window can show it while the user

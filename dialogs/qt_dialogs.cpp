@@ -72,9 +72,9 @@ std::optional<MapTableType> QtDialogs::askImagePalette(const TrialMap& trial)
          [this, &shown] {
              // The file dialog and its messages open over the picture's window.
              const Platform::DialogOwner over(platform_, shown);
-             return platform_.openFileName({{QCoreApplication::translate("sfumatrix::QtDialogs",
-                                                                        "Immagini (*.png *.jpg *.jpeg)"),
-                                             QStringLiteral("*.png *.jpg *.jpeg")}});
+             return platform_.openFileName(
+                 {{QCoreApplication::translate("sfumatrix::QtDialogs", "Immagini (*.png *.jpg *.jpeg)"),
+                   QStringLiteral("*.png *.jpg *.jpeg")}});
          },
          [this, &shown](const QString& refusal) {
              const Platform::DialogOwner over(platform_, shown);

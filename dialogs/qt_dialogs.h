@@ -11,7 +11,10 @@ class QtPlatform;
 // picture's file dialog and its refusals go through the platform too.
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QtPlatform& platform) : platform_(platform) {}
+    explicit QtDialogs(QtPlatform& platform)
+        : platform_(platform)
+    {
+    }
 
     std::optional<int> askNumber(const NumberRequest& request) override;
     std::optional<std::vector<int>> askKeyPositions(const std::vector<KeyPositionRow>& rows) override;

@@ -1,5 +1,8 @@
 #pragma once
 
+// Escape counts painted with a map as fractal programs apply one: plain or
+// smooth, at any rotation of the map.
+
 #include "escape_image.h"
 #include "palette_state.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// One point's iteration: the plain loop, which every faster path matches to the
+// bit, and the parts of the set known without iterating.
+
 #include "view.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The escape counts of a whole picture, kept between the iteration and the
+// colouring so that a new map or rotation needs no iterating.
+
 #include "view.h"
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The fast iteration behind the preview and sfumatrix-map render: threads, vector
+// kernels and shortcuts, giving exactly the plain loop's counts.
+
 #include "escape_image.h"
 
 #include <atomic>

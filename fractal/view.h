@@ -1,5 +1,8 @@
 #pragma once
 
+// What a picture shows: the part of the plane, the fractal and the image size,
+// and the pixel-to-point arithmetic that zooming and panning use.
+
 #include <cstdint>
 
 namespace sfumatrix::fractal {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The text the main window's Versione command shows.
+
 #include <QtGlobal>
 
 namespace sfumatrix {

@@ -1,3 +1,5 @@
+// Favourites (library_index.h): the key of a row, and its line in the settings.
+
 #include "library_index.h"
 
 #include <algorithm>

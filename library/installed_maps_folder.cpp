@@ -1,3 +1,5 @@
+// Where the installed maps are looked for, from the program's own folder (installed_maps.h).
+
 #include "installed_maps.h"
 
 #include <filesystem>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The palette library without a window: the gradients found under a folder, their
+// order, the search filter and the favourites (Raccolta di mappe, sfumatrix-map index).
+
 #include "palette_measures.h"
 #include "palette_state.h"
 

@@ -1,3 +1,5 @@
+// The library's sort orders and search filter (library_index.h).
+
 #include "library_index.h"
 
 #include "text_folding.h"

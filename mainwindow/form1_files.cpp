@@ -8,6 +8,7 @@
 #include "key_synthesis.h"
 #include "listing_text.h"
 #include "map_file_format.h"
+#include "main_window_tools.h"
 #include "map_reader.h"
 #include "picture_box.h"
 #include "platform.h"
@@ -145,7 +146,7 @@ void Form1::loadMapFile(const QString& path)
         platform_.messageBox(Refusal(tr("L'algoritmo di caricamento non è riuscito a sintetizzare un "
                                                     "gruppo di colori dal file %1 che si è appena caricato.")
                                          .arg(path)));
-    if (Sintesi_al_caricamento->isChecked())
+    if (tools_->synthesisOnLoad())
         applyExactSynthesis(0);
 }
 

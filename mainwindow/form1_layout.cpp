@@ -3,13 +3,10 @@
 
 #include "form1.h"
 
-#include "color_bar.h"
+#include "command_wiring.h"
 #include "form2.h"
-#include "key_markers.h"
-#include "fractal_preview.h"
-#include "analysis_window.h"
-#include "library_window.h"
 #include "list_box.h"
+#include "main_window_tools.h"
 #include "panel_3d.h"
 #include "picture_box.h"
 #include "platform.h"
@@ -23,7 +20,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace sfumatrix {
 
@@ -87,10 +83,6 @@ Form1::Form1(PaletteState& state, Platform& platform, Dialogs& dialogs, QWidget*
     setFont(dialogFont);
     buildControls();
     buildMenus();
-    buildPreviewActions();
-    buildLibraryActions();
-    buildAnalysisActions();
-    buildLanguageMenu();
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Option2)})
         FitCaption(control);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -101,12 +93,6 @@ Form1::~Form1()
 {
     if (form2_)
         delete form2_;
-    if (preview_)
-        delete preview_;
-    if (library_)
-        delete library_;
-    if (analysis_)
-        delete analysis_;
 }
 
 void Form1::buildControls()
@@ -151,19 +137,6 @@ void Form1::buildControls()
     Picture2->setAccessibleName(tr("Barra Colori"));
     Picture2->setAccessibleDescription(tr("Vuota"));
 
-    // In the frame's margin left of the bar, so the bar itself does not move.
-    Marcatori = Place(new KeyMarkers(Frame1), 0, 48, 8, 337);
-    Marcatori->hide();
-    connect(Marcatori, &KeyMarkers::markerPressed, this, [this] { dragStarting_ = true; });
-    connect(Marcatori, &KeyMarkers::markerDragged, this, [this](int key, double y) {
-        const float inBar = static_cast<float>(y) - KeyMarkers::kReach - PictureBox::kBorder;
-        runCommand([this, key, inBar] {
-            moveKeyToward(key, EntryAtHeight(inBar, static_cast<float>(Picture2->height())));
-            continuesStep_ = !dragStarting_;
-            dragStarting_ = false;
-        });
-    });
-
     Frame3 = MakeFrame(client, tr("Elenco dei primi colori selezionati"), 384, 8, 233, 393);
     for (int k = 1; k <= kCells; ++k) {
         const int column = (k - 1) % 7;
@@ -171,7 +144,7 @@ void Form1::buildControls()
         auto* cell = Place(new PictureBox(k, Frame3), 8 + 32 * column, 16 + 32 * row, 25, 25);
         cell->setAccessibleName(tr("Cella %1").arg(k));
         cell->setAccessibleDescription(QStringLiteral("192 192 192"));
-        connect(cell, &PictureBox::clicked, this, [this](int k) { runCommand([this, k] { Picture1_Click(k); }); });
+        connectCommand(*this, cell, &PictureBox::clicked, this, &Form1::Picture1_Click);
         cells_[static_cast<std::size_t>(k - 1)] = cell;
     }
     SSPanel1 = Place(new Panel3D(Frame3), 16, 272, 201, 33);
@@ -180,72 +153,41 @@ void Form1::buildControls()
     Command1 = MakeButton(Frame3, tr("&Inserisci nuovo colore in testa"), QString(), 8, 312, 217, 33);
     Command5 = MakeButton(Frame3, tr("&Elimina ultimo colore"), QString(), 8, 352, 217, 33);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { runCommand([this] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { runCommand([this] { Command2_Click(); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { runCommand([this] { Command3_Click(); }); });
-    connect(Command4, &QPushButton::clicked, this, [this] { runCommand([this] { Command4_Click(); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { runCommand([this] { Command5_Click(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { runCommand([this] { Command6_Click(); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { runCommand([this] { Command7_Click(); }); });
+    connectCommand(*this, Command1, this, &Form1::Command1_Click);
+    connectCommand(*this, Command2, this, &Form1::Command2_Click);
+    connectCommand(*this, Command3, this, &Form1::Command3_Click);
+    connectCommand(*this, Command4, this, &Form1::Command4_Click);
+    connectCommand(*this, Command5, this, &Form1::Command5_Click);
+    connectCommand(*this, Command6, this, &Form1::Command6_Click);
+    connectCommand(*this, Command7, this, &Form1::Command7_Click);
     // Every change of the box switches auto-refresh: mouse, keyboard, or the
     // toggle action of assistive technology, which emits no click.
     // Auto-refresh is a setting, not a step: what it shows is undone with
     // the steps around it.
-    connect(Check1, &QCheckBox::toggled, this, [this] { runCommand([this] { Check1_Click(); }, false); });
+    connectCommand(*this, Check1, &QCheckBox::toggled, this, &Form1::Check1_Click, Recording::NoStep);
 }
 
 void Form1::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&Funzioni"));
     file->setObjectName(QStringLiteral("File"));
-    Resetta = file->addAction(tr("&Resetta"), this, [this] { runCommand([this] { Resetta_Click(); }); });
-    Carica = file->addAction(tr("&Carica file *.map"), this, [this] { runCommand([this] { Carica_Click(); }); });
-    Genera = file->addAction(tr("&Genera il file *.map"), this, [this] { runCommand([this] { Genera_Click(); }); });
-    Salva = file->addAction(tr("&Salva il file *.map"), this, [this] { runCommand([this] { Salva_Click(); }); });
+    Resetta = addCommand(*this, file, tr("&Resetta"), this, &Form1::Resetta_Click);
+    Carica = addCommand(*this, file, tr("&Carica file *.map"), this, &Form1::Carica_Click);
+    Genera = addCommand(*this, file, tr("&Genera il file *.map"), this, &Form1::Genera_Click);
+    Salva = addCommand(*this, file, tr("&Salva il file *.map"), this, &Form1::Salva_Click);
     file->addSeparator()->setObjectName(QStringLiteral("Vuoto1"));
-    Stampa_carica = file->addAction(tr("&Stampa file carica mappa"), this, [this] { runCommand([this] { Stampa_carica_Click(); }); });
+    Stampa_carica = addCommand(*this, file, tr("&Stampa file carica mappa"), this, &Form1::Stampa_carica_Click);
     file->addSeparator()->setObjectName(QStringLiteral("Vuoto2"));
-    Uscita = file->addAction(tr("&Uscita dal programma"), this, [this] { runCommand([this] { Uscita_Click(); }); });
+    Uscita = addCommand(*this, file, tr("&Uscita dal programma"), this, &Form1::Uscita_Click);
 
     QMenu* info = menuBar()->addMenu(tr("&Informazioni"));
     info->setObjectName(QStringLiteral("Informazioni"));
-    Info_programma = info->addAction(tr("&Informazioni sul programma"), this, [this] { runCommand([this] { Info_programma_Click(); }); });
-    Versione = info->addAction(tr("&Versione"), this, [this] { runCommand([this] { Versione_Click(); }); });
+    Info_programma = addCommand(*this, info, tr("&Informazioni sul programma"),
+                                this, &Form1::Info_programma_Click);
+    Versione = addCommand(*this, info, tr("&Versione"), this, &Form1::Versione_Click);
 
-    Modifica = new QMenu(tr("M&odifica"), this);
-    Modifica->setObjectName(QStringLiteral("Modifica"));
-    menuBar()->insertMenu(info->menuAction(), Modifica);
-    buildEditMenu();
-    buildAdjustAction();
-
-    Strumenti = menuBar()->addMenu(tr("S&trumenti"));
-    Strumenti->setObjectName(QStringLiteral("Strumenti"));
-    buildKeyPositionTools();
-    buildExchangeTools();
-    buildDesignTools();
-}
-
-void Form1::runCommand(const std::function<void()>& handler, bool recorded)
-{
-    // Each command runs to its end before the next one starts: a click that
-    // reaches a control while another command is at work (during its pass of
-    // pending events) waits for it.
-    if (commandRunning_) {
-        QTimer::singleShot(0, this, [this, handler, recorded] { runCommand(handler, recorded); });
-        return;
-    }
-    commandRunning_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{commandRunning_};
-    const Snapshot before = snapshot();
-    stepName_.clear();
-    handler();
-    if (recorded && !stepName_.isEmpty() && history_.record(stepName_.toStdString(), before, snapshot(), continuesStep_))
-        updateUndoActions();
-    continuesStep_ = false;
-    emit paletteChanged();
+    // Modifica goes between the form's own two menus, Strumenti after them.
+    tools_ = std::make_unique<MainWindowTools>(*this, state_, platform_, dialogs_, info->menuAction());
 }
 
 PictureBox* Form1::Picture1(int cell) const
@@ -262,12 +204,7 @@ void Form1::closeEvent(QCloseEvent* event)
     // The close box asks nothing; the information window goes with the program.
     if (form2_)
         form2_->close();
-    if (preview_)
-        preview_->close();
-    if (library_)
-        library_->close();
-    if (analysis_)
-        analysis_->close();
+    tools_->closeWindows();
     event->accept();
 }
 

@@ -4,24 +4,25 @@
 #include "form1.h"
 
 #include "fractal_preview.h"
-#include "key_markers.h"
+#include "main_window_tools.h"
 #include "picture_box.h"
 
 namespace sfumatrix {
 
 void Form1::showTrial(const MapTableType& map)
 {
+    FractalPreview* preview = tools_->previewWindow();
     if (!trial_) {
         trial_ = Trial{Picture2->accessibleDescription(), std::nullopt};
-        if (preview_)
-            trial_->preview = preview_->shownMap();
+        if (preview)
+            trial_->preview = preview->shownMap();
         // The arrows point at the palette's keys, not at the trial's.
-        Marcatori->hide();
+        tools_->hideKeyMarkers();
     }
     paintBands(Picture2, map);
     Picture2->setAccessibleDescription(tr("Mostra una prova della mappa"));
-    if (preview_)
-        preview_->showMap(map);
+    if (preview)
+        preview->showMap(map);
 }
 
 void Form1::endTrial()
@@ -35,11 +36,11 @@ void Form1::endTrial()
     else
         blankColorBar();
     Picture2->setAccessibleDescription(ended.barDescription);
-    if (preview_) {
+    if (FractalPreview* preview = tools_->previewWindow()) {
         if (ended.preview)
-            preview_->showMap(*ended.preview);
+            preview->showMap(*ended.preview);
         else
-            preview_->followPalette(); // opened during the trial
+            preview->followPalette(); // opened during the trial
     }
 }
 
@@ -53,18 +54,6 @@ void Form1::applyMap(const MapTableType& map, const QString& stepName)
     nameStep(stepName);
     state_.MapTable = map;
     applyExactSynthesis(0);
-}
-
-void Form1::askWithTrial(const std::function<std::optional<MapTableType>(const ShowTrial&)>& ask,
-                         const QString& stepName)
-{
-    struct EndsTrial {
-        Form1& window;
-        ~EndsTrial() { window.endTrial(); }
-    } ending{*this};
-    const std::optional<MapTableType> chosen = ask([this](const MapTableType& map) { showTrial(map); });
-    if (chosen)
-        applyMap(*chosen, stepName);
 }
 
 } // namespace sfumatrix

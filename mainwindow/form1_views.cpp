@@ -9,6 +9,7 @@
 #include "file_system.h"
 #include "list_box.h"
 #include "listing_text.h"
+#include "main_window_tools.h"
 #include "panel_3d.h"
 #include "picture_box.h"
 #include "platform.h"
@@ -51,7 +52,7 @@ void Form1::RefreshKeyList()
 {
     listing_ = Listing::KeysOnly;
     showLines(KeyListLines(state_));
-    showKeyMarkers();
+    tools_->showKeyMarkers();
 }
 
 void Form1::showKeyListWith(const std::vector<std::string>& mapListing)
@@ -59,7 +60,7 @@ void Form1::showKeyListWith(const std::vector<std::string>& mapListing)
     std::vector<std::string> lines = KeyListLines(state_);
     lines.insert(lines.end(), mapListing.begin(), mapListing.end());
     showLines(lines);
-    showKeyMarkers();
+    tools_->showKeyMarkers();
 }
 
 void Form1::showLines(const std::vector<std::string>& lines)
@@ -107,7 +108,7 @@ void Form1::paintMapInto(PictureBox* box, const MapTableType& map)
     paintBands(box, map);
     box->setAccessibleDescription(tr("Mostra la mappa di 256 colori"));
     if (box == Picture2)
-        showKeyMarkers(); // the bar may have moved
+        tools_->showKeyMarkers(); // the bar may have moved
 }
 
 void Form1::paintBands(PictureBox* box, const MapTableType& map)
@@ -126,7 +127,7 @@ void Form1::blankColorBar()
     barMap_.reset();
     Picture2->setBackColor(kLightGrey);
     Picture2->setAccessibleDescription(tr("Vuota"));
-    showKeyMarkers();
+    tools_->showKeyMarkers();
 }
 
 void Form1::setLoadEnabled(bool enabled)

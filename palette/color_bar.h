@@ -1,5 +1,8 @@
 #pragma once
 
+// The colour bar's geometry: where each entry's band lies and which key marks
+// beside it merge, so the main window draws and points at the bar by one rule.
+
 #include "palette_state.h"
 
 #include <array>
@@ -9,16 +12,16 @@
 
 namespace sfumatrix {
 
-// One horizontal band of the colour bar, in the box's drawing units: x runs
-// from 0 to the box's outer width, y from top to bottom.
+// One horizontal band of the colour bar, across the box's whole width; top
+// and bottom in the box's drawing units, y from top to bottom.
 struct ColorBarBand {
     float top = 0;
     float bottom = 0;
     std::uint32_t color = 0;
 };
 
-// The 256 bands of the colour bar for a box of outer size width x height,
-// entry 1 at the top. Band height is height / 256 in single precision and the
+// The 256 bands of the colour bar for a box of this outer height, entry 1 at
+// the top. Band height is height / 256 in single precision and the
 // running y is advanced by adding it, so each band's bottom edge is exactly
 // the next band's top edge and the bands tile the whole outer height. The
 // interior starts inside the border, so the box clips the last few bands.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Colours packed into one 24-bit number, the form the windows pass them in.
+
 #include <algorithm>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading a list of key colours from text, as sfumatrix-map generate takes it.
+
 #include "core_text.h"
 #include "map_line_splitter.h"
 #include "palette_state.h"

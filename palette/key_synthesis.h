@@ -1,5 +1,8 @@
 #pragma once
 
+// Key colours found back in a loaded map: its turning points, and the trace of
+// them a load writes to FILE.TXT.
+
 #include "palette_state.h"
 
 #include <array>

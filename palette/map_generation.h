@@ -1,5 +1,7 @@
 #pragma once
 
+// The generation: key colours interpolated into the 256 entries of a map.
+
 #include "palette_state.h"
 
 #include <array>

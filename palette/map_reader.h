@@ -1,5 +1,8 @@
 #pragma once
 
+// Loading a .map file into the map table, and what the user is told about
+// lines that do not read.
+
 #include "map_line_parser.h"
 #include "map_line_splitter.h"
 #include "palette_state.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The palette as every command sees it: the key colours, the map and the flags
+// between them.
+
 #include "one_based_table.h"
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Key colours placed at chosen entries: their generation, and the fewest keys
+// that give a map back.
+
 #include "palette_state.h"
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 #pragma once
 
+// One channel of one segment, entry by entry: the arithmetic both the evenly
+// spaced and the positioned generation are built on.
+
 #include "palette_state.h"
 
 #include <cstdint>

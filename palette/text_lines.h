@@ -1,5 +1,7 @@
 #pragma once
 
+// Splitting texts into lines and joining them back with CR LF.
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,13 +1,14 @@
+// The fractal preview window: the view, its controls and pointing at the map's entries.
 #pragma once
 
-#include "colour_cycle.h"
-#include "colour_vision.h"
+#include "colour_cycling.h"
 #include "coloring.h"
 #include "dialogs.h"
 #include "palette_state.h"
 #include "usage_histogram.h"
 #include "platform.h"
 #include "render_queue.h"
+#include "simulated_view.h"
 #include "smooth_frames.h"
 #include "view.h"
 
@@ -16,7 +17,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -27,7 +28,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 class QToolBar;
 
 namespace sfumatrix {
@@ -106,10 +106,10 @@ public:
     // Pixels of the picture each entry colours now; all 0 before an image.
     EntryUsage usage() const;
     // The map as the chosen view shows it: the map itself when "Normale".
-    const MapTableType& viewedMap() const { return viewedMap_; }
+    const MapTableType& viewedMap() const { return simulatedView_->viewed(); }
 
     // Colour cycling reads the time here; tests put a clock of their own.
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    using Clock = ColourCycling::Clock;
     void setClock(Clock clock);
     // One frame of the cycle: the rotation the clock says now.
     void cycleTick();
@@ -133,28 +133,31 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The window (fractal_preview.cpp) and its controls (preview_controls.cpp).
     void buildControls();
+    QWidget* buildFractalGroup();
+    QWidget* buildColourGroup();
+    QWidget* buildExportGroup();
+    QWidget* besideCanvas(std::initializer_list<QWidget*> controls);
+    void connectControls();
+    void connectPointing();
     void fitInto(const ScreenMetrics& screen);
     void requestRender();
     void receive(fractal::RenderQueue::Pass pass);
     void recolor();
     void showStatus();
+    // Zoom, pan and pointing at the picture (preview_pointing.cpp).
     void zoomAt(QPointF position, double factor);
     void panBy(QPointF by);
     void centreAt(QPointF position);
     void pickJuliaConstant(QPointF position);
-    void saveImage();
-    void saveAnimation();
-    std::optional<fractal::EscapeImage> iterateForExport(fractal::ImageSize size);
-    void buildCycleBar();
-    void buildVisionBar();
-    void startOrStopCycle(bool on);
-    void anchorCycle();
-    animation::ColourCycle cycle() const;
-    void simulateView();
     void pointAt(QPointF position);
     std::optional<int> entryAt(QPointF position) const;
     fractal::ImageSize canvasSize() const;
+    // The PNG image and the animated GIF (preview_export.cpp).
+    void saveImage();
+    void saveAnimation();
+    std::optional<fractal::EscapeImage> iterateForExport(fractal::ImageSize size);
 
     const PaletteState& state_;
     Platform& platform_;
@@ -168,13 +171,9 @@ private:
     int recolorings_ = 0;
     bool geometryRestored_ = false;
     std::unique_ptr<fractal::RenderQueue> queue_;
-    MapTableType viewedMap_;
     animation::SmoothFrames smoothFrames_;
-    Clock clock_;
-    QTimer* cycleTimer_ = nullptr;
-    // The cycle's rotation stood at anchorPosition_ at anchorTime_.
-    double anchorPosition_ = 0;
-    std::chrono::steady_clock::time_point anchorTime_;
+    std::unique_ptr<ColourCycling> cycling_;
+    std::unique_ptr<SimulatedView> simulatedView_;
     std::optional<QPointF> pointer_;
     int pointedEntry_ = 0;
     CycleGifSettings gifSettings_;

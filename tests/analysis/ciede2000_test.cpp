@@ -1,3 +1,5 @@
+// CIEDE2000 against Sharma, Wu and Dalal's published pairs, and CIELAB of 8-bit sRGB.
+
 #include "ciede2000.h"
 
 #include <gtest/gtest.h>

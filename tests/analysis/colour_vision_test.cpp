@@ -1,3 +1,5 @@
+// Colour vision simulation: the published matrices, their blends by severity, and entries as seen.
+
 #include "colour_vision.h"
 
 #include <gtest/gtest.h>

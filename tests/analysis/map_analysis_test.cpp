@@ -1,3 +1,5 @@
+// A map's measures entry by entry, its jumps, the largest steps and the lightness trend.
+
 #include "map_analysis.h"
 
 #include "ciede2000.h"

@@ -1,3 +1,5 @@
+// Entry usage counted pixel by pixel as the colouring paints, plain and smooth.
+
 #include "usage_histogram.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -42,8 +41,8 @@ class AnalysisWindowTest : public WindowTest {
 protected:
     AnalysisWindow* open()
     {
-        window->Analisi_mappa->trigger();
-        AnalysisWindow* analysis = window->analysisWindow();
+        window->tools().analysisAction->trigger();
+        AnalysisWindow* analysis = window->tools().analysisWindow();
         EXPECT_NE(analysis, nullptr);
         if (analysis != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(analysis));
@@ -67,10 +66,10 @@ protected:
 
 TEST_F(AnalysisWindowTest, OpensFromTheStrumentiMenuWithAnAccessKeyOfItsOwn)
 {
-    ASSERT_NE(window->Analisi_mappa, nullptr);
-    EXPECT_EQ(window->Analisi_mappa->text(), QStringLiteral("A&nalisi della mappa..."));
+    ASSERT_NE(window->tools().analysisAction, nullptr);
+    EXPECT_EQ(window->tools().analysisAction->text(), QStringLiteral("A&nalisi della mappa..."));
     QSet<QChar> keys;
-    for (QAction* action : window->Strumenti->actions()) {
+    for (QAction* action : window->tools().toolsMenu->actions()) {
         const QString text = action->text();
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
         if (action->isSeparator() || amp < 0)
@@ -83,8 +82,8 @@ TEST_F(AnalysisWindowTest, OpensFromTheStrumentiMenuWithAnAccessKeyOfItsOwn)
     ASSERT_NE(analysis, nullptr);
     EXPECT_TRUE(analysis->isVisible());
     EXPECT_FALSE(analysis->isModal());
-    window->Analisi_mappa->trigger();
-    EXPECT_EQ(window->analysisWindow(), analysis); // one window, brought back
+    window->tools().analysisAction->trigger();
+    EXPECT_EQ(window->tools().analysisWindow(), analysis); // one window, brought back
     for (QWidget* control : std::initializer_list<QWidget*>{
              analysis->LightnessPlot, analysis->ChromaPlot, analysis->HuePlot, analysis->StepPlot,
              analysis->ChannelPlot, analysis->UsagePlot, analysis->NormalStrip, analysis->GreyStrip,
@@ -113,7 +112,7 @@ TEST_F(AnalysisWindowTest, FollowsEveryChangeOfTheMap)
     EXPECT_EQ(analysis->GreyStrip->map(), analysis::SimulateMap(state.MapTable, ColourVision::Greyscale, 1.0));
 
     // Undo takes the map back, and the analysis with it.
-    window->Annulla->trigger();
+    window->tools().undoAction->trigger();
     EXPECT_EQ(analysis->shownMap(), state.MapTable);
     EXPECT_EQ(analysis->NormalStrip->map(), state.MapTable);
 }
@@ -199,23 +198,18 @@ TEST_F(AnalysisWindowTest, AChosenEntryFramesItsKeySegmentAndThePreviewFeedsTheU
     AnalysisWindow* analysis = open();
     ASSERT_NE(analysis, nullptr);
     QTest::mouseClick(analysis->StepPlot, Qt::LeftButton, {}, analysis->StepPlot->pointOf(200));
-    ASSERT_NE(window->Voce_puntata, nullptr);
+    ASSERT_NE(window->tools().pointedEntry, nullptr);
     // Entry 200 lies between the second key and the last.
     const int middleKey = GradientKeysOf(state)[1].position;
     ASSERT_LT(middleKey, 200);
-    EXPECT_EQ(window->Voce_puntata->selection(), std::optional(std::pair{middleKey, 256}));
+    EXPECT_EQ(window->tools().pointedEntry->selection(), std::optional(std::pair{middleKey, 256}));
 
     // The preview opened after the analysis window: its usage arrives there.
-    window->Anteprima_frattale->trigger();
-    FractalPreview* preview = window->previewWindow();
+    window->tools().previewAction->trigger();
+    FractalPreview* preview = window->tools().previewWindow();
     ASSERT_NE(preview, nullptr);
     preview->Canvas->setFixedSize(160, 120);
-    QElapsedTimer timer;
-    timer.start();
-    QApplication::processEvents();
-    while (preview->rendering() && timer.elapsed() < 20000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_FALSE(preview->rendering()) << "no image after 20 s";
+    ASSERT_TRUE(WaitForPreviewImage(*preview));
     ASSERT_TRUE(analysis->UsagePlot->hasData());
     const auto usage = preview->usage();
     const auto most = std::max_element(usage.begin(), usage.end());

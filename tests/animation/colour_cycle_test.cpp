@@ -1,3 +1,5 @@
+// Colour cycling in time: position by speed and direction, the rotation shown, frame spacing.
+
 #include "colour_cycle.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The colour cycle as a GIF: each frame's colours, limits, stopping, streaming and refusal.
+
 #include "cycle_gif.h"
 
 #include "coloring.h"
@@ -145,6 +147,7 @@ TEST(CycleGif, StoppedWorkLeavesNothing)
     const GifBytes gifBytes
         = EncodeCycleGif(Counts(3, 2), Map(), {8, 4, 0, CycleDirection::Forward}, [](int done) { return done < 3; });
     EXPECT_EQ(gifBytes.failure, "interrotto");
+    EXPECT_TRUE(gifBytes.cancelled);
     EXPECT_TRUE(gifBytes.bytes.empty());
 }
 

@@ -1,3 +1,5 @@
+// The prepared smooth colouring of a cycle's frames against ColorImage, pixel for pixel.
+
 #include "smooth_frames.h"
 
 #include "fast_iteration.h"

@@ -280,17 +280,8 @@ TEST(Convert, UsageErrorsExitTwo)
         {"gradients"},
         {"gradients", "a.map", "b.map"},
     };
-    for (const auto& args : cases) {
-        std::string shown;
-        for (const auto& a : args)
-            shown += a + ' ';
-        SCOPED_TRACE(shown);
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        ASSERT_EQ(run.errLines().size(), 1u) << run.err;
-        EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
-    }
+    for (const auto& args : cases)
+        ExpectUsageError(args);
 }
 
 } // namespace

@@ -96,11 +96,7 @@ TEST(RenderCycleGif, WrongOptionsExitTwoWritingNothing)
         const std::string map = folder.write("mappa.map", MapText());
         std::vector<std::string> args{"render", "-o", (folder.path() / "x.gif").string(), map};
         args.insert(args.end(), options.begin(), options.end());
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2);
-        const std::vector<std::string> lines = run.errLines();
-        ASSERT_EQ(lines.size(), 1u) << run.err;
-        EXPECT_NE(lines[0].find("--help"), std::string::npos) << lines[0];
+        ExpectUsageError(args);
         EXPECT_EQ(folder.entries(), std::vector<std::string>{"mappa.map"});
     }
 }

@@ -148,16 +148,8 @@ TEST(Design, UsageErrorsExitTwo)
         {"adjust", "--gamma", "1,5", "a.map"},
         {"adjust", "--hue", "nan", "a.map"},
     };
-    for (const auto& args : cases) {
-        std::string shown;
-        for (const auto& a : args)
-            shown += a + ' ';
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2) << shown;
-        EXPECT_EQ(run.out, "") << shown;
-        ASSERT_EQ(run.errLines().size(), 1u) << shown << run.err;
-        EXPECT_NE(run.err.find("--help"), std::string::npos) << shown << run.err;
-    }
+    for (const auto& args : cases)
+        ExpectUsageError(args);
 }
 
 TEST(Design, HelpShowsBothCommands)

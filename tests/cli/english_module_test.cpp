@@ -50,8 +50,7 @@ TEST(EnglishModule, EnglishNeedsBothTheModuleAndTheCatalogues)
         const ScratchFolder folder;
         const fs::path program = Install(folder.path(), c.module, c.catalogues);
         const std::string label = std::string(c.module ? "module " : "") + (c.catalogues ? "catalogues" : "");
-        const ToolRun unknown = RunTool({"--lang", "en", "bogus"}, {}, folder.path(), {}, {}, program);
-        EXPECT_EQ(unknown.status, 2) << label;
+        const ToolRun unknown = ExpectUsageError({"--lang", "en", "bogus"}, {}, folder.path(), program);
         EXPECT_EQ(unknown.errLines(), std::vector<std::string>{c.english ? kEnglishUnknown : kItalianUnknown})
             << label;
         // A core message, translated through the patterns the tool hands the module.

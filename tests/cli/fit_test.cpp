@@ -60,12 +60,9 @@ TEST(Fit, ToleranceAndOutputFile)
     EXPECT_EQ(ReadFile(folder.path() / "k.txt"), PositionedKeyListText(FitKeyColors(map, 2)));
     EXPECT_EQ(ReadFile(folder.path() / "k.txt"), "0 0 0 1\n127 0 0 256\n");
 
-    for (const std::string bad : {"-1", "x", "2.5", "", "99999"}) {
-        const ToolRun refused = RunTool({"fit", "--tolerance", bad, mapFile});
-        EXPECT_EQ(refused.status, 2) << bad;
-        EXPECT_EQ(refused.errLines().size(), 1u) << bad;
-    }
-    EXPECT_EQ(RunTool({"fit"}).status, 2);
+    for (const std::string bad : {"-1", "x", "2.5", "", "99999"})
+        ExpectUsageError({"fit", "--tolerance", bad, mapFile});
+    ExpectUsageError({"fit"});
     const ToolRun missing = RunTool({"fit", (folder.path() / "none.map").string()});
     EXPECT_EQ(missing.status, 1);
 }

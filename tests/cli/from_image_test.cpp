@@ -283,17 +283,8 @@ TEST(FromImage, UsageErrorsExitTwo)
         {"from-image", "--dominant", "3", "a.png", "b.png"},
         {"from-image", "--dominant", "3"},
     };
-    for (const auto& args : cases) {
-        std::string shown;
-        for (const auto& a : args)
-            shown += a + ' ';
-        SCOPED_TRACE(shown);
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2);
-        const std::vector<std::string> lines = run.errLines();
-        ASSERT_EQ(lines.size(), 1u) << run.err;
-        EXPECT_NE(lines[0].find("--help"), std::string::npos) << lines[0];
-    }
+    for (const auto& args : cases)
+        ExpectUsageError(args);
 }
 
 } // namespace

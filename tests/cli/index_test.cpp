@@ -220,13 +220,8 @@ TEST(Index, UsageErrorsExitTwo)
         {"index", "--keys", "--keys", "."},
         {"index", "-"},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(args.back());
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        ASSERT_EQ(run.errLines().size(), 1u) << run.err;
-    }
+    for (const auto& args : cases)
+        ExpectUsageError(args);
     EXPECT_NE(RunTool({"--help"}).out.find("sfumatrix-map index [--sort name|lightness|chroma|hue|keys]"),
               std::string::npos);
 }

@@ -46,8 +46,7 @@ TEST(Language, EnvironmentAndOptionChooseTheLanguage)
             label += part + ' ';
         for (const std::string& part : c.args)
             label += part + ' ';
-        const ToolRun run = RunTool(c.args, {}, {}, {}, c.locale);
-        EXPECT_EQ(run.status, 2) << label;
+        const ToolRun run = ExpectUsageError(c.args, c.locale);
         EXPECT_EQ(run.errLines(), std::vector<std::string>{c.english ? kEnglishUnknown : kItalianUnknown}) << label;
     }
 }
@@ -71,9 +70,7 @@ TEST(Language, WrongLangIsAUsageErrorInTheEnvironmentsLanguage)
          "sfumatrix-map: the option --lang is given twice; 'sfumatrix-map --help' shows the usage."},
     };
     for (const auto& c : cases) {
-        const ToolRun run = RunTool(c.args, {}, {}, {}, c.locale);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.out, "");
+        const ToolRun run = ExpectUsageError(c.args, c.locale);
         EXPECT_EQ(run.errLines(), std::vector<std::string>{c.message});
     }
 }
@@ -236,9 +233,7 @@ TEST(Language, RefusalsOfAnalyzeSimulateAndTheCycleGifInEnglish)
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), {"--lang", "en"});
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.out, "");
+        const ToolRun run = ExpectUsageError(args);
         EXPECT_EQ(run.errLines(), std::vector<std::string>{"sfumatrix-map: " + c.message + help});
     }
 }

@@ -274,19 +274,12 @@ TEST(Render, WrongSizesAndNumbersExitTwoWithAOneLineHint)
         std::vector<std::string> args{"render", "-o", (folder.path() / "x.png").string()};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(map);
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2);
-        const std::vector<std::string> lines = run.errLines();
-        ASSERT_EQ(lines.size(), 1u) << run.err;
-        EXPECT_NE(lines[0].find("--help"), std::string::npos) << lines[0];
+        ExpectUsageError(args);
         EXPECT_EQ(folder.entries(), std::vector<std::string>{"mappa.map"});
     }
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"render", "mappa.map"}, {"render", "-o", "x.png"}, {"render", "-o", "x.png", "a.map", "b.map"}}) {
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2) << args.back();
-        EXPECT_EQ(run.errLines().size(), 1u) << run.err;
-    }
+             {"render", "mappa.map"}, {"render", "-o", "x.png"}, {"render", "-o", "x.png", "a.map", "b.map"}})
+        ExpectUsageError(args);
 }
 
 TEST(Render, AnUnreadableMapExitsOneNamingTheFileAndTheLine)

@@ -1,5 +1,7 @@
 #include "tool_runner.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -147,6 +149,27 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
 ToolRun RunToolWithinMemory(const std::vector<std::string>& args, std::size_t megabytes, const fs::path& workingDir)
 {
     return Run(args, std::nullopt, workingDir, std::nullopt, {}, {}, megabytes);
+}
+
+ToolRun ExpectUsageError(const std::vector<std::string>& args, const std::vector<std::string>& locale,
+                         const fs::path& workingDir, const fs::path& program)
+{
+    std::string shown = "sfumatrix-map";
+    for (const std::string& part : locale)
+        shown.insert(0, part + ' ');
+    for (const std::string& arg : args)
+        shown += ' ' + arg;
+    SCOPED_TRACE(shown);
+    ToolRun run = RunTool(args, {}, workingDir, {}, locale, program);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> lines = run.errLines();
+    EXPECT_EQ(lines.size(), 1u) << run.err;
+    if (!lines.empty()) {
+        EXPECT_EQ(lines[0].rfind("sfumatrix-map: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("'sfumatrix-map --help'"), std::string::npos) << lines[0];
+    }
+    return run;
 }
 
 ScratchFolder::ScratchFolder()

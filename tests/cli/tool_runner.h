@@ -36,6 +36,15 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::optional<std::s
 ToolRun RunToolWithinMemory(const std::vector<std::string>& args, std::size_t megabytes,
                             const std::filesystem::path& workingDir = {});
 
+// Runs the tool (as RunTool does) with a command line it must refuse as a
+// usage error, and checks that it does: exit status 2, nothing on standard
+// output, and one line on standard error, "sfumatrix-map: ...", that points
+// to 'sfumatrix-map --help'. A failure names the command line. The run is
+// returned for the caller's own checks: the very message, the files left
+// alone.
+ToolRun ExpectUsageError(const std::vector<std::string>& args, const std::vector<std::string>& locale = {},
+                         const std::filesystem::path& workingDir = {}, const std::filesystem::path& program = {});
+
 // A fresh folder for one test, removed with everything in it afterwards.
 class ScratchFolder {
 public:

@@ -27,19 +27,8 @@ TEST(Usage, ErrorsExitTwoWithAOneLineHint)
         {"list", "-", "a.map", "-"},
         {"list", "-x", "a.map"},
     };
-    for (const auto& args : cases) {
-        std::string shown;
-        for (const auto& a : args)
-            shown += a + ' ';
-        SCOPED_TRACE(shown);
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        const std::vector<std::string> lines = run.errLines();
-        ASSERT_EQ(lines.size(), 1u) << run.err;
-        EXPECT_EQ(lines[0].rfind("sfumatrix-map: ", 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find("--help"), std::string::npos) << lines[0];
-    }
+    for (const auto& args : cases)
+        ExpectUsageError(args);
 }
 
 TEST(Usage, VersionAndHelpGoToStandardOutput)

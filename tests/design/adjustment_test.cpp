@@ -1,3 +1,5 @@
+// Whole-map adjustments: the identity and neutral settings give the map back, greys worked by hand, gamut return.
+
 #include "adjustment.h"
 
 #include "oklab.h"

@@ -1,3 +1,5 @@
+// Maps from pictures: colours along a path, dominant colours, their smooth order and the map of them.
+
 #include "image_palette.h"
 #include "oklab.h"
 #include "positioned_keys.h"

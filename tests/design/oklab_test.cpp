@@ -1,3 +1,5 @@
+// OKLab and OKLCH against published values; greys and random entries come back exactly; the gamut return.
+
 #include "oklab.h"
 
 #include "random_generator.h"

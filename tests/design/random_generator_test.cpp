@@ -1,3 +1,5 @@
+// The seeded generator against SplitMix64's and xoshiro256**'s reference outputs, and its ranges.
+
 #include "random_generator.h"
 
 #include <gtest/gtest.h>

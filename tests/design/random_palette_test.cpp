@@ -1,3 +1,5 @@
+// Seeded maps: pinned bytes, repeatability, each method's rules and the names the batch tool takes.
+
 #include "random_palette.h"
 
 #include "oklab.h"

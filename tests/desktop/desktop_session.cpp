@@ -313,11 +313,11 @@ int RunSizesSession(Form1& window)
     };
     const std::vector<SizedWindow> windows = {
         {QStringLiteral("raccolta"),
-         [&] { window.Raccolta_mappe->trigger(); return static_cast<QWidget*>(window.libraryWindow()); }},
+         [&] { window.tools().libraryAction->trigger(); return static_cast<QWidget*>(window.tools().libraryWindow()); }},
         {QStringLiteral("analisi"),
-         [&] { window.Analisi_mappa->trigger(); return static_cast<QWidget*>(window.analysisWindow()); }},
+         [&] { window.tools().analysisAction->trigger(); return static_cast<QWidget*>(window.tools().analysisWindow()); }},
         {QStringLiteral("anteprima"),
-         [&] { window.Anteprima_frattale->trigger(); return static_cast<QWidget*>(window.previewWindow()); }},
+         [&] { window.tools().previewAction->trigger(); return static_cast<QWidget*>(window.tools().previewWindow()); }},
         {QStringLiteral("informazioni"),
          [&] { window.Info_programma->trigger(); return static_cast<QWidget*>(window.infoWindow()); }},
         {QStringLiteral("mappa-immagine"),

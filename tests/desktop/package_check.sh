@@ -4,7 +4,8 @@
 # - its files: the programs, the batch tool's English module and help.txt in
 #   /usr/lib/sfumatrix, both programs
 #   on the PATH, the desktop entry, icons, MIME type and man page under
-#   /usr/share, with 24 installed maps or more in /usr/share/sfumatrix/maps;
+#   /usr/share, the licence notice in /usr/share/doc/sfumatrix, with 24
+#   installed maps or more in /usr/share/sfumatrix/maps;
 #   the man page renders without a warning;
 # - its dependencies (dpkg-shlibdeps) are enough: apt-get installs it, with
 #   them and nothing recommended, into a minimal Debian 12 root (debootstrap
@@ -40,6 +41,7 @@ usr/lib/sfumatrix/sfumatrix
 usr/lib/sfumatrix/sfumatrix-map
 usr/lib/sfumatrix/sfumatrix-map-english.so
 usr/share/applications/sfumatrix.desktop
+usr/share/doc/sfumatrix/copyright
 $icons/16x16/apps/sfumatrix.png
 $icons/256x256/apps/sfumatrix.png
 $icons/32x32/apps/sfumatrix.png

@@ -1,5 +1,7 @@
 #include "flame_palette.h"
 
+#include "text_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,14 +10,6 @@
 namespace sfumatrix::formats {
 namespace {
 
-std::string Repeated(std::string_view piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 NamedGradient Only(const GradientsResult& result)
 {
     EXPECT_FALSE(result.failure) << result.failure->reason;
@@ -23,8 +17,6 @@ NamedGradient Only(const GradientsResult& result)
     return result.gradients.at(0);
 }
 
-// 256 colours: red, orange, then 254 times (1, 2, 3); whitespace in odd places.
-const std::string kHexRgb = "F F0000\n  FF8000" + Repeated("010203 ", 254);
 
 TEST(FlamePalette, HexPalettesGiveEntryKColourK)
 {
@@ -170,6 +162,8 @@ TEST(FlamePalette, TheCollectionIsAskedForOnlyWhenNeeded)
     EXPECT_EQ(asked, 0);
 }
 
+// The refusals that depend on flam3's collection; the others are in the
+// table of read cases (read_cases_test.cpp).
 TEST(FlamePalette, RefusalsNameTheLine)
 {
     const FlamePaletteLibrary missing = [] { return std::optional<std::string>(); };
@@ -183,25 +177,11 @@ TEST(FlamePalette, RefusalsNameTheLine)
         const char* words;
     } cases[] = {
         {ok + "\n<flame palette=\"4\" hue=\"0.1\"/>", missing, 2, "flam3-palettes.xml"},
-        {ok + "\n<flame palette=\"4\"/>", {}, 2, "non si trova"},
         {ok + "\n\n<flame palette=\"4\"/>", library, 3, "non la contiene"},
         {"\n<flame palette=\"0\"/>", broken, 2, "non si legge"},
         {"<flame palette=\"zero\"/>", library, 1, "non è un numero"},
         {"<flame palette=\"0\" hue=\"mezzo\"/>", library, 1, "non è un numero"},
         {"<flame name=\"vuota\"/>", library, 1, "non contiene colori"},
-        {"<flame>\n<palette>" + Repeated("010203", 255) + "</palette></flame>", {}, 2, "255 colori"},
-        {"<flame>\n<palette>" + Repeated("010203", 257) + "</palette></flame>", {}, 2, "257 colori"},
-        {"<flame>\n<palette>" + Repeated("010203", 255) + "01020" + "</palette></flame>", {}, 2, "esadecimali"},
-        {"<flame>\n<palette>" + Repeated("0102g3", 256) + "</palette></flame>", {}, 2, "esadecimali"},
-        {"<flame>\n<palette count=\"128\">" + kHexRgb + "</palette></flame>", {}, 2, "256"},
-        {"<flame>\n<palette format=\"HSV\">" + kHexRgb + "</palette></flame>", {}, 2, "RGB"},
-        {"<flame>\n\n<color index=\"256\" rgb=\"1 2 3\"/></flame>", {}, 3, "da 0 a 255"},
-        {"<flame>\n<color rgb=\"1 2 3\"/></flame>", {}, 2, "da 0 a 255"},
-        {"<flame>\n<color index=\"1\" rgb=\"1 2\"/></flame>", {}, 2, "tre numeri"},
-        {"<flame>\n<color index=\"1\" rgb=\"1 2 3 4\"/></flame>", {}, 2, "tre numeri"},
-        {"<palettes>\n<palette number=\"1\" data=\"00FF0000\"/></palettes>", {}, 2, "256"},
-        {"<flame>\n<color index=\"1\" rgb=\"1 2 3\"></flame>", {}, 2, "chiude"},
-        {"<fiamma/>", {}, 0, "nessuna fiamma"},
     };
     for (const auto& c : cases) {
         const GradientsResult result = ReadFlame(c.text, c.library);

@@ -108,48 +108,5 @@ TEST(GimpGradient, ASegmentOfNoLengthTakesItsHalfWayColour)
     EXPECT_EQ(map(2), (MapEntry{255, 0, 0}));
 }
 
-TEST(GimpGradient, RefusalsNameTheLine)
-{
-    const std::string good = "0 0.5 1 0 0 0 1 1 1 1 1 0 0\n";
-    struct Case {
-        std::string text;
-        std::int64_t line;
-        std::string reasonStart;
-    };
-    const Case cases[] = {
-        {"", 1, "Il file non è un gradiente di GIMP"},
-        {"GIMP Palette\n1\n" + good, 1, "Il file non è un gradiente di GIMP"},
-        {"GIMP Gradient\nName: x\n", 3, "La riga 3 deve dare il numero dei segmenti"},
-        {"GIMP Gradient\nName: x\n0\n", 3, "La riga 3 deve dare il numero dei segmenti"},
-        {"GIMP Gradient\n1 2\n" + good, 2, "La riga 2 deve dare il numero dei segmenti"},
-        {"GIMP Gradient\n2\n0 0.25 0.5 0 0 0 1 1 1 1 1 0 0\n", 2, "Il file finisce prima dell'ultimo segmento"},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 0 1 1 1 1 1 0\n", 3, "La riga 3 non è un segmento"},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 0 1 1 1 1 1 0 0 0\n", 3, "La riga 3 non è un segmento"},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 zero 1 1 1 1 1 0 0\n", 3, "La riga 3: \"zero\" non è un numero."},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 nan 1 1 1 1 1 0 0\n", 3, "La riga 3: \"nan\" non è un numero."},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 0 1 1 1 1 1 0.5 0\n", 3, "La riga 3: \"0.5\" non è un numero intero."},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 0 1 1 1 1 1 6 0\n", 3, "La riga 3 indica una funzione di fusione sconosciuta (6)"},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 0 1 1 1 1 1 0 3\n", 3, "La riga 3 indica un modello di colore sconosciuto (3)"},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 0 1 1 1 1 1 0 0 5 0\n", 3, "La riga 3 indica un tipo di colore sconosciuto"},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 1.5 1 1 1 1 1 0 0\n", 3, "La riga 3 contiene una componente di colore fuori"},
-        {"GIMP Gradient\n1\n0 0.5 1 0 0 -0.1 1 1 1 1 1 0 0\n", 3, "La riga 3 contiene una componente di colore fuori"},
-        {"GIMP Gradient\n1\n0 0.7 0.6 0 0 0 1 1 1 1 1 0 0\n", 3, "La riga 3 contiene posizioni fuori ordine"},
-        {"GIMP Gradient\n1\n0.1 0.5 1 0 0 0 1 1 1 1 1 0 0\n", 3, "La riga 3 dà il primo segmento, che deve cominciare da 0."},
-        {"GIMP Gradient\n2\n0 0.2 0.4 0 0 0 1 1 1 1 1 0 0\n0.5 0.7 1 0 0 0 1 1 1 1 1 0 0\n", 4,
-         "La riga 4 dà un segmento che non comincia dove finisce il precedente."},
-        {"GIMP Gradient\n1\n0 0.2 0.9 0 0 0 1 1 1 1 1 0 0\n", 3, "La riga 3 dà l'ultimo segmento, che deve finire a 1."},
-        {"GIMP Gradient\n1\n" + good + "\n" + good, 5, "La riga 5 è di troppo"},
-    };
-    for (const Case& c : cases) {
-        const GradientsResult result = ReadGimpGradient(c.text);
-        ASSERT_TRUE(result.failure) << c.text;
-        EXPECT_TRUE(result.gradients.empty());
-        EXPECT_EQ(result.failure->lineNumber, c.line) << c.text;
-        EXPECT_EQ(result.failure->reason.rfind(c.reasonStart, 0), 0u) << result.failure->reason;
-    }
-    // Blank lines after the last segment are not extra segments.
-    EXPECT_FALSE(ReadGimpGradient("GIMP Gradient\n1\n" + good + "\n \n").failure);
-}
-
 } // namespace
 } // namespace sfumatrix::formats

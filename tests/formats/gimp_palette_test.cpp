@@ -77,36 +77,6 @@ TEST(GimpPalette, HowManyColoursDecidesWhatComesIn)
     EXPECT_EQ(threeHundred.gradients.front().map(256), ColourNumber(299));
 }
 
-TEST(GimpPalette, RefusalsNameTheLine)
-{
-    struct Case {
-        std::string text;
-        std::int64_t line;
-        std::string reasonStart;
-    };
-    const Case cases[] = {
-        {"", 1, "Il file non è una tavolozza di GIMP"},
-        {"GIMP Gradient\n0 0 0\n", 1, "Il file non è una tavolozza di GIMP"},
-        {" GIMP Palette\n0 0 0\n", 1, "Il file non è una tavolozza di GIMP"},
-        {"GIMP Palettes\n0 0 0\n", 1, "Il file non è una tavolozza di GIMP"},
-        {"GIMP Palette\n1 2 3\n4 5\n", 3, "La riga 3 non è un colore"},
-        {"GIMP Palette\n1 2 3\n4 5 6x\n", 3, "La riga 3 non è un colore"},
-        {"GIMP Palette\n1 2 3\n-4 5 6\n", 3, "La riga 3 non è un colore"},
-        {"GIMP Palette\n1 2 3\nName: tardi\n", 3, "La riga 3 non è un colore"},
-        {"GIMP Palette\r\n#\r\n1 256 3\r\n", 3, "La riga 3 contiene il valore 256:"},
-        {"GIMP Palette\n1 2 99999999999999999999\n", 2, "La riga 2 contiene il valore troppo grande:"},
-        {"GIMP Palette\nName: vuota\n#\n", 0, "La tavolozza non contiene nessun colore"},
-        {"GIMP Palette\n7 7 7 solo\n", 0, "La tavolozza contiene un solo colore"},
-    };
-    for (const Case& c : cases) {
-        const GradientsResult result = ReadGimpPalette(c.text);
-        ASSERT_TRUE(result.failure) << c.text;
-        EXPECT_TRUE(result.gradients.empty());
-        EXPECT_EQ(result.failure->lineNumber, c.line) << c.text;
-        EXPECT_EQ(result.failure->reason.rfind(c.reasonStart, 0), 0u) << result.failure->reason;
-    }
-}
-
 TEST(GimpPalette, WritesGimpsHeaderAndOneNamedColourPerEntry)
 {
     MapTableType map;

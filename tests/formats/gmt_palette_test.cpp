@@ -22,41 +22,6 @@ MapEntry Rgb(int r, int g, int b)
     return {static_cast<std::int16_t>(r), static_cast<std::int16_t>(g), static_cast<std::int16_t>(b)};
 }
 
-// One slice of one colour: every entry takes it.
-TEST(GmtPalette, EveryColourFormReadsAsItsRgb)
-{
-    struct Case {
-        const char* slice;
-        MapEntry colour;
-    };
-    const Case cases[] = {
-        {"0 255/128/0 1 255/128/0", Rgb(255, 128, 0)},
-        {"0 128 1 128", Rgb(128, 128, 128)},
-        {"0 #ff8000 1 #FF8000", Rgb(255, 128, 0)},
-        {"0 120-1-1 1 120-1-1", Rgb(0, 255, 0)},
-        {"0 0-0-0.5 1 0-0-0.5", Rgb(128, 128, 128)},      // 127.5 rounds up
-        {"0 0/100/100/0 1 0/100/100/0", Rgb(255, 0, 0)},  // c/m/y/k
-        {"0 0/0/0/50 1 0/0/0/50", Rgb(128, 128, 128)},
-        {"0 green 1 GREEN", Rgb(0, 255, 0)},              // X11's, not the web's 0/128/0
-        {"0 NavyBlue 1 navyblue", Rgb(0, 0, 128)},
-        {"0 gray80 1 Grey80", Rgb(204, 204, 204)},        // X11's numbered greys
-        {"0 gray50 1 grey50", Rgb(127, 127, 127)},        // X11's level, not 127.5 rounded up
-        {"0 gray0 1 gray0", Rgb(0, 0, 0)},
-        {"0 darkorange1 1 DarkOrange1", Rgb(255, 127, 0)}, // not darkorange's 255/140/0
-        {"0 darkorange3 1 darkorange3", Rgb(205, 102, 0)},
-        {"0 azure4 1 azure4", Rgb(131, 139, 139)},
-        {"0 10 20 30 1 10 20 30", Rgb(10, 20, 30)},       // separate fields
-        {"0 0 100 100 0 1 0 100 100 0", Rgb(255, 0, 0)},  // separate CMYK fields
-        {"0 255/0/0@50 1 red ;rosso L", Rgb(255, 0, 0)},  // transparency, label, flag
-    };
-    for (const Case& c : cases) {
-        const NamedGradient g = Only(std::string(c.slice) + '\n');
-        EXPECT_EQ(g.map(1), c.colour) << c.slice;
-        EXPECT_EQ(g.map(200), c.colour) << c.slice;
-        EXPECT_EQ(g.map(256), c.colour) << c.slice;
-    }
-}
-
 // Over 0..10 entry k samples z = (k - 1) * 10 / 255, a share (k - 1) / 255
 // of the way: black to white gives k - 1.
 TEST(GmtPalette, SlicesSampleTheirShareOfTheWholeRange)
@@ -113,40 +78,6 @@ TEST(GmtPalette, CategoricalKeysShareTheEntriesEvenly)
     const NamedGradient hinted = Only("# CATEGORICAL\nuno 255 0 0\ndue 0 0 255\n");
     EXPECT_EQ(hinted.map(128), Rgb(255, 0, 0));
     EXPECT_EQ(hinted.map(129), Rgb(0, 0, 255));
-}
-
-TEST(GmtPalette, BrokenTablesAreRefusedNamingTheLine)
-{
-    struct Case {
-        const char* text;
-        std::int64_t line;
-        const char* words;
-    };
-    const Case cases[] = {
-        {"0 black 1 black\n2 white 3 white\n", 2, "non comincia dove finisce"},
-        {"# t\n0 black 2 black\n1 white 3 white\n", 3, "non comincia dove finisce"},
-        {"0 black 1 verdolino\n", 1, "verdolino"},
-        {"0 black 1 gray101\n", 1, "gray101"},
-        {"0 black 1 gray080\n", 1, "gray080"},
-        {"0 black 1 darkorange5\n", 1, "darkorange5"},
-        {"0 black 1 darkorange0\n", 1, "darkorange0"},
-        {"0 black 1 black2\n", 1, "black2"},
-        {"0 300/0/0 1 red\n", 1, "da 0 a 255"},
-        {"5 black 1 white\n", 1, "all'indietro"},
-        {"0 black 1\n", 1, "non è una fascia"},
-        {"# COLOR_MODEL = LAB\n0 black 1 white\n", 1, "modello di colore"},
-        {"# solo commenti\nB black\n", 0, "nessuna fascia"},
-    };
-    for (const Case& c : cases) {
-        const GradientsResult result = ReadGmtPalette(c.text);
-        ASSERT_TRUE(result.failure) << c.text;
-        EXPECT_TRUE(result.gradients.empty());
-        EXPECT_EQ(result.failure->lineNumber, c.line) << c.text;
-        EXPECT_NE(result.failure->reason.find(c.words), std::string::npos) << result.failure->reason;
-        if (c.line > 0) {
-            EXPECT_NE(result.failure->reason.find("riga " + std::to_string(c.line)), std::string::npos);
-        }
-    }
 }
 
 TEST(GmtPalette, SniffsTablesButNotOtherText)

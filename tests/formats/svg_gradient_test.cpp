@@ -1,5 +1,6 @@
 #include "svg_gradient.h"
 
+#include "text_fixture.h"
 #include "xml_tree.h"
 
 #include <gtest/gtest.h>
@@ -13,56 +14,11 @@
 namespace sfumatrix::formats {
 namespace {
 
-std::string Svg(std::string_view body, std::string_view svgAttributes = "")
-{
-    return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-        + std::string(svgAttributes) + ">\n" + std::string(body) + "\n</svg>\n";
-}
-
 NamedGradient Only(const GradientsResult& result)
 {
     EXPECT_FALSE(result.failure) << result.failure->reason;
     EXPECT_EQ(result.gradients.size(), 1u);
     return result.gradients.at(0);
-}
-
-TEST(SvgGradient, StopColoursTakeEveryCssForm)
-{
-    const struct {
-        const char* stop; // the attributes of a single stop
-        MapEntry colour;
-    } cases[] = {
-        {"stop-color=\"green\"", {0, 128, 0}},
-        {"stop-color=\"DarkSlateGray\"", {47, 79, 79}},
-        {"stop-color=\"#f80\"", {255, 136, 0}},
-        {"stop-color=\"#FF8001\"", {255, 128, 1}},
-        {"stop-color=\"rgb(100%, 50%, 0%)\"", {255, 128, 0}}, // 127.5 rounded up
-        {"stop-color=\"rgb(300, -5, 128.5)\"", {255, 0, 129}},
-        {"stop-color=\"hsl(120, 100%, 25%)\"", {0, 128, 0}},
-        {"stop-color=\"hsl(0.5turn 100% 50%)\"", {0, 255, 255}},
-        {"stop-color=\"nessuno\"", {0, 0, 0}},
-        {"stop-color=\"rgb(1, 2)\"", {0, 0, 0}},
-        {"", {0, 0, 0}},
-        {"style=\"stop-color: blue\" stop-color=\"red\"", {0, 0, 255}}, // style wins
-        {"style=\"stop-opacity:0.5;STOP-COLOR:#00ff00 !important;\" stop-color=\"red\"", {0, 255, 0}},
-        {"style=\"stop-color: rosso\" stop-color=\"red\"", {0, 0, 0}},
-        {"style=\"stop-opacity: 1\" stop-color=\"red\"", {255, 0, 0}},
-        {"stop-color=\"currentColor\" color=\"blue\" style=\"color: #102030\"", {16, 32, 48}},
-        {"stop-color=\"currentColor\" color=\"blue\"", {0, 0, 255}},
-        {"stop-color=\"currentColor\" color=\"non un colore\"", {255, 0, 0}}, // the gradient's
-        {"stop-color=\"currentColor\" color=\"inherit\"", {255, 0, 0}},
-        {"style=\"stop-color:currentcolor\"", {255, 0, 0}},
-    };
-    for (const auto& c : cases) {
-        const std::string text
-            = Svg("<g color=\"yellow\"><linearGradient id=\"g\" style=\"color: red\"><stop offset=\"0\" "
-                  + std::string(c.stop) + "/></linearGradient></g>");
-        const NamedGradient& gradient = Only(ReadSvgGradient(text));
-        EXPECT_EQ(gradient.synthesisTolerance, 1);
-        EXPECT_EQ(gradient.map(1), c.colour) << c.stop;
-        EXPECT_EQ(gradient.map(256), c.colour) << c.stop;
-    }
 }
 
 TEST(SvgGradient, CurrentColorLooksUpTheAncestorsThenBlack)
@@ -167,41 +123,6 @@ TEST(SvgGradient, PrefixedElementsCount)
         "<s:svg xmlns:s=\"http://www.w3.org/2000/svg\"><s:linearGradient id=\"p\">"
         "<s:stop offset=\"0\" stop-color=\"red\"/></s:linearGradient></s:svg>"));
     EXPECT_EQ(gradient.map(1), (MapEntry{255, 0, 0}));
-}
-
-TEST(SvgGradient, RefusalsNameTheLine)
-{
-    std::string laughs = "<!DOCTYPE svg [\n<!ENTITY l0 \"#ff0000#ff0000\">\n";
-    for (int i = 1; i <= 9; ++i) {
-        laughs += "<!ENTITY l" + std::to_string(i) + " \"";
-        for (int k = 0; k < 10; ++k)
-            laughs += "&l" + std::to_string(i - 1) + ";";
-        laughs += "\">\n";
-    }
-    laughs += "]>\n<svg><linearGradient><stop stop-color=\"&l9;\"/></linearGradient></svg>";
-    std::string deep = "<svg>\n";
-    for (int i = 0; i < 10'000; ++i)
-        deep += "<g>";
-    const struct {
-        std::string text;
-        std::int64_t line;
-        const char* words;
-    } cases[] = {
-        {Svg("<linearGradient>\n<stop offset=\"0\">\n</linearGradient>"), 5, "La riga 5"},
-        {"<svg>\n<linearGradient id=\"a\" id=\"b\"/></svg>", 2, "La riga 2"},
-        {Svg("<rect width=\"10\" height=\"10\"/><radialGradient><stop/></radialGradient>"), 0, "linearGradient"},
-        {Svg("<linearGradient id=\"vuoto\"/>"), 0, "stop"},
-        {laughs, 13, "La riga 13"},
-        {deep, 2, "annidati"},
-        {"", 1, "La riga 1"},
-    };
-    for (const auto& c : cases) {
-        const GradientsResult result = ReadSvgGradient(c.text);
-        ASSERT_TRUE(result.failure) << c.text.substr(0, 200);
-        EXPECT_TRUE(result.gradients.empty());
-        EXPECT_EQ(result.failure->lineNumber, c.line) << c.text.substr(0, 200);
-        EXPECT_NE(result.failure->reason.find(c.words), std::string::npos) << result.failure->reason;
-    }
 }
 
 TEST(SvgGradient, LooksLikeSvgFromItsHead)

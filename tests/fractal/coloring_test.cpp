@@ -1,3 +1,5 @@
+// Colouring escape counts with a map: entry by count, rotation, clamping, smooth blends, rows.
+
 #include "coloring.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// One point's iteration against counts worked out by hand, Mandelbrot and Julia, and the shortcuts.
+
 #include "escape_count.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The fast iteration gives the plain loop's image with every kernel and thread count; reuse, cancel.
+
 #include "fast_iteration.h"
 #include "plain_iteration.h"
 

@@ -1,3 +1,5 @@
+// Pointing at the picture: the entry under each pixel is the one it is painted with.
+
 #include "pointing.h"
 
 #include "fast_iteration.h"

@@ -1,3 +1,5 @@
+// Pixels to points of the plane, and zoom, drag and centring keeping the point under the pointer.
+
 #include "view.h"
 
 #include <gtest/gtest.h>

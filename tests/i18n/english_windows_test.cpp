@@ -265,7 +265,7 @@ class EnglishWindowsTest : public WindowTest {};
 
 TEST_F(EnglishWindowsTest, TheMainWindowItsMenusAndItsMessages)
 {
-    EXPECT_EQ(window->Strumenti->title(), QStringLiteral("&Tools"));
+    EXPECT_EQ(window->tools().toolsMenu->title(), QStringLiteral("&Tools"));
     CheckWindow(window.get());
     // Refused before any colour, then texts that change with the work: the
     // colour count, the bar, the step named in Undo.
@@ -273,7 +273,7 @@ TEST_F(EnglishWindowsTest, TheMainWindowItsMenusAndItsMessages)
     appendKeys({kBlack, kOrange, kWhite});
     window->Genera->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(window->Annulla->text().startsWith(QStringLiteral("&Undo "))) << window->Annulla->text().toStdString();
+    EXPECT_TRUE(window->tools().undoAction->text().startsWith(QStringLiteral("&Undo "))) << window->tools().undoAction->text().toStdString();
     CheckWindow(window.get());
     const std::vector<MessageBoxRequest> messages = takeMessages();
     ASSERT_FALSE(messages.empty());
@@ -292,7 +292,7 @@ TEST_F(EnglishWindowsTest, TheCoresMessagesAndTheListingsTitle)
 
     WriteFile(pathInFolder(QStringLiteral("rotta.gpl")), "GIMP Palette\nName: rotta\n300 0 0\n");
     platform.openNames.push_back(pathInFolder(QStringLiteral("rotta.gpl")));
-    window->Importa->trigger();
+    window->tools().importAction->trigger();
     const std::vector<MessageBoxRequest> messages = takeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Line 3 holds the value 300"))) << messages[0].text.toStdString();
@@ -321,17 +321,17 @@ TEST_F(EnglishWindowsTest, TheInformationWindowReadsTheEnglishHelpWhenThereIsOne
 
 TEST_F(EnglishWindowsTest, TheFractalPreview)
 {
-    window->Anteprima_frattale->trigger();
+    window->tools().previewAction->trigger();
     QApplication::processEvents();
-    CheckWindow(window->previewWindow());
+    CheckWindow(window->tools().previewWindow());
 }
 
 TEST_F(EnglishWindowsTest, TheMapAnalysisWithItsSummaryValuesAndUsage)
 {
     appendKeys({kBlack, kOrange, kWhite});
     window->Genera->trigger();
-    window->Analisi_mappa->trigger();
-    AnalysisWindow* analysis = window->analysisWindow();
+    window->tools().analysisAction->trigger();
+    AnalysisWindow* analysis = window->tools().analysisWindow();
     ASSERT_NE(analysis, nullptr);
     CheckWindow(analysis); // before any usage: the empty plot's text
     std::array<std::uint32_t, 256> usage{};
@@ -354,8 +354,8 @@ TEST_F(EnglishWindowsTest, TheMapCollection)
     WriteFile(pathInFolder(QStringLiteral("raccolta/tramonto.map")), map);
     WriteFile(pathInFolder(QStringLiteral("raccolta/rotto.map")), "1 2\r\n");
     platform.strings[QStringLiteral("RaccoltaMappe/cartelle")] = {pathInFolder(QStringLiteral("raccolta"))};
-    window->Raccolta_mappe->trigger();
-    LibraryWindow* library = window->libraryWindow();
+    window->tools().libraryAction->trigger();
+    LibraryWindow* library = window->tools().libraryWindow();
     ASSERT_NE(library, nullptr);
     for (int wait = 0; wait < 2000 && library->reading(); ++wait)
         QApplication::processEvents(QEventLoop::AllEvents, 10);

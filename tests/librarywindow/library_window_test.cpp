@@ -76,8 +76,8 @@ protected:
     LibraryWindow* openLibrary()
     {
         platform.strings[QStringLiteral("RaccoltaMappe/cartelle")] = {collection()};
-        window->Raccolta_mappe->trigger();
-        LibraryWindow* library = window->libraryWindow();
+        window->tools().libraryAction->trigger();
+        LibraryWindow* library = window->tools().libraryWindow();
         waitForRows(library);
         return library;
     }
@@ -106,19 +106,6 @@ protected:
         const int row = rowOf(library, fileName);
         ASSERT_GE(row, 0) << fileName.toStdString();
         library->Rows->setCurrentIndex(library->rows()->index(row));
-    }
-
-    FractalPreview* openPreview()
-    {
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
-        preview->Canvas->setFixedSize(96, 72);
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::processEvents();
-        while (preview->rendering() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return preview;
     }
 };
 
@@ -162,7 +149,7 @@ TEST_F(LibraryWindowTest, MovingTriesEachMapAndEscapePutsBackExactlyWhatWasShown
 {
     appendKeys({kBlack, kOrange, kWhite});
     window->Command7->click();
-    FractalPreview* preview = openPreview();
+    FractalPreview* preview = openPreview({96, 72});
     const QImage bar = window->Picture2->image();
     const MapTableType previewMap = preview->shownMap();
     const PaletteState palette = state;
@@ -237,7 +224,7 @@ TEST_F(LibraryWindowTest, EnterUsesTheMapAsOneStepAskingFirstWhenThePaletteHolds
     EXPECT_FALSE(window->trialShown());
     EXPECT_EQ(state.MapTable, kReds);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sfumatrix - ") + reds);
-    EXPECT_EQ(window->Annulla->text(), "&Annulla uso di una mappa della raccolta");
+    EXPECT_EQ(window->tools().undoAction->text(), "&Annulla uso di una mappa della raccolta");
     EXPECT_FALSE(window->Carica->isEnabled());
 
     // Now the palette holds a map: No keeps it, Yes replaces it.
@@ -258,10 +245,10 @@ TEST_F(LibraryWindowTest, EnterUsesTheMapAsOneStepAskingFirstWhenThePaletteHolds
     EXPECT_EQ(state.MapTable, kGreys);
 
     // Each use is one step: Annulla takes them back one at a time.
-    window->Annulla->trigger();
+    window->tools().undoAction->trigger();
     EXPECT_EQ(state, withReds);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sfumatrix - ") + reds);
-    window->Annulla->trigger();
+    window->tools().undoAction->trigger();
     EXPECT_EQ(state, empty);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sfumatrix"));
     EXPECT_TRUE(window->Carica->isEnabled());
@@ -299,7 +286,7 @@ TEST_F(LibraryWindowTest, FavouritesSurviveANewWindowAndCtrlOneUsesTheFirst)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(state.MapTable, kBlues);
-    EXPECT_EQ(window->Annulla->text(), "&Annulla mappa dai preferiti");
+    EXPECT_EQ(window->tools().undoAction->text(), "&Annulla mappa dai preferiti");
     // No second favourite any more.
     QTest::keyClick(window.get(), Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(takeMessages(), std::vector<MessageBoxRequest>{Refusal(
@@ -328,8 +315,8 @@ TEST_F(LibraryWindowTest, TheFirstTimeTheInstalledMapsShow)
     const QString installed = pathInFolder(QStringLiteral("share/sfumatrix/maps"));
     QDir().mkpath(installed);
     WriteFile(installed + QStringLiteral("/grigi.map"), MapText(kGreys));
-    window->Raccolta_mappe->trigger();
-    LibraryWindow* library = window->libraryWindow();
+    window->tools().libraryAction->trigger();
+    LibraryWindow* library = window->tools().libraryWindow();
     waitForRows(library);
     EXPECT_EQ(library->folder(), QDir::cleanPath(installed));
     ASSERT_EQ(library->rows()->rowCount(), 1);
@@ -390,7 +377,7 @@ TEST_F(LibraryWindowTest, AccessKeysAreUniqueAndEveryControlIsNamed)
              library->CloseButton, library->Status})
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
     EXPECT_EQ(keys.size(), 10);
-    EXPECT_EQ(window->Raccolta_mappe->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_EQ(window->tools().libraryAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 // A name or a file's name holding a terminal escape, a line end and a byte

@@ -152,7 +152,7 @@ TEST_F(AccessibilityTest, EachAddedMenuOpensWithTheFirstPressOfItsAccessKey)
     for (QAbstractButton* control : window->findChildren<QAbstractButton*>())
         controlKeys << AccessKeyOf(control->text());
     // The menus added to the form; its own two keep the keys it gave them.
-    for (QAction* menu : {window->Modifica->menuAction(), window->Strumenti->menuAction()}) {
+    for (QAction* menu : {window->tools().editMenu->menuAction(), window->tools().toolsMenu->menuAction()}) {
         const QChar key = AccessKeyOf(menu->text());
         ASSERT_FALSE(key.isNull()) << menu->text().toStdString();
         EXPECT_FALSE(controlKeys.contains(key)) << menu->text().toStdString();

@@ -83,7 +83,7 @@ protected:
     void import(const QString& name)
     {
         platform.openNames.push_back(pathInFolder(name));
-        window->Importa->trigger();
+        window->tools().importAction->trigger();
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(ExchangeTest, AFileOfSeveralGradientsImportsTheOneChosen)
     EXPECT_EQ(state.MapTable, sea);
     // The keys are the exact synthesis: they give the map back.
     EXPECT_EQ(GeneratePositionedMap(PositionedKeysOf(state)).map, sea);
-    EXPECT_EQ(window->Annulla->text(), "&Annulla importazione di tre.prv");
+    EXPECT_EQ(window->tools().undoAction->text(), "&Annulla importazione di tre.prv");
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -119,13 +119,13 @@ TEST_F(ExchangeTest, CancellingTheChoiceChangesNothing)
     WriteFile(pathInFolder("tre.prova"), kThree);
     const PaletteState before = state;
     const QString title = window->windowTitle();
-    const QString undo = window->Annulla->text();
+    const QString undo = window->tools().undoAction->text();
     dialogs.gradientChoices.push_back(std::nullopt);
     import("tre.prova");
     EXPECT_EQ(dialogs.gradientRequests.size(), 1u);
     EXPECT_EQ(state, before);
     EXPECT_EQ(window->windowTitle(), title);
-    EXPECT_EQ(window->Annulla->text(), undo);
+    EXPECT_EQ(window->tools().undoAction->text(), undo);
     EXPECT_TRUE(takeMessages().empty());
 }
 
@@ -173,7 +173,7 @@ TEST_F(ExchangeTest, TheFiltersComeFromTheTable)
     WriteFile(pathInFolder("uno.prova"), std::string(kMark) + "Uno;0 0 0;9 9 9\n");
     import("uno.prova");
     platform.saveNames.push_back(std::nullopt);
-    window->Esporta->trigger();
+    window->tools().exportAction->trigger();
     ASSERT_EQ(platform.fileDialogFilters.size(), 2u);
     for (const QList<FileFilter>& filters : platform.fileDialogFilters) {
         // "Tutti i formati", then one per row of the table, the .map last.
@@ -196,7 +196,7 @@ TEST_F(ExchangeTest, AFormatThatCannotHoldTheMapAsksFirst)
     const QString path = pathInFolder("uscita.prova");
     platform.saveNames.push_back(path);
     platform.messageAnswers.push_back(MsgButton::No);
-    window->Esporta->trigger();
+    window->tools().exportAction->trigger();
     auto messages = takeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], Confirmation(QStringLiteral("Il file %1 non può tenere la mappa così com'è.\n"
@@ -207,7 +207,7 @@ TEST_F(ExchangeTest, AFormatThatCannotHoldTheMapAsksFirst)
 
     platform.saveNames.push_back(path);
     platform.messageAnswers.push_back(MsgButton::Yes);
-    window->Esporta->trigger();
+    window->tools().exportAction->trigger();
     messages = takeMessages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], Information(QStringLiteral("File %1 esportato con successo.").arg(path)));
@@ -217,7 +217,7 @@ TEST_F(ExchangeTest, AFormatThatCannotHoldTheMapAsksFirst)
     WriteFile(pathInFolder("nero.prova"), std::string(kMark) + "Nero;0 0 0;9 9 9\n");
     import("nero.prova");
     platform.saveNames.push_back(path);
-    window->Esporta->trigger();
+    window->tools().exportAction->trigger();
     messages = takeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MsgIcon::Information);

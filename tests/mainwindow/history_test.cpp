@@ -67,30 +67,30 @@ TEST_F(HistoryTest, EveryKindOfCommandIsUndoneAndRedoneExactly)
          [&] { window->Option1->setChecked(true); platform.messageAnswers.push_back(MsgButton::Yes); clickCell(3); }},
         {"generazione della mappa", [&] { window->Command2->click(); }},
         {"generazione della mappa", [&] { window->Command7->click(); }},
-        {"inversione dell'ordine dei colori", [&] { click(window->Inverti); }},
+        {"inversione dell'ordine dei colori", [&] { click(window->tools().invertOrderAction); }},
         {"eliminazione dell'ultimo colore",
          [&] { platform.messageAnswers.push_back(MsgButton::Yes); window->Command5->click(); }},
         {"reset", [&] { platform.messageAnswers.push_back(MsgButton::Yes); window->Command4->click(); }},
         {"caricamento della mappa",
          [&] { platform.openNames.push_back(pathInFolder("onde.map")); window->Command6->click(); }},
-        {"sintesi esatta dei colori chiave", [&] { dialogs.numbers.push_back(0); click(window->Sintesi_esatta); }},
-        {"rotazione della mappa", [&] { dialogs.numbers.push_back(100); click(window->Ruota); }},
+        {"sintesi esatta dei colori chiave", [&] { dialogs.numbers.push_back(0); click(window->tools().exactSynthesisAction); }},
+        {"rotazione della mappa", [&] { dialogs.numbers.push_back(100); click(window->tools().rotateMapAction); }},
         {"posizioni uniformi",
-         [&] { platform.messageAnswers.push_back(MsgButton::Yes); click(window->Posizioni_uniformi); }},
-        {"importazione di tre.gpl", [&] { platform.openNames.push_back(pathInFolder("tre.gpl")); click(window->Importa); }},
+         [&] { platform.messageAnswers.push_back(MsgButton::Yes); click(window->tools().evenPositionsAction); }},
+        {"importazione di tre.gpl", [&] { platform.openNames.push_back(pathInFolder("tre.gpl")); click(window->tools().importAction); }},
     };
     std::vector<Seen> views{seen()};
-    EXPECT_FALSE(window->Annulla->isEnabled());
+    EXPECT_FALSE(window->tools().undoAction->isEnabled());
     for (const auto& [name, run] : commands) {
         run();
-        EXPECT_EQ(window->Annulla->text().toStdString(), "&Annulla " + name);
+        EXPECT_EQ(window->tools().undoAction->text().toStdString(), "&Annulla " + name);
         EXPECT_NE(seen(), views.back()) << name;
         views.push_back(seen());
     }
     EXPECT_EQ(state.keyCount(), 3); // the palette's three colours, evenly spaced
     for (std::size_t i = commands.size(); i > 0; --i) {
-        EXPECT_EQ(window->Ripeti->isEnabled(), i < commands.size());
-        window->Annulla->trigger();
+        EXPECT_EQ(window->tools().redoAction->isEnabled(), i < commands.size());
+        window->tools().undoAction->trigger();
         const Seen now = seen();
         EXPECT_TRUE(now == views[i - 1]) << "undo of " << commands[i - 1].first << " state "
                                          << (now.state == views[i - 1].state) << " list " << (now.list == views[i - 1].list)
@@ -99,14 +99,14 @@ TEST_F(HistoryTest, EveryKindOfCommandIsUndoneAndRedoneExactly)
                                          << "' bar " << (now.bar == views[i - 1].bar) << " caption "
                                          << (now.caption == views[i - 1].caption) << " load "
                                          << (now.loadEnabled == views[i - 1].loadEnabled);
-        EXPECT_EQ(window->Ripeti->text().toStdString(), "&Ripeti " + commands[i - 1].first);
+        EXPECT_EQ(window->tools().redoAction->text().toStdString(), "&Ripeti " + commands[i - 1].first);
     }
-    EXPECT_FALSE(window->Annulla->isEnabled());
+    EXPECT_FALSE(window->tools().undoAction->isEnabled());
     for (std::size_t i = 1; i <= commands.size(); ++i) {
-        window->Ripeti->trigger();
+        window->tools().redoAction->trigger();
         EXPECT_TRUE(seen() == views[i]) << "redo of " << commands[i - 1].first;
     }
-    EXPECT_FALSE(window->Ripeti->isEnabled());
+    EXPECT_FALSE(window->tools().redoAction->isEnabled());
 }
 
 TEST_F(HistoryTest, ANewChangeClearsRedoAndCancelledCommandsAreNoSteps)
@@ -115,12 +115,12 @@ TEST_F(HistoryTest, ANewChangeClearsRedoAndCancelledCommandsAreNoSteps)
     window->Command1->click();
     window->Command1->click();
     window->Command1->click(); // cancelled: nothing changed, no step
-    EXPECT_EQ(window->Annulla->text(), "&Annulla aggiunta di un colore");
-    window->Annulla->trigger();
+    EXPECT_EQ(window->tools().undoAction->text(), "&Annulla aggiunta di un colore");
+    window->tools().undoAction->trigger();
     EXPECT_EQ(state.keyCount(), 1);
-    EXPECT_TRUE(window->Ripeti->isEnabled());
+    EXPECT_TRUE(window->tools().redoAction->isEnabled());
     window->Command1->click();
-    EXPECT_FALSE(window->Ripeti->isEnabled());
+    EXPECT_FALSE(window->tools().redoAction->isEnabled());
     EXPECT_EQ(keyColorValues(), (std::vector<std::uint32_t>{kBlack, kRed}));
 }
 
@@ -129,17 +129,17 @@ TEST_F(HistoryTest, ReverseTwiceAndRotateThereAndBack)
     appendKeys({kBlack, kOrange, kWhite, kBlue});
     window->Command7->click();
     const PaletteState before = state;
-    window->Inverti->trigger();
+    window->tools().invertOrderAction->trigger();
     EXPECT_EQ(keyColorValues(), (std::vector<std::uint32_t>{kBlue, kWhite, kOrange, kBlack}));
-    window->Inverti->trigger();
+    window->tools().invertOrderAction->trigger();
     EXPECT_EQ(state.KeyColors, before.KeyColors);
 
     const MapTableType map = state.MapTable;
     dialogs.numbers = {37, 256 - 37};
-    window->Ruota->trigger();
+    window->tools().rotateMapAction->trigger();
     EXPECT_EQ(state.MapTable, RotateMap(map, 37));
     EXPECT_TRUE(state.positioned());
-    window->Ruota->trigger();
+    window->tools().rotateMapAction->trigger();
     EXPECT_EQ(state.MapTable, map);
     ASSERT_EQ(dialogs.numberRequests.size(), 2u);
     EXPECT_EQ(dialogs.numberRequests[0].minimum, 1);
@@ -153,7 +153,7 @@ TEST_F(HistoryTest, ImportAndExportThroughOtherProgramsFiles)
     const MapTableType map = state.MapTable;
     for (const char* name : {"m.png", "m.gpl", "m.map"}) {
         platform.saveNames.push_back(pathInFolder(name));
-        window->Esporta->trigger();
+        window->tools().exportAction->trigger();
         EXPECT_EQ(takeMessages().back(), Information(QStringLiteral("File %1 esportato con successo.").arg(pathInFolder(name))));
     }
     EXPECT_EQ(ReadFile(pathInFolder("m.png")), formats::PngStrip(map));
@@ -163,7 +163,7 @@ TEST_F(HistoryTest, ImportAndExportThroughOtherProgramsFiles)
     platform.messageAnswers.push_back(MsgButton::Yes);
     window->Command4->click();
     platform.openNames.push_back(pathInFolder("m.png"));
-    window->Importa->trigger();
+    window->tools().importAction->trigger();
     EXPECT_EQ(state.MapTable, map); // lossless, and exact keys for it
     EXPECT_EQ(GeneratePositionedMap(PositionedKeysOf(state)).map, map);
 
@@ -172,14 +172,14 @@ TEST_F(HistoryTest, ImportAndExportThroughOtherProgramsFiles)
     const PaletteState before = state;
     const QString title = window->windowTitle();
     platform.openNames.push_back(pathInFolder("rotto.gpl"));
-    window->Importa->trigger();
+    window->tools().importAction->trigger();
     EXPECT_EQ(state, before);
     EXPECT_EQ(window->windowTitle(), title);
     const auto messages = takeMessages();
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("Non è possibile importare il file %1.\n").arg(pathInFolder("rotto.gpl"))));
     EXPECT_NE(messages.back().text.indexOf('2'), -1) << messages.back().text.toStdString(); // names the line
-    EXPECT_EQ(window->Annulla->text(), "&Annulla importazione di m.png");
+    EXPECT_EQ(window->tools().undoAction->text(), "&Annulla importazione di m.png");
 }
 
 TEST_F(HistoryTest, SwitchingAutoRefreshOnAndOffIsNoStep)
@@ -189,19 +189,19 @@ TEST_F(HistoryTest, SwitchingAutoRefreshOnAndOffIsNoStep)
     click(window->Genera);
     window->Check1->click();
     window->Check1->click();
-    EXPECT_EQ(window->Annulla->text(), "&Annulla generazione della mappa");
-    click(window->Annulla); // the first undo takes back the generation
+    EXPECT_EQ(window->tools().undoAction->text(), "&Annulla generazione della mappa");
+    click(window->tools().undoAction); // the first undo takes back the generation
     EXPECT_EQ(seen(), keysOnly);
 }
 
 TEST_F(HistoryTest, ToolsThatNeedAMapRefuseWhenThereIsNone)
 {
     const std::vector<std::pair<QAction*, QString>> tools{
-        {window->Esporta, "Non è possibile esportare la mappa se non vengono selezionati almeno 2 colori e generato il "
+        {window->tools().exportAction, "Non è possibile esportare la mappa se non vengono selezionati almeno 2 colori e generato il "
                           "file *.map, o caricato un file *.map."},
-        {window->Sintesi_esatta, "Non è possibile eseguire la sintesi esatta dei colori chiave se non vengono "
+        {window->tools().exactSynthesisAction, "Non è possibile eseguire la sintesi esatta dei colori chiave se non vengono "
                                  "selezionati almeno 2 colori o caricato un file *.map."},
-        {window->Ruota, "Non è possibile ruotare la mappa se non vengono selezionati almeno 2 colori o caricato un "
+        {window->tools().rotateMapAction, "Non è possibile ruotare la mappa se non vengono selezionati almeno 2 colori o caricato un "
                         "file *.map."}};
     for (const int keys : {0, 1}) {
         if (keys == 1)
@@ -215,7 +215,7 @@ TEST_F(HistoryTest, ToolsThatNeedAMapRefuseWhenThereIsNone)
     }
     EXPECT_TRUE(platform.fileDialogFilters.empty());
     EXPECT_TRUE(dialogs.numberRequests.empty());
-    EXPECT_FALSE(window->Annulla->isEnabled() && window->Annulla->text().contains("sintesi"));
+    EXPECT_FALSE(window->tools().undoAction->isEnabled() && window->tools().undoAction->text().contains("sintesi"));
 }
 
 TEST_F(HistoryTest, ToolsWorkOnTheMapOfTheKeysAsTheyAreNow)
@@ -226,17 +226,17 @@ TEST_F(HistoryTest, ToolsWorkOnTheMapOfTheKeysAsTheyAreNow)
     const std::vector<std::uint32_t> keys = keyColorValues();
 
     dialogs.numbers.push_back(0);
-    click(window->Sintesi_esatta);
+    click(window->tools().exactSynthesisAction);
     EXPECT_EQ(state.MapTable, GenerateMapOf({kBlack, kWhite, kRed}));
     const std::vector<std::uint32_t> synthesized = keyColorValues();
     EXPECT_EQ(synthesized.back(), kRed); // the new key is kept
     for (std::uint32_t key : keys)
         EXPECT_NE(std::find(synthesized.begin(), synthesized.end(), key), synthesized.end());
 
-    click(window->Annulla);
+    click(window->tools().undoAction);
     ASSERT_EQ(keyColorValues(), keys);
     dialogs.numbers.push_back(128);
-    click(window->Ruota);
+    click(window->tools().rotateMapAction);
     EXPECT_EQ(state.MapTable, RotateMap(GenerateMapOf({kBlack, kWhite, kRed}), 128));
 }
 

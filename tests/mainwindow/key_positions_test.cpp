@@ -44,7 +44,7 @@ protected:
         platform.openNames.push_back(pathInFolder("onde.map"));
         window->Command6_Click();
         dialogs.numbers.push_back(tolerance);
-        window->Sintesi_esatta_Click();
+        window->tools().exactSynthesis();
     }
 
     std::vector<int> positions() const
@@ -60,8 +60,8 @@ protected:
     void mouse(QEvent::Type type, double y, Qt::MouseButtons buttons)
     {
         const QPointF at(4, y);
-        QMouseEvent event(type, at, window->Marcatori->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(window->Marcatori, &event);
+        QMouseEvent event(type, at, window->tools().keyMarkers->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(window->tools().keyMarkers, &event);
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(KeyPositionsTest, AToleranceOfTwoTakesFewerKeysAndIsRememberedForTheSessi
     loadAndFit(waves, 0);
     const int exactKeys = state.keyCount();
     dialogs.numbers.push_back(2);
-    window->Sintesi_esatta_Click();
+    window->tools().exactSynthesis();
     EXPECT_LT(state.keyCount(), exactKeys);
     for (int j = 1; j <= 256; ++j)
         EXPECT_LE(std::abs(state.MapTable.at(j).G - waves.at(j).G), 2) << j;
@@ -134,7 +134,7 @@ TEST_F(KeyPositionsTest, AToleranceOfTwoTakesFewerKeysAndIsRememberedForTheSessi
     // Cancel changes nothing.
     const PaletteState before = state;
     dialogs.numbers.push_back(std::nullopt);
-    window->Sintesi_esatta_Click();
+    window->tools().exactSynthesis();
     EXPECT_EQ(state.KeyColors, before.KeyColors);
     EXPECT_TRUE(takeMessages().empty());
 }
@@ -189,35 +189,35 @@ TEST_F(KeyPositionsTest, NoRoomBetweenAdjacentEntriesIsRefusedBeforeTheColourDia
 TEST_F(KeyPositionsTest, EvenSpacingAgainAfterAConfirmation)
 {
     loadAndFit(Waves(), 4);
-    ASSERT_TRUE(window->Posizioni_uniformi->isEnabled());
+    ASSERT_TRUE(window->tools().evenPositionsAction->isEnabled());
     platform.messageAnswers.push_back(MsgButton::No);
-    window->Posizioni_uniformi_Click();
+    window->tools().evenPositions();
     EXPECT_TRUE(state.positioned());
 
     platform.messageAnswers.push_back(MsgButton::Yes);
-    window->Posizioni_uniformi_Click();
+    window->tools().evenPositions();
     EXPECT_FALSE(state.positioned());
     const std::vector<KeyColor> keys(state.KeyColors.data(), state.KeyColors.data() + state.keyCount());
     EXPECT_EQ(state.MapTable, GenerateMap(keys).map);
     for (const std::string& line : listLines())
         EXPECT_EQ(line.find("Voce="), std::string::npos) << line;
-    EXPECT_FALSE(window->Marcatori->isVisible());
+    EXPECT_FALSE(window->tools().keyMarkers->isVisible());
     window->Versione_Click(); // any command refreshes the menu's state
-    EXPECT_FALSE(window->Posizioni_uniformi->isEnabled());
-    EXPECT_FALSE(window->Posizioni_chiave->isEnabled());
+    EXPECT_FALSE(window->tools().evenPositionsAction->isEnabled());
+    EXPECT_FALSE(window->tools().keyPositionsAction->isEnabled());
 }
 
 TEST_F(KeyPositionsTest, DraggingAMarkerMovesItsKeyBetweenItsNeighbours)
 {
     loadAndFit(Waves(), 4);
-    ASSERT_TRUE(window->Marcatori->isVisible());
-    const auto& markers = window->Marcatori->markers();
+    ASSERT_TRUE(window->tools().keyMarkers->isVisible());
+    const auto& markers = window->tools().keyMarkers->markers();
     ASSERT_EQ(static_cast<int>(markers.size()), state.keyCount());
     ASSERT_GE(state.keyCount(), 3);
     EXPECT_FALSE(markers.front().movable);
     EXPECT_FALSE(markers.back().movable);
     // Whole arrows, inside the frame's border, level with the bar's entries.
-    const QRect beside = window->Marcatori->geometry();
+    const QRect beside = window->tools().keyMarkers->geometry();
     EXPECT_TRUE(window->Frame1->contentsRect().contains(beside));
     EXPECT_GT(beside.left(), window->Frame1->contentsRect().left());
     EXPECT_LE(beside.right(), window->Picture2->geometry().left() - 1);
@@ -241,8 +241,8 @@ TEST_F(KeyPositionsTest, DraggingAMarkerMovesItsKeyBetweenItsNeighbours)
     EXPECT_EQ(state.MapTable.at(upper - 1), (MapEntry{state.KeyColors.at(2).R, state.KeyColors.at(2).G,
                                                       state.KeyColors.at(2).B}));
     // The whole drag is one step.
-    EXPECT_EQ(window->Annulla->text(), "&Annulla spostamento del colore 2");
-    window->Annulla->trigger();
+    EXPECT_EQ(window->tools().undoAction->text(), "&Annulla spostamento del colore 2");
+    window->tools().undoAction->trigger();
     EXPECT_EQ(state.KeyPositions.at(2), original);
 }
 
@@ -254,7 +254,7 @@ TEST_F(KeyPositionsTest, ThePositionsDialogPlacesKeysExactly)
     std::vector<int> asked = before;
     asked[1] = before[0] + 1;
     dialogs.keyPositions.push_back(asked);
-    window->Posizioni_chiave_Click();
+    window->tools().keyPositions();
     ASSERT_EQ(dialogs.keyPositionRequests.size(), 1u);
     EXPECT_EQ(dialogs.keyPositionRequests[0].size(), before.size());
     EXPECT_EQ(dialogs.keyPositionRequests[0][1].entry, before[1]);
@@ -265,7 +265,7 @@ TEST_F(KeyPositionsTest, ThePositionsDialogPlacesKeysExactly)
     std::vector<int> crossed = asked;
     std::swap(crossed[1], crossed[2]);
     dialogs.keyPositions.push_back(crossed);
-    window->Posizioni_chiave_Click();
+    window->tools().keyPositions();
     EXPECT_EQ(positions(), asked);
 }
 
@@ -285,8 +285,8 @@ TEST(KeyPositionsDialog, KeepsEachEntryStrictlyBetweenItsNeighbours)
 
 TEST_F(KeyPositionsTest, SynthesisOnLoadIsRememberedAndReopensMapsExactly)
 {
-    EXPECT_FALSE(window->Sintesi_al_caricamento->isChecked());
-    window->Sintesi_al_caricamento->trigger();
+    EXPECT_FALSE(window->tools().synthesisOnLoadAction->isChecked());
+    window->tools().synthesisOnLoadAction->trigger();
     EXPECT_TRUE(platform.flags.at("strumenti/sintesiEsattaAlCaricamento"));
 
     const MapTableType waves = Waves();
@@ -299,11 +299,11 @@ TEST_F(KeyPositionsTest, SynthesisOnLoadIsRememberedAndReopensMapsExactly)
 
     // A window of the next run finds the choice again; reset forgets positions.
     Form1 next(state, platform, dialogs);
-    EXPECT_TRUE(next.Sintesi_al_caricamento->isChecked());
+    EXPECT_TRUE(next.tools().synthesisOnLoadAction->isChecked());
     platform.messageAnswers.push_back(MsgButton::Yes);
     window->Command4_Click();
     EXPECT_FALSE(state.positioned());
-    EXPECT_FALSE(window->Marcatori->isVisible());
+    EXPECT_FALSE(window->tools().keyMarkers->isVisible());
 }
 
 } // namespace

@@ -18,21 +18,21 @@ using LanguageMenuTest = WindowTest;
 
 TEST_F(LanguageMenuTest, StrumentiHoldsLinguaWithItsOwnAccessKey)
 {
-    ASSERT_NE(window->Lingua, nullptr);
-    EXPECT_EQ(window->Lingua->title(), QStringLiteral("&Lingua"));
-    EXPECT_TRUE(window->Strumenti->actions().contains(window->Lingua->menuAction()));
+    ASSERT_NE(window->tools().languageMenu, nullptr);
+    EXPECT_EQ(window->tools().languageMenu->title(), QStringLiteral("&Lingua"));
+    EXPECT_TRUE(window->tools().toolsMenu->actions().contains(window->tools().languageMenu->menuAction()));
     int withL = 0;
-    for (const QAction* action : window->Strumenti->actions())
+    for (const QAction* action : window->tools().toolsMenu->actions())
         withL += action->text().contains(QStringLiteral("&L"), Qt::CaseInsensitive) ? 1 : 0;
     EXPECT_EQ(withL, 1);
-    const QList<QAction*> items = window->Lingua->actions();
+    const QList<QAction*> items = window->tools().languageMenu->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), QStringLiteral("&Automatica"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("&Italiano"));
     EXPECT_EQ(items[2]->text(), QStringLiteral("&English"));
     // Nothing chosen yet: Automatica.
     for (const QAction* item : items)
-        EXPECT_EQ(item->isChecked(), item == window->Lingua_automatica) << item->text().toStdString();
+        EXPECT_EQ(item->isChecked(), item == window->tools().automaticLanguage) << item->text().toStdString();
 }
 
 TEST_F(LanguageMenuTest, TheChoiceIsRememberedAndTakesEffectAtTheNextStart)
@@ -41,34 +41,34 @@ TEST_F(LanguageMenuTest, TheChoiceIsRememberedAndTakesEffectAtTheNextStart)
     const auto restore = qScopeGuard([&] { qputenv("LANGUAGE", language); });
     qputenv("LANGUAGE", "it"); // what Automatica finds
     const struct {
-        QAction* Form1::*item;
+        QAction* MainWindowTools::*item;
         const char* stored;
         bool toldOfNextStart;
     } steps[] = {
-        {&Form1::Lingua_inglese, "en", true},      // English from the next start, said in Italian
-        {&Form1::Lingua_inglese, "en", false},     // the same again: nothing new
-        {&Form1::Lingua_automatica, "auto", false}, // the environment says Italian, as spoken now
-        {&Form1::Lingua_italiano, "it", false},
+        {&MainWindowTools::englishLanguage, "en", true},      // English from the next start, said in Italian
+        {&MainWindowTools::englishLanguage, "en", false},     // the same again: nothing new
+        {&MainWindowTools::automaticLanguage, "auto", false}, // the environment says Italian, as spoken now
+        {&MainWindowTools::italianLanguage, "it", false},
     };
     for (const auto& step : steps) {
-        (window.get()->*step.item)->trigger();
+        (window->tools().*step.item)->trigger();
         QApplication::processEvents();
         SCOPED_TRACE(step.stored);
         EXPECT_EQ(platform.strings[kLanguageKey], QStringList{QString::fromLatin1(step.stored)});
-        EXPECT_TRUE((window.get()->*step.item)->isChecked());
+        EXPECT_TRUE((window->tools().*step.item)->isChecked());
         EXPECT_EQ(takeMessages(), step.toldOfNextStart ? std::vector{kNextStart} : std::vector<MessageBoxRequest>{});
         // The window keeps speaking Italian until then.
-        EXPECT_EQ(window->Strumenti->title(), QStringLiteral("S&trumenti"));
+        EXPECT_EQ(window->tools().toolsMenu->title(), QStringLiteral("S&trumenti"));
     }
 }
 
 TEST_F(LanguageMenuTest, ANewWindowShowsTheStoredChoice)
 {
-    for (const auto& [stored, item] : {std::pair{"en", &Form1::Lingua_inglese}, {"it", &Form1::Lingua_italiano},
-                                       {"auto", &Form1::Lingua_automatica}, {"xx", &Form1::Lingua_automatica}}) {
+    for (const auto& [stored, item] : {std::pair{"en", &MainWindowTools::englishLanguage}, {"it", &MainWindowTools::italianLanguage},
+                                       {"auto", &MainWindowTools::automaticLanguage}, {"xx", &MainWindowTools::automaticLanguage}}) {
         platform.strings[kLanguageKey] = {QString::fromLatin1(stored)};
         Form1 fresh(state, platform, dialogs);
-        EXPECT_TRUE((fresh.*item)->isChecked()) << stored;
+        EXPECT_TRUE((fresh.tools().*item)->isChecked()) << stored;
     }
 }
 

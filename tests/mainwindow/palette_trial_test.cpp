@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <deque>
@@ -51,22 +50,8 @@ protected:
                 listLines(),
                 window->Picture2->image(),
                 window->Picture2->accessibleDescription(),
-                window->Marcatori->isVisible(),
-                window->Annulla->text()};
-    }
-
-    FractalPreview* openPreview()
-    {
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
-        preview->Canvas->setFixedSize(96, 72);
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::processEvents();
-        while (preview->rendering() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_FALSE(preview->rendering());
-        return preview;
+                window->tools().keyMarkers->isVisible(),
+                window->tools().undoAction->text()};
     }
 
     // Black to white generated and drawn, its keys then positioned exactly.
@@ -75,21 +60,21 @@ protected:
         appendKeys({kBlack, kOrange, kWhite});
         window->Command7->click();
         dialogs.numbers.push_back(0);
-        window->Sintesi_esatta->trigger();
+        window->tools().exactSynthesisAction->trigger();
         takeMessages();
     }
 };
 
 struct PaletteWindow {
     const char* stepName;
-    QAction* Form1::*action;
+    QAction* MainWindowTools::*action;
     std::deque<ScriptedDialogs::PaletteAnswer> ScriptedDialogs::*answers;
 };
 
 const PaletteWindow kWindows[] = {
-    {"mappa casuale", &Form1::Mappa_casuale, &ScriptedDialogs::randomPalettes},
-    {"regolazione dei colori", &Form1::Regola_colori, &ScriptedDialogs::adjustedPalettes},
-    {"mappa da un'immagine", &Form1::Mappa_immagine, &ScriptedDialogs::imagePalettes},
+    {"mappa casuale", &MainWindowTools::randomMapAction, &ScriptedDialogs::randomPalettes},
+    {"regolazione dei colori", &MainWindowTools::adjustColoursAction, &ScriptedDialogs::adjustedPalettes},
+    {"mappa da un'immagine", &MainWindowTools::imageMapAction, &ScriptedDialogs::imagePalettes},
 };
 
 // While the window is open every map it makes shows on the bar and in the
@@ -98,7 +83,7 @@ const PaletteWindow kWindows[] = {
 TEST_F(PaletteTrialTest, TrialsShowOnTheBarAndInThePreviewAndAnnullaPutsBackWhatWasShown)
 {
     makePositionedMap();
-    FractalPreview* preview = openPreview();
+    FractalPreview* preview = openPreview({96, 72});
     const Seen before = seen();
     const QImage previewBefore = preview->Canvas->image();
     ASSERT_TRUE(before.markersShown);
@@ -111,14 +96,14 @@ TEST_F(PaletteTrialTest, TrialsShowOnTheBarAndInThePreviewAndAnnullaPutsBackWhat
             EXPECT_EQ(preview->shownMap(), TrialMap(0));
             EXPECT_NE(preview->Canvas->image(), previewBefore);
             EXPECT_NE(window->Picture2->image(), before.bar);
-            EXPECT_FALSE(window->Marcatori->isVisible()); // they point at the palette's keys
+            EXPECT_FALSE(window->tools().keyMarkers->isVisible()); // they point at the palette's keys
             EXPECT_EQ(state, before.state);
             barsShown.push_back(window->Picture2->image());
             trial(TrialMap(100)); // a second map replaces the first
             EXPECT_EQ(preview->shownMap(), TrialMap(100));
             barsShown.push_back(window->Picture2->image());
         };
-        (window.get()->*palette.action)->trigger();
+        (window->tools().*palette.action)->trigger();
         EXPECT_FALSE(window->trialShown());
         EXPECT_TRUE(seen() == before) << palette.stepName;
         EXPECT_EQ(preview->shownMap(), before.state.MapTable);
@@ -129,9 +114,9 @@ TEST_F(PaletteTrialTest, TrialsShowOnTheBarAndInThePreviewAndAnnullaPutsBackWhat
         // What the trial showed is what the palette shows once chosen.
         (dialogs.*palette.answers).push_back({TrialMap(100), true});
         dialogs.whilePaletteWindowOpen = nullptr;
-        (window.get()->*palette.action)->trigger();
+        (window->tools().*palette.action)->trigger();
         EXPECT_EQ(window->Picture2->image(), barsShown[1]) << palette.stepName;
-        window->Annulla->trigger();
+        window->tools().undoAction->trigger();
         EXPECT_TRUE(seen() == before) << palette.stepName;
     }
     EXPECT_EQ(dialogs.randomPaletteRequests, 2);
@@ -149,20 +134,20 @@ TEST_F(PaletteTrialTest, TheMapChosenBecomesTheExactSynthesisAsOneNamedStep)
     const Seen before = seen();
     for (const PaletteWindow& palette : kWindows) {
         (dialogs.*palette.answers).push_back({TrialMap(7), true});
-        (window.get()->*palette.action)->trigger();
-        EXPECT_EQ(window->Annulla->text().toStdString(), std::string("&Annulla ") + palette.stepName);
+        (window->tools().*palette.action)->trigger();
+        EXPECT_EQ(window->tools().undoAction->text().toStdString(), std::string("&Annulla ") + palette.stepName);
         EXPECT_TRUE(state.positioned());
         EXPECT_EQ(PositionedKeysOf(state), FitKeyColors(TrialMap(7), 0));
         EXPECT_EQ(state.MapTable, TrialMap(7));
         EXPECT_EQ(GeneratePositionedMap(PositionedKeysOf(state)).map, TrialMap(7));
         EXPECT_EQ(state.MapGenerated, kTrue);
         const Seen after = seen();
-        window->Annulla->trigger();
+        window->tools().undoAction->trigger();
         EXPECT_TRUE(seen() == before) << palette.stepName;
-        window->Ripeti->trigger();
+        window->tools().redoAction->trigger();
         EXPECT_EQ(seen().state, after.state);
         EXPECT_EQ(seen().bar, after.bar);
-        window->Annulla->trigger();
+        window->tools().undoAction->trigger();
     }
 }
 
@@ -182,8 +167,8 @@ TEST_F(PaletteTrialTest, TheTrialApiWorksFromOutsideACommand)
     window->applyMap(TrialMap(3), QStringLiteral("mappa dalla raccolta"));
     EXPECT_FALSE(window->trialShown());
     EXPECT_EQ(state.MapTable, TrialMap(3));
-    EXPECT_EQ(window->Annulla->text(), "&Annulla mappa dalla raccolta");
-    window->Annulla->trigger();
+    EXPECT_EQ(window->tools().undoAction->text(), "&Annulla mappa dalla raccolta");
+    window->tools().undoAction->trigger();
     EXPECT_TRUE(seen() == before);
 }
 
@@ -192,7 +177,7 @@ TEST_F(PaletteTrialTest, RegolaIColoriNeedsAMapAndOpensOnTheKeysAsTheyAreNow)
     for (const int keys : {0, 1}) {
         if (keys == 1)
             appendKeys({kOrange});
-        window->Regola_colori->trigger(); // a window that opened would throw: no answer is scripted
+        window->tools().adjustColoursAction->trigger(); // a window that opened would throw: no answer is scripted
         EXPECT_EQ(takeMessages(), std::vector<MessageBoxRequest>{Refusal(
                                       "Non è possibile regolare i colori se non vengono selezionati almeno 2 colori o "
                                       "caricato un file *.map.")});
@@ -201,7 +186,7 @@ TEST_F(PaletteTrialTest, RegolaIColoriNeedsAMapAndOpensOnTheKeysAsTheyAreNow)
     appendKeys({kBlue}); // not generated yet
     const Seen before = seen();
     dialogs.adjustedPalettes.push_back({TrialMap(0), false});
-    window->Regola_colori->trigger();
+    window->tools().adjustColoursAction->trigger();
     std::vector<KeyColor> keys;
     for (int key = 1; key <= state.keyCount(); ++key)
         keys.push_back(state.KeyColors(key));

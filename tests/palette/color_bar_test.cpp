@@ -1,3 +1,5 @@
+// Packed colour values and the colour bar's geometry: its bands and merged key marks.
+
 #include "color_bar.h"
 #include "color_value.h"
 

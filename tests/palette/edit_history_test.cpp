@@ -1,3 +1,5 @@
+// Undo and redo over whole palette states: walking, clearing, merging, empty steps, the limit.
+
 #include "edit_history.h"
 #include "key_list_editing.h"
 

@@ -1,3 +1,5 @@
+// Edits of evenly spaced and positioned key lists; random edits never break a positioned list.
+
 #include "key_list_editing.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Which two keys an entry of the map lies between, and the nearer of them.
+
 #include "key_segments.h"
 
 #include <gtest/gtest.h>

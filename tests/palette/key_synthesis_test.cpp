@@ -1,3 +1,5 @@
+// Key colours found back in maps of typical shapes, and the trace file written with them.
+
 #include "key_synthesis.h"
 
 #include <gtest/gtest.h>

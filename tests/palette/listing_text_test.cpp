@@ -1,3 +1,5 @@
+// The texts of the main window's list: key list lines, map listings, and line splitting.
+
 #include "listing_text.h"
 #include "map_generation.h"
 

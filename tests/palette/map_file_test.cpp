@@ -1,3 +1,5 @@
+// The .map file: reading a line, writing a map and reading it back, and the streaming reader.
+
 #include "map_file_format.h"
 #include "map_generation.h"
 #include "map_line_parser.h"

@@ -1,3 +1,5 @@
+// The evenly spaced generation against worked examples and its edge cases.
+
 #include "map_generation.h"
 
 #include <gtest/gtest.h>

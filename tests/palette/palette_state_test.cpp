@@ -1,3 +1,5 @@
+// The palette state's start, its tables numbered 1..256, and its 16-bit fields.
+
 #include "palette_state.h"
 
 #include <gtest/gtest.h>

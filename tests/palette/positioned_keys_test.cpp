@@ -1,3 +1,5 @@
+// The positioned generation, fitting the fewest keys to a map, and the map's rotation.
+
 #include "map_generation.h"
 #include "positioned_keys.h"
 

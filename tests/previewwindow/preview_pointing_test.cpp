@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -37,16 +36,7 @@ class PreviewFeaturesTest : public WindowTest {
 protected:
     FractalPreview* open()
     {
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
-        EXPECT_NE(preview, nullptr);
-        preview->Canvas->setFixedSize(160, 120);
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::processEvents();
-        while (preview->rendering() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_FALSE(preview->rendering()) << "no image after 20 s";
+        FractalPreview* preview = openPreview({160, 120});
         preview->setClock([this] { return now; });
         return preview;
     }
@@ -159,14 +149,14 @@ TEST_F(PreviewFeaturesTest, TheStatusLineAndTheBarShowTheEntryUnderThePointer)
         const QString expected = count == 0 ? QStringLiteral("Voce %1 · interno").arg(entry)
                                             : QStringLiteral("Voce %1 · iterazione %2").arg(entry).arg(count);
         EXPECT_EQ(preview->statusBar()->currentMessage(), expected) << x << "," << y;
-        ASSERT_NE(window->Voce_puntata, nullptr);
-        EXPECT_EQ(window->Voce_puntata->pointed(), entry);
+        ASSERT_NE(window->tools().pointedEntry, nullptr);
+        EXPECT_EQ(window->tools().pointedEntry->pointed(), entry);
     }
     EXPECT_EQ(preview->statusBar()->currentMessage(), QStringLiteral("Voce 11 · interno"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(preview->Canvas, &leave);
     EXPECT_EQ(preview->statusBar()->currentMessage(), QString());
-    EXPECT_FALSE(window->Voce_puntata->pointed());
+    EXPECT_FALSE(window->tools().pointedEntry->pointed());
 }
 
 TEST_F(PreviewFeaturesTest, AltDoubleClickEditsTheNearerKeyAsOneStep)
@@ -174,7 +164,7 @@ TEST_F(PreviewFeaturesTest, AltDoubleClickEditsTheNearerKeyAsOneStep)
     FractalPreview* preview = open();
     generate({kBlack, kOrange, kWhite, kBlue}); // evenly spaced: keys at 1, 86, 171, 256
     const PaletteState before = state;
-    const QString undoBefore = window->Annulla->text();
+    const QString undoBefore = window->tools().undoAction->text();
     const QPointF at(3.5, 4.5);
     const int entry = static_cast<int>(countAt(preview, 3, 4) % 256) + 1;
     ASSERT_GT(entry, 1);
@@ -183,7 +173,7 @@ TEST_F(PreviewFeaturesTest, AltDoubleClickEditsTheNearerKeyAsOneStep)
 
     mouse(preview, QEvent::MouseButtonPress, at, Qt::AltModifier);
     mouse(preview, QEvent::MouseButtonRelease, at, Qt::AltModifier);
-    EXPECT_EQ(window->Voce_puntata->selection(), (std::optional(std::pair{1, 86})));
+    EXPECT_EQ(window->tools().pointedEntry->selection(), (std::optional(std::pair{1, 86})));
     EXPECT_EQ(state, before); // a click only selects
     platform.colors.push_back(kGreen);
     mouse(preview, QEvent::MouseButtonDblClick, at, Qt::AltModifier);
@@ -193,10 +183,10 @@ TEST_F(PreviewFeaturesTest, AltDoubleClickEditsTheNearerKeyAsOneStep)
     EXPECT_EQ(keyColorValues()[static_cast<std::size_t>(key - 1)], kGreen);
     EXPECT_NE(state.MapTable, before.MapTable);
     EXPECT_EQ(preview->shownMap(), state.MapTable); // shown at once
-    EXPECT_EQ(window->Annulla->text(), QStringLiteral("&Annulla modifica del colore chiave %1").arg(key));
-    window->Annulla->trigger();
+    EXPECT_EQ(window->tools().undoAction->text(), QStringLiteral("&Annulla modifica del colore chiave %1").arg(key));
+    window->tools().undoAction->trigger();
     EXPECT_EQ(state, before);
-    EXPECT_EQ(window->Annulla->text(), undoBefore);
+    EXPECT_EQ(window->tools().undoAction->text(), undoBefore);
     EXPECT_EQ(preview->shownMap(), before.MapTable);
 }
 
@@ -213,11 +203,11 @@ TEST_F(PreviewFeaturesTest, TheEntrysMenuSelectsAndEditsAsAltClicksDo)
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("&Scegli la voce %1").arg(entry));
     actions[0]->trigger();
-    EXPECT_EQ(window->Voce_puntata->selection(), (std::optional(std::pair{1, 86})));
+    EXPECT_EQ(window->tools().pointedEntry->selection(), (std::optional(std::pair{1, 86})));
     platform.colors.push_back(kGreen);
     actions[1]->trigger();
     ASSERT_TRUE(platform.colors.empty()); // the colour dialog was asked
-    EXPECT_EQ(window->Annulla->text(), QStringLiteral("&Annulla modifica del colore chiave %1").arg(entry - 1 <= 86 - entry ? 1 : 2));
+    EXPECT_EQ(window->tools().undoAction->text(), QStringLiteral("&Annulla modifica del colore chiave %1").arg(entry - 1 <= 86 - entry ? 1 : 2));
     delete menu;
 
     // A right-click on the picture asks for the same menu.
@@ -238,7 +228,7 @@ TEST_F(PreviewFeaturesTest, AltDoubleClickWithoutKeysIsRefused)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Per modificare un colore chiave dall'anteprima servono almeno 2 "
                                                "colori chiave."));
-    EXPECT_FALSE(window->Annulla->isEnabled());
+    EXPECT_FALSE(window->tools().undoAction->isEnabled());
 }
 
 TEST_F(PreviewFeaturesTest, SavesOneCycleAsAnAnimatedGif)

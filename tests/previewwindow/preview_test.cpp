@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,26 +29,7 @@ using fractal::View;
 
 class PreviewTest : public WindowTest {
 protected:
-    FractalPreview* open()
-    {
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
-        EXPECT_NE(preview, nullptr);
-        preview->Canvas->setFixedSize(160, 120);
-        waitForFullImage(preview);
-        return preview;
-    }
-
-    // Lets the event loop run until the full image of the current request is shown.
-    static void waitForFullImage(FractalPreview* preview)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::processEvents();
-        while (preview->rendering() && timer.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_FALSE(preview->rendering()) << "no image after 20 s";
-    }
+    FractalPreview* open() { return openPreview({160, 120}); }
 
     // Colour shown at a pixel of the canvas, as 0x00RRGGBB.
     static QRgb shownAt(FractalPreview* preview, int x, int y)
@@ -82,9 +62,9 @@ protected:
 
 TEST_F(PreviewTest, OpensFromTheStrumentiMenuModelessAndResizable)
 {
-    ASSERT_NE(window->Anteprima_frattale, nullptr);
-    EXPECT_TRUE(window->Strumenti->actions().contains(window->Anteprima_frattale));
-    EXPECT_EQ(window->Anteprima_frattale->text(), QStringLiteral("&Anteprima frattale"));
+    ASSERT_NE(window->tools().previewAction, nullptr);
+    EXPECT_TRUE(window->tools().toolsMenu->actions().contains(window->tools().previewAction));
+    EXPECT_EQ(window->tools().previewAction->text(), QStringLiteral("&Anteprima frattale"));
     FractalPreview* preview = open();
     EXPECT_TRUE(preview->isVisible());
     EXPECT_FALSE(preview->isModal());
@@ -92,8 +72,8 @@ TEST_F(PreviewTest, OpensFromTheStrumentiMenuModelessAndResizable)
     EXPECT_NE(preview->minimumSize(), preview->maximumSize());
     EXPECT_EQ(preview->view(), View{});
     // Opening again brings back the same window.
-    window->Anteprima_frattale->trigger();
-    EXPECT_EQ(window->previewWindow(), preview);
+    window->tools().previewAction->trigger();
+    EXPECT_EQ(window->tools().previewWindow(), preview);
 }
 
 TEST_F(PreviewTest, FollowsAGenerationAndAResetByRecolouringOnly)
@@ -172,7 +152,7 @@ TEST_F(PreviewTest, WheelZoomsAtThePointerDragPansDoubleClickCentres)
 
     preview->ResetView->click();
     EXPECT_EQ(preview->view(), View{});
-    waitForFullImage(preview);
+    EXPECT_TRUE(WaitForPreviewImage(*preview));
 }
 
 TEST_F(PreviewTest, CtrlClickPicksTheJuliaConstant)
@@ -188,7 +168,7 @@ TEST_F(PreviewTest, CtrlClickPicksTheJuliaConstant)
     EXPECT_NEAR(preview->JuliaImaginary->value(), picked.im, 1e-6);
     EXPECT_EQ(preview->request().fractal.kind, fractal::FractalKind::Julia);
     EXPECT_EQ(preview->view(), (View{{0.0, 0.0}, 3.5}));
-    waitForFullImage(preview);
+    EXPECT_TRUE(WaitForPreviewImage(*preview));
 }
 
 TEST_F(PreviewTest, ANewerRequestReplacesAnOlderOne)
@@ -196,7 +176,7 @@ TEST_F(PreviewTest, ANewerRequestReplacesAnOlderOne)
     FractalPreview* preview = open();
     preview->Iterations->setValue(100000); // slow...
     preview->Iterations->setValue(50);     // ...and at once replaced
-    waitForFullImage(preview);
+    EXPECT_TRUE(WaitForPreviewImage(*preview));
     EXPECT_EQ(preview->request().fractal.iterations, 50u);
     generate({kBlack, kWhite});
     // What is shown is the 50-iteration image: c = -0.75 + 0.1i escapes at 33.
@@ -275,8 +255,8 @@ TEST_F(PreviewTest, RemembersWhereItStood)
     window = std::make_unique<Form1>(state, platform, dialogs);
     window->Form_Load();
     window->show();
-    window->Anteprima_frattale->trigger();
-    EXPECT_EQ(window->previewWindow()->geometry(), QRect(at, asked));
+    window->tools().previewAction->trigger();
+    EXPECT_EQ(window->tools().previewWindow()->geometry(), QRect(at, asked));
 }
 
 TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
@@ -296,9 +276,9 @@ TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
     for (const ScreenCase& c : cases) {
         QSettings(QStringLiteral("Sfumatrix"), QStringLiteral("Sfumatrix")).remove(QStringLiteral("AnteprimaFrattale"));
         if (c.remembered) {
-            window->Anteprima_frattale->trigger();
-            window->previewWindow()->setGeometry(*c.remembered);
-            window->previewWindow()->close();
+            window->tools().previewAction->trigger();
+            window->tools().previewWindow()->setGeometry(*c.remembered);
+            window->tools().previewWindow()->close();
         }
         window.reset(); // a new run of the program, on this screen
         platform.screenMetrics = {c.geometry, c.available, 1.0, {}};
@@ -310,8 +290,8 @@ TEST_F(PreviewTest, OpensWithinTheMainWindowsScreen)
                                                 window->geometry().top() - window->frameGeometry().top(),
                                                 window->frameGeometry().right() - window->geometry().right(),
                                                 window->frameGeometry().bottom() - window->geometry().bottom());
-        window->Anteprima_frattale->trigger();
-        FractalPreview* preview = window->previewWindow();
+        window->tools().previewAction->trigger();
+        FractalPreview* preview = window->tools().previewWindow();
         const QRect outer = preview->frameGeometry();
         const auto shown = [&] {
             return std::to_string(outer.x()) + "," + std::to_string(outer.y()) + " " + std::to_string(outer.width())

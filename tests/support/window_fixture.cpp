@@ -1,8 +1,13 @@
 #include "window_fixture.h"
 
 #include "color_value.h"
+#include "fractal_canvas.h"
+#include "fractal_preview.h"
 #include "panel_3d.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include "list_box.h"
 
@@ -18,6 +23,30 @@ WindowTest::WindowTest()
 }
 
 WindowTest::~WindowTest() = default;
+
+FractalPreview* WindowTest::openPreview(QSize canvas)
+{
+    window->tools().previewAction->trigger();
+    FractalPreview* preview = window->tools().previewWindow();
+    EXPECT_NE(preview, nullptr);
+    if (preview == nullptr)
+        return nullptr;
+    preview->Canvas->setFixedSize(canvas);
+    EXPECT_TRUE(WaitForPreviewImage(*preview));
+    return preview;
+}
+
+::testing::AssertionResult WaitForPreviewImage(FractalPreview& preview)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QApplication::processEvents();
+    while (preview.rendering() && timer.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (preview.rendering())
+        return ::testing::AssertionFailure() << "no image after 20 s";
+    return ::testing::AssertionSuccess();
+}
 
 void WindowTest::appendKeys(std::initializer_list<std::uint32_t> colors)
 {

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QAbstractButton>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace sfumatrix {
+
+class FractalPreview;
 
 // A started main window on the scripted platform and dialogs, its program
 // folder a fresh temporary folder.
@@ -42,6 +45,9 @@ protected:
     QString panelText() const;
     // The message boxes shown since the last call, then forgets them.
     std::vector<MessageBoxRequest> takeMessages();
+    // Opens "Anteprima frattale", its picture `canvas` large, and waits for
+    // its full image.
+    FractalPreview* openPreview(QSize canvas);
 
     QTemporaryDir folder_;
     PaletteState state;
@@ -49,6 +55,10 @@ protected:
     ScriptedDialogs dialogs;
     std::unique_ptr<Form1> window;
 };
+
+// Lets the event loop run until the preview shows the full image of its
+// current request; fails when none came within 20 s.
+::testing::AssertionResult WaitForPreviewImage(FractalPreview& preview);
 
 std::string WriteFile(const QString& path, const std::string& bytes);
 std::string ReadFile(const QString& path);
