@@ -1,5 +1,7 @@
 #pragma once
 
+// A command's .map input, read as the window reads it, and its output to a file or standard output.
+
 #include "files.h"
 #include "map_reader.h"
 #include "palette_state.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// How the tool names files and reports errors and warnings on standard error, in one form for every command.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

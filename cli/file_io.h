@@ -1,5 +1,7 @@
 #pragma once
 
+// The tool's reading and writing of files and standard streams, a failure being an Italian reason to report.
+
 #include <cstddef>
 #include <functional>
 #include <optional>

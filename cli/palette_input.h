@@ -1,5 +1,7 @@
 #pragma once
 
+// The input of the commands that take a palette file of any format: its bytes, or its gradients.
+
 #include "format_registry.h"
 
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Naming the files that convert writes into a folder, one per gradient, so that no entry is written over.
+
 #include <cstddef>
 #include <filesystem>
 #include <unordered_map>
