@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading Adobe action descriptors, the serialised trees a version 5 Photoshop gradient file is kept in.
+
 #include "big_endian_reader.h"
 
 #include <string>

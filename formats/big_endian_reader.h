@@ -1,5 +1,7 @@
 #pragma once
 
+// Binary files read field by field, and the refusal that names the byte where one falls short.
+
 #include <bit>
 
 #include "core_text.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The CSS colour values SVG files give their stop colours in.
+
 #include <optional>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// GIMP's gradient model: its segments, the colour GIMP computes along them, and their sampling into a map.
+
 #include "palette_state.h"
 
 #include <span>

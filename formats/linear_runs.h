@@ -1,5 +1,7 @@
 #pragma once
 
+// How a writer stores the map in as few linear pieces as its format's own reader gives back exactly.
+
 #include "positioned_keys.h"
 
 #include <functional>

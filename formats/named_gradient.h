@@ -1,5 +1,7 @@
 #pragma once
 
+// What every format's reader gives back: the gradients of a file, each as a map, or the refusal of the whole file.
+
 #include "core_text.h"
 #include "imported_palette.h"
 #include "palette_state.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The map as a PNG strip of 256 columns, and a map read back from the middle row of any PNG picture.
+
 #include "named_gradient.h"
 #include "palette_state.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Gradients given as colour stops, sampled into the 256 entries of a map as the stop-based formats all do it.
+
 #include "palette_state.h"
 
 #include <cstddef>

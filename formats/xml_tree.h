@@ -1,5 +1,7 @@
 #pragma once
 
+// A small XML reader (expat underneath) for the palette formats written in XML, with limits against hostile files.
+
 #include "imported_palette.h"
 
 #include <cstdint>
