@@ -1,3 +1,5 @@
+// The JPEG decoder (libjpeg), bounded in pixels, scans and memory so that a hostile file cannot exhaust them.
+
 #include "picture_file.h"
 
 #include "core_text.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// PNG and JPEG pictures read into RGB pixels, for maps taken from an image by the window and by from-image.
+
 #include "image_palette.h"
 
 #include <cstdint>

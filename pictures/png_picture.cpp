@@ -1,3 +1,5 @@
+// The PNG decoder: a picture read whole through the PNG codec, refused by its pixel count before any row.
+
 #include "picture_file.h"
 
 #include "core_text.h"
