@@ -1,5 +1,7 @@
 #pragma once
 
+// The window's file access: files.h's POSIX calls in Qt's terms, each failure an Italian reason for the user.
+
 #include <QString>
 
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The message boxes the windows show, as plain requests the platform shows and a test compares.
+
 #include <QCoreApplication>
 #include <QString>
 

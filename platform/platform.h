@@ -1,5 +1,7 @@
 #pragma once
 
+// The seam between the windows and the desktop, and the plain values that cross it.
+
 #include "message_box.h"
 #include "progress_run.h"
 

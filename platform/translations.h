@@ -1,5 +1,7 @@
 #pragma once
 
+// Which language the windows speak: the catalogues installed at start-up, and the one in use.
+
 #include "language_choice.h"
 
 class QCoreApplication;
