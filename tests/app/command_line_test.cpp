@@ -1,3 +1,6 @@
+// Tests that the program's arguments read as a user expects: maps to open, --help and --version without a display,
+// and Qt's own options taken as no wrong option.
+
 #include "command_line.h"
 
 #include <gtest/gtest.h>

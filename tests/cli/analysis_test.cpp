@@ -1,3 +1,5 @@
+// Tests that analyze and simulate print and write what the cores compute, and exit 1 on unreadable input, 2 on misuse.
+
 #include "tool_runner.h"
 
 #include "colour_vision.h"

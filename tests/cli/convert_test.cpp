@@ -1,3 +1,6 @@
+// Tests that convert carries maps and palettes between formats, exactly or within bounds, and that a refused file
+// is named with its line and nothing is written.
+
 #include "tool_runner.h"
 
 #include "map_file_format.h"

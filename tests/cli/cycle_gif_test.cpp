@@ -1,3 +1,6 @@
+// Tests that render --cycle-gif writes one full colour cycle, frame by frame as the preview colours it, and that
+// wrong options write nothing.
+
 #include "tool_runner.h"
 
 #include "coloring.h"

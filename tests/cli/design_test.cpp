@@ -1,3 +1,6 @@
+// Tests that random and adjust make the very bytes the cores make, a drawn seed being told, and exit 1 or 2
+// on a bad map or misuse.
+
 #include "tool_runner.h"
 
 #include "adjustment.h"

@@ -1,3 +1,6 @@
+// Tests that the keys fit finds give every map's bytes back through generate --positions, and that broken positions
+// are refused naming the line.
+
 #include "tool_runner.h"
 
 #include "map_file_format.h"

@@ -1,3 +1,6 @@
+// Tests that from-image takes maps from PNG and JPEG pictures of every kind, along a line or by dominant colours, and
+// refuses broken or huge pictures naming the file.
+
 #include "jpeg_fixture.h"
 #include "png_fixture.h"
 #include "tool_runner.h"

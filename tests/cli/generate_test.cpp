@@ -1,3 +1,6 @@
+// Tests that generate writes the bytes the window saves for the same keys, from a file or standard input, and replaces
+// its output whole or leaves it as it was.
+
 #include "tool_runner.h"
 
 #include "map_file_format.h"

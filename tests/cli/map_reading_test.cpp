@@ -1,3 +1,6 @@
+// Tests that keys and list read a .map as the window loads it and print what the window shows or writes, for one file
+// or many.
+
 #include "tool_runner.h"
 
 #include "key_synthesis.h"

@@ -1,3 +1,6 @@
+// Tests that hostile inputs keep the tool within a memory bound: a PNG chunk declaring gigabytes, a large text chunk,
+// a flood of empty lines in a .cpt.
+
 #include "png_fixture.h"
 #include "tool_runner.h"
 

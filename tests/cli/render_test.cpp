@@ -1,3 +1,6 @@
+// Tests that render gives each pixel the entry of its escape count, stores the picture indexed, and exits 1 or 2
+// on bad input, numbers or output.
+
 #include "tool_runner.h"
 
 #include "coloring.h"

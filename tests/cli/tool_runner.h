@@ -1,5 +1,7 @@
 #pragma once
 
+// What the batch tool's tests share: sfumatrix-map run as a child process, and scratch folders for its files.
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>

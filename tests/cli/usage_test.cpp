@@ -1,3 +1,6 @@
+// Tests the tool's usage errors (exit 2 with a one-line hint), --version and --help on standard output, and --
+// ending the options.
+
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>
