@@ -1,3 +1,6 @@
+// Tests that every CSS colour form SVG uses gives its channels, currentColor is left to the caller, and nothing else
+// reads as a colour.
+
 #include "css_colour.h"
 
 #include <gtest/gtest.h>

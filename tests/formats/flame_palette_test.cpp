@@ -1,3 +1,6 @@
+// Tests the flame reader on hex palettes, sparse colour lists and flam3's collection (looked for only when needed),
+// its refusals, and written flames reading back exactly.
+
 #include "flame_palette.h"
 
 #include "text_fixture.h"

@@ -1,3 +1,6 @@
+// Tests that the registry tells each file's format by content and extension, names its gradients, tells its refusals,
+// and that every writer reads back.
+
 #include "format_registry.h"
 
 #include "map_file_format.h"

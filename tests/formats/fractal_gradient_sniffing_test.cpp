@@ -1,3 +1,5 @@
+// Tests that Ultra Fractal, Kalles Fraktaler and Mandelbulber files are each claimed by one reader at most, by content.
+
 #include "kalles_fraktaler.h"
 #include "mandelbulber.h"
 #include "ultra_fractal.h"

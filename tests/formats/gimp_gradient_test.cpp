@@ -1,3 +1,6 @@
+// Tests that .ggr segments sample as GIMP computes them: every blend function, HSV both ways, shared points, alpha
+// ignored.
+
 #include "gimp_gradient.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Tests that the .ggr writer gives one linear segment per pair of keys that reads back to each key exactly, and refuses
+// lists that are not positioned.
+
 #include "gimp_gradient_writer.h"
 
 #include "gimp_gradient.h"

@@ -1,3 +1,5 @@
+// Tests the .gpl reader on GIMP's layout and on palettes of every length, and that a written map comes back exactly.
+
 #include "gimp_palette.h"
 
 #include "even_sampling.h"

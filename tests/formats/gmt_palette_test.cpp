@@ -1,3 +1,6 @@
+// Tests how .cpt slices, discontinuities, HSV and categorical tables sample, what is taken for a table, and that
+// the writer reads back exactly in few slices.
+
 #include "gmt_palette.h"
 
 #include <gtest/gtest.h>

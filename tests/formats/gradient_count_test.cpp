@@ -1,3 +1,5 @@
+// Tests that each reader of many gradients takes the most a file may hold and refuses one more at its line.
+
 #include "flame_palette.h"
 #include "mandelbulber.h"
 #include "svg_gradient.h"

@@ -1,3 +1,5 @@
+// Tests how Kalles Fraktaler's 1024-entry table comes into a map, and that a written palette reads back exactly.
+
 #include "kalles_fraktaler.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Tests that the Mandelbulber writer holds only maps that end on their first colour, and reads back exactly those
+// it can hold.
+
 #include "mandelbulber.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Tests the .grd reader on versions 3 and 5 (midpoints, colour models, noise skipped), its refusals of broken
+// and hostile files, and the writer reading back exactly.
+
 #include "photoshop_gradient.h"
 
 #include <gtest/gtest.h>

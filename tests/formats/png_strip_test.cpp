@@ -1,3 +1,5 @@
+// Tests that a written PNG strip comes back exactly, and that any readable PNG gives a map from its middle row.
+
 #include "png_fixture.h"
 
 #include "png_strip.h"

@@ -1,3 +1,5 @@
+// Tests the SVG reader's stops, offsets, colours and href chains, and that written gradients read back within one.
+
 #include "svg_gradient.h"
 
 #include "text_fixture.h"

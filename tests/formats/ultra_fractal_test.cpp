@@ -1,3 +1,6 @@
+// Tests the Ultra Fractal reader's warnings and the writer: an index for every entry, keys exact and the map within
+// one on reading back.
+
 #include "ultra_fractal.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests that the XML reader keeps what the palette readers need and refuses malformed and hostile files without harm.
+
 #include "xml_tree.h"
 
 #include <gtest/gtest.h>
