@@ -1,3 +1,6 @@
+// Tests that the gradient chooser lists every gradient with its strip, filters by name, takes one on Enter, and has
+// its names and access keys.
+
 #include "gradient_chooser_dialog.h"
 
 #include <QApplication>

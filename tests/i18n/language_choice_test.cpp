@@ -1,3 +1,6 @@
+// Tests which language the setting and the locale's variables choose, and that setting names read back and refuse
+// any other.
+
 #include "language_choice.h"
 
 #include <gtest/gtest.h>

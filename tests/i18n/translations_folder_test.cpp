@@ -1,3 +1,6 @@
+// Tests where the translations are looked for from the program's folder, and that the build's folder holds the
+// windows' English.
+
 #include "translations_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Tests saving and loading .map files in the main window: exact bytes, the caption, refusals and failures that
+// change nothing, and the keys a load finds.
+
 #include "window_fixture.h"
 
 #include "color_value.h"

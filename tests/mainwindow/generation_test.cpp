@@ -1,3 +1,6 @@
+// Tests generating the map in the main window: the listing, refusals, the bar drawn in either layout, automatic
+// refresh, and clicks that wait.
+
 #include "window_fixture.h"
 
 #include "color_value.h"

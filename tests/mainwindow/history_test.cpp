@@ -1,3 +1,6 @@
+// Tests that every kind of command is undone and redone exactly, which commands are no step, and the tools that
+// work on the map.
+
 #include "window_fixture.h"
 
 #include "gimp_palette.h"

@@ -1,3 +1,6 @@
+// Tests editing the key colours in the main window: append, modify, insert and delete, by button and by cell, and
+// what the cells, list and bar show.
+
 #include "window_fixture.h"
 
 #include "color_value.h"

@@ -1,3 +1,6 @@
+// Tests key positions in the main window: exact synthesis on load giving the file back, the tolerance, markers
+// dragged, and the positions dialog.
+
 #include "window_fixture.h"
 
 #include "key_markers.h"

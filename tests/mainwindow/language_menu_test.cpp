@@ -1,3 +1,6 @@
+// Tests the Lingua menu: its place and access key, the choice remembered for the next start, and help.txt
+// read in Italian.
+
 #include "window_fixture.h"
 
 #include "form2.h"

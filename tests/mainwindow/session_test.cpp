@@ -1,3 +1,5 @@
+// Tests resetting, exiting, printing the last load's trace, the help window and the version message.
+
 #include "window_fixture.h"
 
 #include "color_value.h"

@@ -1,3 +1,6 @@
+// Tests the main window as it starts: empty, every control, cell and menu in its place, sized and placed by the
+// screen, and the program's folder made current.
+
 #include "window_fixture.h"
 
 #include "panel_3d.h"

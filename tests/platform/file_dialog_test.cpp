@@ -1,3 +1,5 @@
+// Tests that the .map file dialog's filter lists map files whatever their case, and its second filter everything.
+
 #include "platform.h"
 #include "qt_platform.h"
 

@@ -1,3 +1,5 @@
+// Tests that short work shows no progress window and long work shows one that Annulla stops or that closes by itself.
+
 #include "progress_run.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// Tests that printing puts every line in order over several pages, wrapping long ones (into a PDF file).
+
 #include "text_printer.h"
 
 #include <QPrinter>

@@ -1,3 +1,6 @@
+// Tests the fractal preview window: how it opens and follows the map, recolours, zooms and pans, saves a PNG,
+// and where it stands.
+
 #include "window_fixture.h"
 
 #include "escape_count.h"

@@ -1,3 +1,5 @@
+// The main of the window tests: headless by default, settings in a folder of the run, and the windows in Italian.
+
 #include "translations.h"
 
 #include <QApplication>
