@@ -1,6 +1,6 @@
 #pragma once
 
-// Gradients given as colour stops, sampled into the 256 entries of a map as the stop-based formats all do it.
+// Gradients given as colour stops, sampled into the 256 entries of a map: what several formats' readers share.
 
 #include "palette_state.h"
 
