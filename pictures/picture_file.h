@@ -1,6 +1,6 @@
 #pragma once
 
-// PNG and JPEG pictures read into RGB pixels, for maps taken from an image by the window and by from-image.
+// PNG and JPEG pictures read into RGB pixels for from-image; the image window reads its JPEGs here too.
 
 #include "image_palette.h"
 
