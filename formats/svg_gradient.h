@@ -31,8 +31,8 @@ GradientsResult ReadSvgGradient(std::string_view bytes);
 // lands on the entry exactly, colour #rrggbb: one for each key and no
 // more. Read back, every key's entry is exact and the entries between keys
 // within 1 per channel (the generation steps where a straight line rounds).
-// Needs a valid
-// positioned list (ArePositionsValid); throws std::invalid_argument otherwise.
+// Needs a valid positioned list (ArePositionsValid); throws
+// std::invalid_argument otherwise.
 std::string SvgGradientText(const MapTableType& map, std::span<const PositionedKey> keys, std::string_view name);
 
 } // namespace sfumatrix::formats

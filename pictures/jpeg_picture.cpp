@@ -23,7 +23,7 @@ constexpr int kMostScans = 200;
 
 // Decoding the largest picture allowed may take this much: the RGB pixels,
 // and for a progressive picture the coefficients of every block, held until
-// its last scan. The window's reader has the same allowance. A smaller bound
+// its last scan; the window's JPEGs come through here too. A smaller bound
 // on the pixels scales it down.
 constexpr std::int64_t kMostDecodingBytes = std::int64_t{512} << 20;
 
