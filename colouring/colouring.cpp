@@ -1,0 +1,300 @@
+// The colouring's arithmetic: counts, transfers, positions, table lookups and
+// whole images on threads.
+
+#include "colouring.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace sfumatrix::colouring {
+
+double ContinuousCount(std::uint32_t n, double modulus, double radius)
+{
+    const double t = std::log2(std::log(modulus) / std::log(radius));
+    return static_cast<double>(n) - (std::isfinite(t) ? t : 0.0);
+}
+
+SplitCount SplitFromModulus(std::uint32_t n, double modulus, double radius)
+{
+    const double i = ContinuousCount(n, modulus, radius);
+    const double whole = std::floor(i);
+    return {static_cast<std::int64_t>(whole), i - whole};
+}
+
+double CountValue(const Model& model, std::uint32_t n, SplitCount split)
+{
+    if (model.count == Count::whole)
+        return model.whole == Whole::escape ? static_cast<double>(n) : static_cast<double>(split.whole);
+    if (model.whole == Whole::escape)
+        return static_cast<double>(split.whole + 1) + split.fraction;
+    const float trans = static_cast<float>(1.0 - split.fraction);
+    return static_cast<double>(split.whole) + (1.0 - static_cast<double>(trans));
+}
+
+namespace {
+
+// The pixel's split count, from whichever the counts hold.
+inline SplitCount SplitAt(const Counts& counts, std::size_t i, double radius)
+{
+    const std::uint32_t n = counts.escape[i];
+    if (!counts.modulus.empty())
+        return SplitFromModulus(n, counts.modulus[i], radius);
+    return SplitFromFraction(n, counts.fraction.empty() ? 0.0f : counts.fraction[i]);
+}
+
+bool NeedsImage(Transfer t) { return t == Transfer::stretched || t == Transfer::histogram; }
+
+} // namespace
+
+ImageData ImageData::Measure(const Model& model, const Counts& counts)
+{
+    ImageData data;
+    std::vector<std::int64_t> wholes;
+    const std::size_t pixels = std::min(counts.pixels(), counts.escape.size());
+    wholes.reserve(pixels);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        if (counts.escape[i] == 0)
+            continue;
+        const double c = CountValue(model, counts.escape[i], SplitAt(counts, i, model.radius));
+        wholes.push_back(static_cast<std::int64_t>(std::floor(c)));
+    }
+    data.total_ = wholes.size();
+    if (wholes.empty())
+        return data;
+    const auto [lo, hi] = std::minmax_element(wholes.begin(), wholes.end());
+    data.least_ = static_cast<double>(*lo);
+    data.most_ = static_cast<double>(*hi);
+    data.base_ = *lo;
+    const auto range = static_cast<std::uint64_t>(*hi - *lo) + 1;
+    if (range <= 2 * wholes.size() + 4096) {
+        // cumulative_[j]: pixels whose whole part is below base + j.
+        data.cumulative_.assign(range + 1, 0);
+        for (std::int64_t w : wholes)
+            ++data.cumulative_[static_cast<std::size_t>(w - data.base_) + 1];
+        for (std::size_t j = 1; j < data.cumulative_.size(); ++j)
+            data.cumulative_[j] += data.cumulative_[j - 1];
+        return data;
+    }
+    std::sort(wholes.begin(), wholes.end());
+    for (std::size_t i = 0; i < wholes.size(); ++i)
+        if (i == 0 || wholes[i] != wholes[i - 1]) {
+            data.values_.push_back(wholes[i]);
+            data.cumulative_.push_back(i);
+        }
+    return data;
+}
+
+double ImageData::ShareBelow(std::int64_t k) const
+{
+    if (total_ == 0)
+        return 0.0;
+    std::uint64_t below = 0;
+    if (values_.empty()) {
+        const std::int64_t j = std::clamp<std::int64_t>(k - base_, 0, static_cast<std::int64_t>(cumulative_.size()) - 1);
+        below = cumulative_[static_cast<std::size_t>(j)];
+    } else {
+        const auto at = std::lower_bound(values_.begin(), values_.end(), k);
+        below = at == values_.end() ? total_ : cumulative_[static_cast<std::size_t>(at - values_.begin())];
+    }
+    return static_cast<double>(below) / static_cast<double>(total_);
+}
+
+double Transferred(Transfer transfer, double count, const ImageData& image, double cycle)
+{
+    switch (transfer) {
+    case Transfer::linear:
+        return count;
+    case Transfer::sqrt:
+        return std::sqrt(std::max(0.0, count));
+    case Transfer::cbrt:
+        return std::pow(std::max(0.0, count), 1.0 / 3.0);
+    case Transfer::root4:
+        return std::sqrt(std::sqrt(std::max(0.0, count)));
+    case Transfer::log:
+        return std::log(std::max(1.0, count));
+    case Transfer::loglog:
+        return std::log(1.0 + std::log(1.0 + count));
+    case Transfer::atan:
+        return std::atan(count);
+    case Transfer::stretched: {
+        // A uniform image, where KF divides by zero, stays at the table's start.
+        const double span = image.most() - image.least();
+        return span > 0.0 ? cycle * (count - image.least()) / span : 0.0;
+    }
+    case Transfer::histogram: {
+        const double whole = std::floor(count);
+        const auto k = static_cast<std::int64_t>(whole);
+        const double below = image.ShareBelow(k);
+        return cycle * (below + (image.ShareBelow(k + 1) - below) * (count - whole));
+    }
+    }
+    return count;
+}
+
+double Position(const Model& model, double transferred, float phase)
+{
+    double p = transferred;
+    if (model.iterationsPerUnit != 1.0)
+        p = p / model.iterationsPerUnit;
+    if (model.offset != 0.0)
+        p = p + model.offset;
+    if (model.phaseStrength != 0.0)
+        p = p + model.phaseStrength / 100.0 * CycleOf(model.table) * static_cast<double>(phase);
+    return p;
+}
+
+namespace {
+
+std::uint32_t Byte(std::int16_t v) { return static_cast<std::uint32_t>(std::clamp<int>(v, 0, 255)); }
+
+// floor(p) reduced into 0..cycle - 1 and p's fraction; a position that is
+// not finite, or too large to keep a fraction, is the table's start.
+inline std::size_t Entry(double p, double cycle, double& fraction)
+{
+    const double m = std::floor(p);
+    if (!std::isfinite(m) || std::fabs(m) >= 9007199254740992.0) {
+        fraction = 0.0;
+        return 0;
+    }
+    fraction = p - m;
+    const double r = m - cycle * std::floor(m / cycle);
+    const auto index = static_cast<std::size_t>(r);
+    return index < static_cast<std::size_t>(cycle) ? index : 0;
+}
+
+} // namespace
+
+Palette MapPalette(const MapTableType& map, Table table)
+{
+    Palette palette;
+    palette.table = table;
+    for (int k = 1; k <= kMapEntries; ++k)
+        palette.entries[static_cast<std::size_t>(k - 1)] = Byte(map(k).R) << 16 | Byte(map(k).G) << 8 | Byte(map(k).B);
+    if (table == Table::kf) {
+        const auto keys = MapKeys(map);
+        palette.kf = MakeKfTable(keys);
+    }
+    return palette;
+}
+
+Palette KeysPalette(std::span<const Rgb8> keys)
+{
+    Palette palette;
+    palette.table = Table::kf;
+    palette.kf = MakeKfTable(keys);
+    for (int k = 0; k < kMapEntries; ++k) {
+        const Rgb8 e = palette.kf[static_cast<std::size_t>(4 * k)];
+        palette.entries[static_cast<std::size_t>(k)] = MakeRgb(e.r, e.g, e.b);
+    }
+    return palette;
+}
+
+Rgb BlendRgb(Rgb from, Rgb to, std::uint32_t weight)
+{
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t redBlue
+        = ((from & 0x00FF00FFu) * keep + (to & 0x00FF00FFu) * weight + 0x00800080u) >> 8 & 0x00FF00FFu;
+    const std::uint32_t green = ((from & 0x0000FF00u) * keep + (to & 0x0000FF00u) * weight + 0x00008000u) >> 8
+        & 0x0000FF00u;
+    return redBlue | green;
+}
+
+Rgb PaintMap(const std::array<Rgb, kMapEntries>& entries, double position, bool blend)
+{
+    double fraction = 0.0;
+    const std::size_t index = Entry(position, kMapEntries, fraction);
+    if (!blend)
+        return entries[index];
+    const auto weight = static_cast<std::uint32_t>(static_cast<float>(fraction) * 256.0f + 0.5f);
+    return BlendRgb(entries[index], entries[(index + 1) % kMapEntries], weight);
+}
+
+Rgb PaintKf(const KfTable& table, double position, bool blend, bool dither, int x, int y)
+{
+    double fraction = 0.0;
+    const std::size_t col = Entry(position, kKfTableEntries, fraction);
+    const std::size_t next = (col + 1) % kKfTableEntries;
+    const double o = 1.0 - fraction;
+    const std::uint8_t Rgb8::*channels[3] = {&Rgb8::r, &Rgb8::g, &Rgb8::b};
+    Rgb out = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double a = table[col].*channels[c];
+        float s;
+        if (blend && o != 0.0)
+            s = static_cast<float>((a * o + table[next].*channels[c] * (1.0 - o)) / 255.0);
+        else
+            s = static_cast<float>(table[col].*channels[c]) / 255.0f;
+        float v;
+        if (dither) {
+            const std::int64_t m = ((static_cast<std::int64_t>(x) + 67 * c) + 236 * static_cast<std::int64_t>(y)) * 119 & 255;
+            v = 255.0f * s + static_cast<float>(m) / 256.0f;
+        } else {
+            v = 255.0f * s + 0.5f;
+        }
+        out = out << 8 | static_cast<std::uint32_t>(std::clamp(std::floor(v), 0.0f, 255.0f));
+    }
+    return out;
+}
+
+void ColourRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
+                int rows, std::span<Rgb> out)
+{
+    const double cycle = CycleOf(palette.table);
+    const bool kf = palette.table == Table::kf;
+    auto paint = [&](double position, int x, int y) {
+        return kf ? PaintKf(palette.kf, position, model.blend, model.dither, x, y)
+                  : PaintMap(palette.entries, position, model.blend);
+    };
+    const Rgb interior = model.interiorOwnColour ? model.interior : 0;
+    const bool withPhase = model.phaseStrength != 0.0 && !counts.phase.empty();
+    const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
+    for (int y = first; y < first + rows; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::size_t i = row + x;
+            if (i >= out.size() || i >= counts.escape.size())
+                return;
+            const std::uint32_t n = counts.escape[i];
+            if (n == 0) {
+                // Inside: a colour of its own, or the table's position 0.
+                out[i] = model.interiorOwnColour ? interior
+                                                 : paint(Position(model, 0.0, 0.0f), static_cast<int>(x), y);
+                continue;
+            }
+            const double count = CountValue(model, n, SplitAt(counts, i, model.radius));
+            const double position = Position(model, Transferred(model.transfer, count, image, cycle),
+                                             withPhase ? counts.phase[i] : 0.0f);
+            out[i] = paint(position, static_cast<int>(x), y);
+        }
+    }
+}
+
+void ColourImage(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image,
+                 std::span<Rgb> out, unsigned threads)
+{
+    const int height = counts.height;
+    if (height <= 0 || counts.width <= 0)
+        return;
+    unsigned workers = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+    workers = std::min<unsigned>(workers, static_cast<unsigned>(height));
+    if (workers <= 1) {
+        ColourRows(model, palette, counts, image, 0, height, out);
+        return;
+    }
+    // Bands of whole rows, one per thread, the last on this one.
+    std::vector<std::jthread> helpers;
+    helpers.reserve(workers - 1);
+    const int band = (height + static_cast<int>(workers) - 1) / static_cast<int>(workers);
+    for (unsigned w = 0; w + 1 < workers; ++w) {
+        const int first = static_cast<int>(w) * band;
+        const int rows = std::min(band, height - first);
+        if (rows > 0)
+            helpers.emplace_back([&, first, rows] { ColourRows(model, palette, counts, image, first, rows, out); });
+    }
+    const int last = static_cast<int>(workers - 1) * band;
+    if (last < height)
+        ColourRows(model, palette, counts, image, last, height - last, out);
+}
+
+} // namespace sfumatrix::colouring
