@@ -43,8 +43,6 @@ inline SplitCount SplitAt(const Counts& counts, std::size_t i, double radius)
     return SplitFromFraction(n, counts.fraction.empty() ? 0.0f : counts.fraction[i]);
 }
 
-bool NeedsImage(Transfer t) { return t == Transfer::stretched || t == Transfer::histogram; }
-
 } // namespace
 
 ImageData ImageData::Measure(const Model& model, const Counts& counts)

@@ -667,6 +667,50 @@
         <source>Memoria insufficiente per leggere il file.</source>
         <translation>Not enough memory to read the file.</translation>
     </message>
+    <message>
+        <source>La riga %1: il valore di %2, &quot;%3&quot;, non è un numero intero.</source>
+        <translation>Line %1: the value of %2, &quot;%3&quot;, is not a whole number.</translation>
+    </message>
+    <message>
+        <source>La riga %1: il valore di %2, &quot;%3&quot;, non è un numero.</source>
+        <translation>Line %1: the value of %2, &quot;%3&quot;, is not a number.</translation>
+    </message>
+    <message>
+        <source>La riga %1: ColorMethod %2 non esiste: Kalles Fraktaler usa i metodi da 0 a 11.</source>
+        <translation>Line %1: ColorMethod %2 does not exist: Kalles Fraktaler uses methods 0 to 11.</translation>
+    </message>
+    <message>
+        <source>La riga %1: ColorMethod %2 colora con la stima della distanza, che questo programma non calcola.</source>
+        <translation>Line %1: ColorMethod %2 colours by the distance estimate, which this program does not compute.</translation>
+    </message>
+    <message>
+        <source>La riga %1: IterDiv vale %2, ma deve essere maggiore di zero.</source>
+        <translation>Line %1: IterDiv is %2, but it must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>La riga %1: ColorOffset vale %2, ma i valori ammessi vanno da 0 a 1023.</source>
+        <translation>Line %1: ColorOffset is %2, but the allowed values are 0 to 1023.</translation>
+    </message>
+    <message>
+        <source>La riga %1: InteriorColor dà %2 numeri invece di tre (rosso, verde e blu).</source>
+        <translation>Line %1: InteriorColor gives %2 numbers instead of three (red, green and blue).</translation>
+    </message>
+    <message>
+        <source>La riga %1: InteriorColor dà più di tre numeri (rosso, verde e blu).</source>
+        <translation>Line %1: InteriorColor gives more than three numbers (red, green and blue).</translation>
+    </message>
+    <message>
+        <source>La riga %1: Colors dà meno di 2 colori, ma Kalles Fraktaler ne vuole da 2 a 1024.</source>
+        <translation>Line %1: Colors gives fewer than 2 colours, but Kalles Fraktaler wants 2 to 1024.</translation>
+    </message>
+    <message>
+        <source>La riga %1: Colors dà più di 1024 colori, ma Kalles Fraktaler ne vuole da 2 a 1024.</source>
+        <translation>Line %1: Colors gives more than 1024 colours, but Kalles Fraktaler wants 2 to 1024.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene impostazioni di colore di Kalles Fraktaler (ColorMethod, IterDiv, ColorOffset, Smooth, Flat, InteriorColor o Colors).</source>
+        <translation>The file holds no Kalles Fraktaler colour settings (ColorMethod, IterDiv, ColorOffset, Smooth, Flat, InteriorColor or Colors).</translation>
+    </message>
 </context>
 <context>
     <name>library</name>

@@ -146,7 +146,7 @@ TEST(KfColouring, DitherAddsThePixelsMaskExactly)
     const KfTable table = MakeKfTable(kKeys);
     for (const double position : {0.0, 3.3, 100.75, 511.5, 1023.9}) {
         for (const bool blend : {false, true})
-            for (const auto [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{5, 3}, std::pair{1919, 1079}}) {
+            for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{5, 3}, std::pair{1919, 1079}}) {
                 const Rgb got = PaintKf(table, position, blend, true, x, y);
                 const auto m = static_cast<std::int64_t>(std::floor(position));
                 const double o = 1.0 - (position - static_cast<double>(m));
