@@ -38,9 +38,9 @@ namespace {
 inline SplitCount SplitAt(const Counts& counts, std::size_t i, double radius)
 {
     const std::uint32_t n = counts.escape[i];
-    if (!counts.modulus.empty())
+    if (i < counts.modulus.size())
         return SplitFromModulus(n, counts.modulus[i], radius);
-    return SplitFromFraction(n, counts.fraction.empty() ? 0.0f : counts.fraction[i]);
+    return SplitFromFraction(n, i < counts.fraction.size() ? counts.fraction[i] : 0.0f);
 }
 
 } // namespace
@@ -262,8 +262,37 @@ void ColourRows(const Model& model, const Palette& palette, const Counts& counts
             }
             const double count = CountValue(model, n, SplitAt(counts, i, model.radius));
             const double position = Position(model, Transferred(model.transfer, count, image, cycle),
-                                             withPhase ? counts.phase[i] : 0.0f);
+                                             withPhase && i < counts.phase.size() ? counts.phase[i] : 0.0f);
             out[i] = paint(position, static_cast<int>(x), y);
+        }
+    }
+}
+
+bool Indexable(const Model& model)
+{
+    return model.table == Table::map && !model.blend && !model.interiorOwnColour;
+}
+
+void IndexRows(const Model& model, const Counts& counts, const ImageData& image, int first, int rows,
+               std::span<std::uint8_t> out)
+{
+    const bool withPhase = model.phaseStrength != 0.0 && !counts.phase.empty();
+    const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
+    double fraction = 0.0;
+    for (int y = first; y < first + rows; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::size_t i = row + x;
+            if (i >= out.size() || i >= counts.escape.size())
+                return;
+            const std::uint32_t n = counts.escape[i];
+            double position = Position(model, 0.0, 0.0f);
+            if (n != 0) {
+                const double count = CountValue(model, n, SplitAt(counts, i, model.radius));
+                position = Position(model, Transferred(model.transfer, count, image, kMapEntries),
+                                    withPhase && i < counts.phase.size() ? counts.phase[i] : 0.0f);
+            }
+            out[i] = static_cast<std::uint8_t>(Entry(position, kMapEntries, fraction));
         }
     }
 }

@@ -111,6 +111,16 @@ Rgb PaintMap(const std::array<Rgb, kMapEntries>& entries, double position, bool 
 // then 255 s plus the pixel's mask cut in float; rounded without the dither.
 Rgb PaintKf(const KfTable& table, double position, bool blend, bool dither, int x, int y);
 
+// Whether the model's pictures have at most the map's 256 colours, each an
+// entry as it is: the map's table, no blend, inside painted as a position.
+// An indexed picture (the GIF's frames) needs that.
+bool Indexable(const Model& model);
+
+// The 0-based map entry each pixel of rows first .. first + rows - 1 is
+// painted with, for an indexable model: PaintMap's entry without the blend.
+void IndexRows(const Model& model, const Counts& counts, const ImageData& image, int first, int rows,
+               std::span<std::uint8_t> out);
+
 // Colours every pixel of `counts` into `out` (one 0x00RRGGBB per pixel), on
 // `threads` threads (0: one per processor). `image` must be measured from the
 // same counts when the transfer is stretched or histogram.

@@ -57,6 +57,37 @@ TEST(MapsColouring, DefaultsPaintThePreviewsPicturesBitForBit)
         }
 }
 
+// The GIF's indexed frames: the defaults give the preview's indices, and
+// any indexable model's indices are the entries its colours are.
+TEST(MapsColouring, IndicesAreThePaintedEntries)
+{
+    const fractal::EscapeImage image = RealImage();
+    const Counts counts{image.size.width, image.size.height, image.counts, image.fractions, {}, {}};
+    const MapTableType map = Varied();
+    const Palette palette = MapPalette(map, Table::map);
+    std::vector<std::uint8_t> today(counts.pixels()), ours(counts.pixels());
+    for (int row = 0; row < counts.height; ++row)
+        fractal::IndexRow(image, row, std::span(today).subspan(image.index(0, row)));
+    IndexRows(MapsPreset(), counts, {}, 0, counts.height, ours);
+    EXPECT_EQ(ours, today);
+
+    Model model;
+    model.count = Count::continuous;
+    model.transfer = Transfer::sqrt;
+    model.iterationsPerUnit = 0.3;
+    model.offset = 40.0;
+    ASSERT_TRUE(Indexable(model));
+    std::vector<Rgb> colours(counts.pixels());
+    ColourImage(model, palette, counts, {}, colours, 1);
+    IndexRows(model, counts, {}, 0, counts.height, ours);
+    int different = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        different += palette.entries[ours[i]] != colours[i];
+    EXPECT_EQ(different, 0);
+    EXPECT_FALSE(Indexable(MapsSmoothPreset()));
+    EXPECT_FALSE(Indexable(KfPreset()));
+}
+
 Rgb Entry(const MapTableType& map, int k)
 {
     return MapPalette(map, Table::map).entries[static_cast<std::size_t>(k - 1)];
