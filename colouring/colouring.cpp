@@ -146,19 +146,20 @@ namespace {
 
 std::uint32_t Byte(std::int16_t v) { return static_cast<std::uint32_t>(std::clamp<int>(v, 0, 255)); }
 
-// floor(p) reduced into 0..cycle - 1 and p's fraction; a position that is
-// not finite, or too large to keep a fraction, is the table's start.
-inline std::size_t Entry(double p, double cycle, double& fraction)
+// floor(p) reduced into 0..cycle - 1 (a power of two) and p's fraction; a
+// position that is not finite, or too large to keep a fraction, is the
+// table's start. Whole-number arithmetic: floor is a library call here.
+inline std::size_t Entry(double p, std::int64_t cycle, double& fraction)
 {
-    const double m = std::floor(p);
-    if (!std::isfinite(m) || std::fabs(m) >= 9007199254740992.0) {
+    if (!(std::fabs(p) < 9007199254740992.0)) {
         fraction = 0.0;
         return 0;
     }
-    fraction = p - m;
-    const double r = m - cycle * std::floor(m / cycle);
-    const auto index = static_cast<std::size_t>(r);
-    return index < static_cast<std::size_t>(cycle) ? index : 0;
+    auto m = static_cast<std::int64_t>(p);
+    if (static_cast<double>(m) > p)
+        --m;
+    fraction = p - static_cast<double>(m);
+    return static_cast<std::size_t>(m & (cycle - 1));
 }
 
 } // namespace
@@ -230,10 +231,60 @@ Rgb PaintKf(const KfTable& table, double position, bool blend, bool dither, int 
         } else {
             v = 255.0f * s + 0.5f;
         }
-        out = out << 8 | static_cast<std::uint32_t>(std::clamp(std::floor(v), 0.0f, 255.0f));
+        // Never negative, at most 255 + 255/256: cut as KF cuts it to a byte.
+        out = out << 8 | std::min(static_cast<std::uint32_t>(v), 255u);
     }
     return out;
 }
+
+namespace {
+
+// The .map programs' rule with a whole-entry offset and one entry per
+// iteration: a lookup per pixel, and a blend by the stored fraction, as the
+// preview has always painted. The same pixels as the general path.
+bool PaintLikeThePreview(const Model& model, const Counts& counts)
+{
+    return model.table == Table::map && model.transfer == Transfer::linear && model.iterationsPerUnit == 1.0
+        && model.phaseStrength == 0.0 && model.whole == Whole::escape && !model.interiorOwnColour
+        && counts.modulus.empty() && std::fabs(model.offset) < 2147483648.0
+        && model.offset == std::trunc(model.offset);
+}
+
+void PreviewRows(const Model& model, const std::array<Rgb, kMapEntries>& entries, const Counts& counts, int first,
+                 int rows, std::span<Rgb> out)
+{
+    const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
+    const std::size_t begin = std::min(static_cast<std::size_t>(first) * width, out.size());
+    const std::size_t end = std::min({static_cast<std::size_t>(first + rows) * width, out.size(), counts.escape.size()});
+    const auto rotation = static_cast<std::uint32_t>(static_cast<std::int64_t>(model.offset));
+    const std::uint32_t* escape = counts.escape.data();
+    Rgb* target = out.data();
+    const bool fractions = model.count == Count::continuous && counts.fraction.size() >= end;
+    if (!fractions) {
+        // Whole positions: the blend has nothing to blend; inside is position 0.
+        for (std::size_t i = begin; i < end; ++i)
+            target[i] = entries[(escape[i] + rotation) & 0xFF];
+        return;
+    }
+    const float* fraction = counts.fraction.data();
+    for (std::size_t i = begin; i < end; ++i) {
+        const std::uint32_t n = escape[i];
+        const float f = n == 0 ? 0.0f : fraction[i];
+        const std::uint32_t at = n + rotation;
+        if (!(f >= 0.0f && f <= 1.0f)) {
+            // Outside what an iteration stores: the general rule.
+            target[i] = PaintMap(entries, static_cast<double>(n) + static_cast<double>(f) + model.offset, model.blend);
+            continue;
+        }
+        if (model.blend)
+            target[i] = BlendRgb(entries[at & 0xFF], entries[(at + 1) & 0xFF],
+                                 static_cast<std::uint32_t>(f * 256.0f + 0.5f));
+        else
+            target[i] = entries[(at + (f >= 1.0f ? 1u : 0u)) & 0xFF];
+    }
+}
+
+} // namespace
 
 void ColourRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
                 int rows, std::span<Rgb> out)
@@ -244,6 +295,10 @@ void ColourRows(const Model& model, const Palette& palette, const Counts& counts
         return kf ? PaintKf(palette.kf, position, model.blend, model.dither, x, y)
                   : PaintMap(palette.entries, position, model.blend);
     };
+    if (!kf && PaintLikeThePreview(model, counts)) {
+        PreviewRows(model, palette.entries, counts, first, rows, out);
+        return;
+    }
     const Rgb interior = model.interiorOwnColour ? model.interior : 0;
     const bool withPhase = model.phaseStrength != 0.0 && !counts.phase.empty();
     const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));

@@ -50,10 +50,24 @@ TEST(MapsColouring, DefaultsPaintThePreviewsPicturesBitForBit)
             model.offset = offset;
             std::vector<Rgb> ours(counts.pixels());
             ColourImage(model, MapPalette(map, Table::map), counts, {}, ours, 3);
-            int different = 0;
-            for (std::size_t i = 0; i < ours.size(); ++i)
+            // Pixel by pixel through the pure functions too, as any other
+            // setting is painted.
+            const Palette palette = MapPalette(map, Table::map);
+            int different = 0, differentByPixel = 0;
+            for (std::size_t i = 0; i < ours.size(); ++i) {
                 different += (ours[i] | 0xFF000000u) != today[i];
+                const std::uint32_t n = image.counts[i];
+                const double position = n == 0 ? Position(model, 0.0, 0.0f)
+                                               : Position(model,
+                                                          Transferred(model.transfer,
+                                                                      CountValue(model, n,
+                                                                                 SplitFromFraction(n, image.fractions[i])),
+                                                                      {}, 256.0),
+                                                          0.0f);
+                differentByPixel += (PaintMap(palette.entries, position, model.blend) | 0xFF000000u) != today[i];
+            }
             EXPECT_EQ(different, 0);
+            EXPECT_EQ(differentByPixel, 0);
         }
 }
 
