@@ -98,7 +98,10 @@ double ImageData::ShareBelow(std::int64_t k) const
     return static_cast<double>(below) / static_cast<double>(total_);
 }
 
-double Transferred(Transfer transfer, double count, const ImageData& image, double cycle)
+namespace {
+
+// Transferred's body, inlined where the transfer is fixed for a whole image.
+inline double TransferredInline(Transfer transfer, double count, const ImageData& image, double cycle)
 {
     switch (transfer) {
     case Transfer::linear:
@@ -128,6 +131,13 @@ double Transferred(Transfer transfer, double count, const ImageData& image, doub
     }
     }
     return count;
+}
+
+} // namespace
+
+double Transferred(Transfer transfer, double count, const ImageData& image, double cycle)
+{
+    return TransferredInline(transfer, count, image, cycle);
 }
 
 double Position(const Model& model, double transferred, float phase)
@@ -286,19 +296,20 @@ void PreviewRows(const Model& model, const std::array<Rgb, kMapEntries>& entries
 
 } // namespace
 
-void ColourRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
-                int rows, std::span<Rgb> out)
+namespace {
+
+// The general rule, its table and transfer fixed for the whole loop.
+template <bool Kf, Transfer T>
+void GeneralRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
+                 int rows, std::span<Rgb> out)
 {
-    const double cycle = CycleOf(palette.table);
-    const bool kf = palette.table == Table::kf;
+    constexpr double cycle = Kf ? kKfTableEntries : kMapEntries;
     auto paint = [&](double position, int x, int y) {
-        return kf ? PaintKf(palette.kf, position, model.blend, model.dither, x, y)
-                  : PaintMap(palette.entries, position, model.blend);
+        if constexpr (Kf)
+            return PaintKf(palette.kf, position, model.blend, model.dither, x, y);
+        else
+            return PaintMap(palette.entries, position, model.blend);
     };
-    if (!kf && PaintLikeThePreview(model, counts)) {
-        PreviewRows(model, palette.entries, counts, first, rows, out);
-        return;
-    }
     const Rgb interior = model.interiorOwnColour ? model.interior : 0;
     const bool withPhase = model.phaseStrength != 0.0 && !counts.phase.empty();
     const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
@@ -316,11 +327,44 @@ void ColourRows(const Model& model, const Palette& palette, const Counts& counts
                 continue;
             }
             const double count = CountValue(model, n, SplitAt(counts, i, model.radius));
-            const double position = Position(model, Transferred(model.transfer, count, image, cycle),
+            const double position = Position(model, TransferredInline(T, count, image, cycle),
                                              withPhase && i < counts.phase.size() ? counts.phase[i] : 0.0f);
             out[i] = paint(position, static_cast<int>(x), y);
         }
     }
+}
+
+template <bool Kf>
+void GeneralRowsFor(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image,
+                    int first, int rows, std::span<Rgb> out)
+{
+    switch (model.transfer) {
+#define SFUMATRIX_TRANSFER_CASE(t)                                                                                    \
+    case Transfer::t:                                                                                                 \
+        return GeneralRows<Kf, Transfer::t>(model, palette, counts, image, first, rows, out);
+        SFUMATRIX_TRANSFER_CASE(linear)
+        SFUMATRIX_TRANSFER_CASE(sqrt)
+        SFUMATRIX_TRANSFER_CASE(cbrt)
+        SFUMATRIX_TRANSFER_CASE(root4)
+        SFUMATRIX_TRANSFER_CASE(log)
+        SFUMATRIX_TRANSFER_CASE(loglog)
+        SFUMATRIX_TRANSFER_CASE(atan)
+        SFUMATRIX_TRANSFER_CASE(stretched)
+        SFUMATRIX_TRANSFER_CASE(histogram)
+#undef SFUMATRIX_TRANSFER_CASE
+    }
+}
+
+} // namespace
+
+void ColourRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
+                int rows, std::span<Rgb> out)
+{
+    if (palette.table == Table::kf)
+        return GeneralRowsFor<true>(model, palette, counts, image, first, rows, out);
+    if (PaintLikeThePreview(model, counts))
+        return PreviewRows(model, palette.entries, counts, first, rows, out);
+    GeneralRowsFor<false>(model, palette, counts, image, first, rows, out);
 }
 
 bool Indexable(const Model& model)
