@@ -122,8 +122,9 @@ void IndexRows(const Model& model, const Counts& counts, const ImageData& image,
                std::span<std::uint8_t> out);
 
 // Colours every pixel of `counts` into `out` (one 0x00RRGGBB per pixel), on
-// `threads` threads (0: one per processor). `image` must be measured from the
-// same counts when the transfer is stretched or histogram.
+// `threads` threads (0: one per processor). `palette` is made for the
+// model's table; `image` must be measured from the same counts with the same
+// model when the transfer is stretched or histogram.
 void ColourImage(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image,
                  std::span<Rgb> out, unsigned threads = 0);
 
