@@ -72,14 +72,17 @@ ImageData ImageData::Measure(const Model& model, const Counts& counts)
             ++data.cumulative_[static_cast<std::size_t>(w - data.base_) + 1];
         for (std::size_t j = 1; j < data.cumulative_.size(); ++j)
             data.cumulative_[j] += data.cumulative_[j - 1];
-        return data;
+    } else {
+        std::sort(wholes.begin(), wholes.end());
+        for (std::size_t i = 0; i < wholes.size(); ++i)
+            if (i == 0 || wholes[i] != wholes[i - 1]) {
+                data.values_.push_back(wholes[i]);
+                data.cumulative_.push_back(i);
+            }
     }
-    std::sort(wholes.begin(), wholes.end());
-    for (std::size_t i = 0; i < wholes.size(); ++i)
-        if (i == 0 || wholes[i] != wholes[i - 1]) {
-            data.values_.push_back(wholes[i]);
-            data.cumulative_.push_back(i);
-        }
+    data.shares_.reserve(data.cumulative_.size());
+    for (std::uint64_t below : data.cumulative_)
+        data.shares_.push_back(static_cast<double>(below) / static_cast<double>(data.total_));
     return data;
 }
 
@@ -87,15 +90,12 @@ double ImageData::ShareBelow(std::int64_t k) const
 {
     if (total_ == 0)
         return 0.0;
-    std::uint64_t below = 0;
     if (values_.empty()) {
-        const std::int64_t j = std::clamp<std::int64_t>(k - base_, 0, static_cast<std::int64_t>(cumulative_.size()) - 1);
-        below = cumulative_[static_cast<std::size_t>(j)];
-    } else {
-        const auto at = std::lower_bound(values_.begin(), values_.end(), k);
-        below = at == values_.end() ? total_ : cumulative_[static_cast<std::size_t>(at - values_.begin())];
+        const std::int64_t j = std::clamp<std::int64_t>(k - base_, 0, static_cast<std::int64_t>(shares_.size()) - 1);
+        return shares_[static_cast<std::size_t>(j)];
     }
-    return static_cast<double>(below) / static_cast<double>(total_);
+    const auto at = std::lower_bound(values_.begin(), values_.end(), k);
+    return at == values_.end() ? 1.0 : shares_[static_cast<std::size_t>(at - values_.begin())];
 }
 
 namespace {

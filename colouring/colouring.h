@@ -74,6 +74,8 @@ private:
     std::int64_t base_ = 0;
     std::vector<std::uint64_t> cumulative_;
     std::vector<std::int64_t> values_;
+    // cumulative_ as shares of the escaped pixels.
+    std::vector<double> shares_;
 };
 
 // The table's cycle in its own steps: 256 entries or 1024.

@@ -160,6 +160,17 @@ TEST(MapsColouring, HistogramAndStretchSpreadTheImageOverOneCycle)
     EXPECT_EQ(out[1], Entry(map, static_cast<int>(256.0 * 1.5 / 7) + 1));
     EXPECT_EQ(out[6], Entry(map, static_cast<int>(256.0 * (4 + 2 * 0.25) / 7) + 1));
 
+    // Counts far apart (kept as a sorted list, not a table by count): the
+    // same shares.
+    const std::vector<std::uint32_t> apart = {5, 7, 100000, 100000};
+    const std::vector<float> apartFraction = {0.0f, 0.0f, 0.0f, 0.5f};
+    const Counts sparse{4, 1, apart, apartFraction, {}, {}};
+    ColourImage(model, MapPalette(map, Table::map), sparse, ImageData::Measure(model, sparse), out, 1);
+    EXPECT_EQ(out[0], Entry(map, 1));
+    EXPECT_EQ(out[1], Entry(map, 65));  // a quarter below 7
+    EXPECT_EQ(out[2], Entry(map, 129)); // half below 100000
+    EXPECT_EQ(out[3], Entry(map, 193)); // half way from 1/2 to all of them
+
     model = Model{};
     model.transfer = Transfer::stretched;
     ColourImage(model, MapPalette(map, Table::map), counts, ImageData::Measure(model, counts), out, 1);
