@@ -11,16 +11,26 @@
 
 namespace sfumatrix::fractal {
 
-// Escape radius 2, compared squared.
+// The preview's own escape radius 2, compared squared.
 inline constexpr double kEscapeNorm = 4.0;
+
+// The bounds of the escape radius: below 2 a point could leave the radius and
+// still belong to the set.
+inline constexpr double kLeastEscapeRadius = 2.0;
+inline constexpr double kGreatestEscapeRadius = 1e10;
+
+// |z|^2 past which a point of this fractal has escaped.
+inline double EscapeNormOf(double radius) { return radius * radius; }
 
 // How far past its escape iteration n a point went, for the smooth colouring,
 // from |z|^2 right after the n-th update: the continuous count is
-// n + 1 - log2(log|z| / log 2), so this is 1 just past the radius and falls
-// to 0 at |z| = 4, where the point would have escaped one step sooner.
-inline float SmoothFraction(double norm)
+// n + 1 - log2(log|z| / log R), so this is 1 just past the radius R and falls
+// to 0 at |z| = R^2, where the point would have escaped one step sooner.
+// Beyond R^2 (only far from the set, and at small radii) it stays 0. With
+// R = 2 the division is by exactly 1, so the numbers are the radius-2 rule's.
+inline float SmoothFraction(double norm, double radius = 2.0)
 {
-    const double fraction = 1.0 - std::log2(0.5 * std::log2(norm));
+    const double fraction = 1.0 - std::log2(0.5 * std::log2(norm) / std::log2(radius));
     return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
 }
 
@@ -37,10 +47,10 @@ struct EscapeStep {
     double norm = 0.0;
 };
 
-// The plain loop: z <- z^2 + c from z0 until |z|^2 > 4 right after an update,
-// at most `limit` updates. Every faster path performs these very operations
-// in this order, so their numbers agree to the bit.
-inline EscapeStep EscapeStepFrom(Complex z0, Complex c, std::uint32_t limit)
+// The plain loop: z <- z^2 + c from z0 until |z|^2 > `escapeNorm` right
+// after an update, at most `limit` updates. Every faster path performs these
+// very operations in this order, so their numbers agree to the bit.
+inline EscapeStep EscapeStepFrom(Complex z0, Complex c, std::uint32_t limit, double escapeNorm = kEscapeNorm)
 {
     double zr = z0.re, zi = z0.im;
     double zr2 = zr * zr, zi2 = zi * zi;
@@ -50,26 +60,26 @@ inline EscapeStep EscapeStepFrom(Complex z0, Complex c, std::uint32_t limit)
         zr2 = zr * zr;
         zi2 = zi * zi;
         const double norm = zr2 + zi2;
-        if (norm > kEscapeNorm)
+        if (norm > escapeNorm)
             return {n, norm};
     }
     return {};
 }
 
-inline Escape EscapeFrom(Complex z0, Complex c, std::uint32_t limit)
+inline Escape EscapeFrom(Complex z0, Complex c, std::uint32_t limit, double radius = 2.0)
 {
-    const EscapeStep step = EscapeStepFrom(z0, c, limit);
+    const EscapeStep step = EscapeStepFrom(z0, c, limit, EscapeNormOf(radius));
     if (step.count == 0)
         return {};
-    return {step.count, SmoothFraction(step.norm)};
+    return {step.count, SmoothFraction(step.norm, radius)};
 }
 
 // The escape of the point a pixel stands for, in the given fractal.
 inline Escape EscapeOf(const Fractal& fractal, Complex point)
 {
     if (fractal.kind == FractalKind::Mandelbrot)
-        return EscapeFrom({0.0, 0.0}, point, fractal.iterations);
-    return EscapeFrom(point, fractal.juliaConstant, fractal.iterations);
+        return EscapeFrom({0.0, 0.0}, point, fractal.iterations, fractal.escapeRadius);
+    return EscapeFrom(point, fractal.juliaConstant, fractal.iterations, fractal.escapeRadius);
 }
 
 // Points of the Mandelbrot set known without iterating: the main cardioid

@@ -172,6 +172,8 @@ template <int Width, int Groups>
     using Mask = typename Vectors<Width>::Mask;
     const bool julia = request.fractal.kind == FractalKind::Julia;
     const std::uint32_t limit = request.fractal.iterations;
+    const double radius = request.fractal.escapeRadius;
+    const double escapeBound = EscapeNormOf(radius);
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
     // The lanes between blocks; within a block they live in registers.
@@ -235,7 +237,7 @@ template <int Width, int Groups>
             Real vcr[Groups], vci[Groups], vzr[Groups], vzi[Groups], zr2[Groups], zi2[Groups];
             Real at[Groups], atNorm[Groups];
             Mask out[Groups];
-            const Real four = Real{} + kEscapeNorm;
+            const Real bound = Real{} + escapeBound;
             for (int g = 0; g < Groups; ++g) {
                 std::memcpy(&vcr[g], cr + g * Width, sizeof(Real));
                 std::memcpy(&vci[g], ci + g * Width, sizeof(Real));
@@ -256,7 +258,7 @@ template <int Width, int Groups>
                         zr2[g] = vzr[g] * vzr[g];
                         zi2[g] = vzi[g] * vzi[g];
                         const Real norm = zr2[g] + zi2[g];
-                        const Mask now = (norm > four) & ~out[g];
+                        const Mask now = (norm > bound) & ~out[g];
                         at[g] = Real((Mask(step) & now) | (Mask(at[g]) & ~now));
                         atNorm[g] = Real((Mask(norm) & now) | (Mask(atNorm[g]) & ~now));
                         out[g] |= now;
@@ -269,7 +271,7 @@ template <int Width, int Groups>
                         vzr[g] = (zr2[g] - zi2[g]) + vcr[g];
                         zr2[g] = vzr[g] * vzr[g];
                         zi2[g] = vzi[g] * vzi[g];
-                        out[g] |= (zr2[g] + zi2[g]) > four;
+                        out[g] |= (zr2[g] + zi2[g]) > bound;
                     }
                 }
             }
@@ -290,9 +292,9 @@ template <int Width, int Groups>
                 if (!young) {
                     // The block again from its start, in the plain loop's own
                     // operations: the same numbers, so the same update escapes.
-                    within = EscapeStepFrom({zr[lane], zi[lane]}, {cr[lane], ci[lane]}, run);
+                    within = EscapeStepFrom({zr[lane], zi[lane]}, {cr[lane], ci[lane]}, run, escapeBound);
                 }
-                retire(lane, {done[lane] + within.count, stream.fractions() ? SmoothFraction(within.norm) : 0.0f});
+                retire(lane, {done[lane] + within.count, stream.fractions() ? SmoothFraction(within.norm, radius) : 0.0f});
                 continue;
             }
             zr[lane] = endR[lane];

@@ -29,6 +29,9 @@ struct Fractal {
     FractalKind kind = FractalKind::Mandelbrot;
     Complex juliaConstant{-0.8, 0.156};
     std::uint32_t iterations = 256;
+    // A point has escaped once |z| exceeds this (2 .. 1e10). Larger radii
+    // make the continuous count smoother; KF counts with 10000.
+    double escapeRadius = 2.0;
     friend bool operator==(const Fractal&, const Fractal&) = default;
 };
 

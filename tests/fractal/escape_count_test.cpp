@@ -70,6 +70,21 @@ TEST(EscapeCount, FractionRunsFromOneJustPastTheRadiusToZeroAtFour)
     EXPECT_FLOAT_EQ(EscapeFrom({0, 0}, {1.0, 0.0}, 10).fraction, 0.0f); // |z3|^2 = 25
 }
 
+// A larger radius lets the orbit run on, and the fraction is measured
+// against it: 1 - log2(ln|z| / ln R).
+TEST(EscapeCount, ALargerRadiusCountsOnAndMeasuresTheFractionAgainstIt)
+{
+    const Escape far = EscapeFrom({0, 0}, {100.0, 0.0}, 10, 1e4); // 100, 10100
+    EXPECT_EQ(far.count, 2u);
+    EXPECT_FLOAT_EQ(far.fraction, static_cast<float>(1.0 - std::log2(std::log(10100.0) / std::log(1e4))));
+    EXPECT_EQ(EscapeFrom({0, 0}, {100.0, 0.0}, 10).count, 1u);
+    Fractal wide;
+    wide.escapeRadius = 1e4;
+    EXPECT_GT(EscapeOf(wide, {0.3, 0.0}).count, EscapeOf(Fractal{}, {0.3, 0.0}).count);
+    EXPECT_FLOAT_EQ(SmoothFraction(1e8 + 1.0, 1e4), 1.0f);
+    EXPECT_FLOAT_EQ(SmoothFraction(1e16, 1e4), 0.0f);
+}
+
 TEST(EscapeCount, InteriorTestsAreStrict)
 {
     EXPECT_TRUE(InMainCardioid({0.0, 0.0}));

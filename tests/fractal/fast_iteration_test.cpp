@@ -26,6 +26,8 @@ const ImageCase kImages[] = {
     {"Julia, the basilica's interior", {View{{0.0, 0.0}, 3.0}, Fractal{FractalKind::Julia, {-1.0, 0.0}, 3000}, {40, 30}}},
     {"one pixel", {View{}, Fractal{}, {1, 1}}},
     {"limit of one", {View{}, Fractal{FractalKind::Mandelbrot, {}, 1}, {33, 17}}},
+    {"radius 10000", {View{{-0.75, 0.1}, 2.5}, Fractal{FractalKind::Mandelbrot, {}, 300, 1e4}, {61, 37}}},
+    {"Julia, radius 1e10", {View{{0.0, 0.0}, 3.2}, Fractal{FractalKind::Julia, {-0.8, 0.156}, 200, 1e10}, {45, 33}}},
 };
 
 int DifferingPixels(const EscapeImage& a, const EscapeImage& b)
