@@ -28,6 +28,8 @@ MainWindowTools::MainWindowTools(ToolHost& host, PaletteState& state, Platform& 
     buildLibraryActions();
     buildAnalysisActions();
     buildLanguageMenu();
+    colouringMenu = toolsMenu->addMenu(tr("C&olorazione"));
+    colouringMenu->setObjectName(QStringLiteral("Colorazione"));
 }
 
 MainWindowTools::~MainWindowTools()

@@ -1,6 +1,7 @@
 // The tools added to the main window beyond its fixed design: their menus, handlers and windows.
 #pragma once
 
+#include "colouring_state.h"
 #include "palette_state.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,9 @@ public:
     QAction* automaticLanguage = nullptr;
     QAction* italianLanguage = nullptr;
     QAction* englishLanguage = nullptr;
+    // Strumenti → Colorazione: how the pictures are coloured, and the
+    // pictures and settings of the fractal programs.
+    QMenu* colouringMenu = nullptr;
     // Arrows beside the colour bar at the entries of a positioned list's keys.
     KeyMarkers* keyMarkers = nullptr;
     // Over the colour bar: the entry pointed at in the fractal preview and
@@ -144,6 +148,8 @@ private:
     QPointer<FractalPreview> preview_;
     QPointer<LibraryWindow> library_;
     QPointer<AnalysisWindow> analysis_;
+    // The colouring the preview, the colouring panel and opened pictures share.
+    ColouringState colouring_;
     int fitTolerance_ = 2; // the last tolerance asked for, for the session
     bool dragStarting_ = false;
     int selectedEntry_ = 0; // the entry taken in the preview, 0 for none

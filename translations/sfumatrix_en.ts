@@ -636,6 +636,10 @@ Move one of the neighbouring colours, or choose &quot;Even Positions&quot; in th
         <translation>&amp;Language</translation>
     </message>
     <message>
+        <source>C&amp;olorazione</source>
+        <translation>Colo&amp;uring</translation>
+    </message>
+    <message>
         <source>&amp;Automatica</source>
         <translation>&amp;Automatic</translation>
     </message>
