@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,42 @@ TEST(FastIteration, EachRowIsHandedOverOnceWithItsFinalCounts)
                 }
             }
         }
+    }
+}
+
+// The continuous count the image holds, nu = n - 1 + fraction, against one
+// counted independently in long double: n - log2(ln|z_n| / ln R).
+TEST(FastIteration, TheContinuousCountAgreesWithALongDoubleCount)
+{
+    for (const double radius : {2.0, 1e4, 1e10}) {
+        const IterationRequest request{View{{-0.6, 0.3}, 2.8}, Fractal{FractalKind::Mandelbrot, {}, 400, radius}, {48, 32}};
+        const auto image = IterateFast(request, {BestKernel(), 2, nullptr});
+        ASSERT_TRUE(image.has_value());
+        int compared = 0;
+        for (int py = 0; py < request.size.height; ++py)
+            for (int px = 0; px < request.size.width; ++px) {
+                const Complex c = PointAtPixel(request.view, request.size, px, py);
+                std::complex<long double> z = 0;
+                const std::complex<long double> lc(c.re, c.im);
+                std::uint32_t n = 0;
+                while (n < 400 && std::abs(z) <= radius) {
+                    z = z * z + lc;
+                    ++n;
+                }
+                const std::size_t at = image->index(px, py);
+                if (std::abs(z) <= radius) {
+                    EXPECT_EQ(image->counts[at], 0u);
+                    continue;
+                }
+                const long double nu = n - std::log2(std::log(std::abs(z)) / std::log(static_cast<long double>(radius)));
+                if (nu < n - 1) // beyond R^2: the fraction is held at 0 there
+                    continue;
+                ASSERT_EQ(image->counts[at], n) << px << "," << py << " at radius " << radius;
+                EXPECT_NEAR(static_cast<double>(image->counts[at]) - 1.0 + image->fractions[at], static_cast<double>(nu), 1e-3)
+                    << px << "," << py << " at radius " << radius;
+                ++compared;
+            }
+        EXPECT_GT(compared, request.size.pixels() / 2) << "radius " << radius;
     }
 }
 
