@@ -228,17 +228,21 @@ void ColouringWindow::showModel()
     const colouring::Model& m = colouring_.model();
     showing_ = true;
     Preset->setCurrentIndex(PresetOf(m));
-    Radius->setValue(m.radius);
+    // A box being typed in keeps its text while it holds the model's value.
+    if (Radius->value() != m.radius)
+        Radius->setValue(m.radius);
     CountChoice->setCurrentIndex(m.count == colouring::Count::whole ? 0 : 1);
     TransferChoice->setCurrentIndex(static_cast<int>(m.transfer));
-    Density->setValue(m.iterationsPerUnit);
+    if (Density->value() != m.iterationsPerUnit)
+        Density->setValue(m.iterationsPerUnit);
     DensitySlider->setValue(SliderAt(m.iterationsPerUnit));
     const int cycle = static_cast<int>(colouring::CycleOf(m.table));
     OffsetSlider->setRange(0, cycle - 1);
     OffsetSlider->setPageStep(cycle / 16);
     Offset->setRange(0, cycle - 1);
     const double turned = std::fmod(std::round(m.offset), static_cast<double>(cycle));
-    Offset->setValue(static_cast<int>(turned < 0 ? turned + cycle : turned));
+    if (const int shown = static_cast<int>(turned < 0 ? turned + cycle : turned); Offset->value() != shown)
+        Offset->setValue(shown);
     OffsetSlider->setValue(Offset->value());
     TableChoice->setCurrentIndex(m.table == colouring::Table::map ? 0 : 1);
     Blend->setChecked(m.blend);
