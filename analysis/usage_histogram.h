@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sfumatrix::analysis {
 
@@ -23,5 +24,10 @@ std::array<std::uint32_t, 256> UsageHistogram(const fractal::EscapeImage& image,
 // from the same counts with the same model when the transfer needs it.
 std::array<std::uint32_t, 256> UsageHistogram(const colouring::Model& model, const colouring::Counts& counts,
                                               const colouring::ImageData& image);
+
+// The entry (0..255) pixel `i` of `counts` is painted with under `model`, by
+// the same rule; nothing for a point inside painted with a colour of its own.
+std::optional<int> PaintedEntry(const colouring::Model& model, const colouring::Counts& counts,
+                                const colouring::ImageData& image, std::size_t i);
 
 } // namespace sfumatrix::analysis

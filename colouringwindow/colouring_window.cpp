@@ -67,7 +67,9 @@ QLabel* Label(QWidget* buddy, const QString& caption)
 } // namespace
 
 ColouringWindow::ColouringWindow(ColouringState& colouring, Platform& platform, QWidget* parent)
-    : QMainWindow(parent), colouring_(colouring), platform_(platform)
+    : QMainWindow(parent),
+      colouring_(colouring),
+      platform_(platform)
 {
     setWindowTitle(tr("Colorazione"));
     setAccessibleName(tr("Colorazione"));
@@ -294,12 +296,8 @@ void ColouringWindow::edited()
 void ColouringWindow::choosePreset(int index)
 {
     switch (index) {
-    case mapsPreset:
-        colouring_.setModel(colouring::MapsPreset());
-        break;
-    case kfPreset:
-        colouring_.setModel(colouring::KfPreset());
-        break;
+    case mapsPreset: colouring_.setModel(colouring::MapsPreset()); break;
+    case kfPreset: colouring_.setModel(colouring::KfPreset()); break;
     default:
         if (const std::optional<colouring::Model> saved = SavedCustomColouring())
             colouring_.setModel(*saved);

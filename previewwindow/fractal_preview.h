@@ -8,6 +8,7 @@
 #include "palette_state.h"
 #include "usage_histogram.h"
 #include "platform.h"
+#include "pointing.h"
 #include "render_queue.h"
 #include "simulated_view.h"
 #include "smooth_frames.h"
@@ -171,6 +172,8 @@ private:
     void pickJuliaConstant(QPointF position);
     void pointAt(QPointF position);
     std::optional<int> entryAt(QPointF position) const;
+    // The entry pixel (x, y) is painted with under the model, and its count.
+    std::optional<fractal::PointedEntry> pointedAt(int x, int y) const;
     fractal::ImageSize canvasSize() const;
     // The PNG image and the animated GIF (preview_export.cpp).
     void saveImage();

@@ -10,20 +10,29 @@
 #include "fractal_canvas.h"
 #include "fractal_preview.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <gif_lib.h>
+
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <set>
+#include <tuple>
 
 namespace sfumatrix {
 namespace {
@@ -212,6 +221,80 @@ TEST_F(ColouringWindowTest, TheUsageCountsTheEntriesThePixelsArePaintedWith)
         }
     EXPECT_EQ(sent.back(), expected);
     EXPECT_EQ(preview->usage(), expected);
+
+    // The status line names the same entry under the pointer.
+    const QPointF corner(0.5, 0.5);
+    QMouseEvent move(QEvent::MouseMove, corner, preview->Canvas->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(preview->Canvas, &move);
+    const std::uint32_t n = fractal::EscapeOf(r.fractal, fractal::PointAtPixel(r.view, r.size, 0, 0)).count;
+    const int entry = static_cast<int>(std::floor(std::sqrt(static_cast<double>(n)))) % 256 + 1;
+    EXPECT_EQ(preview->statusBar()->currentMessage(), QStringLiteral("Voce %1 · iterazione %2").arg(entry).arg(n));
+}
+
+TEST_F(ColouringWindowTest, TheGifTakesEachPixelsWholeEntryUnderTheModel)
+{
+    generate({kRed, kWhite, kBlue});
+    FractalPreview* preview = openPreview({160, 120});
+    ColouringWindow* panel = openPanel();
+    QTest::keyClick(panel->TransferChoice, Qt::Key_Down); // square root
+    QTest::keyClick(panel->Blend, Qt::Key_Space); // lost in the GIF, as the dialog says
+    ASSERT_EQ(model().transfer, colouring::Transfer::sqrt);
+    ASSERT_TRUE(model().blend);
+    const QString path = pathInFolder(QStringLiteral("radice.gif"));
+    dialogs.cycleGifs.push_back(CycleGifSettings{32, 24, 2, 7});
+    platform.saveNames.push_back(path);
+    preview->SaveAnimation->click();
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_EQ(dialogs.cycleGifRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.cycleGifRequests[0].smooth);
+
+    int error = 0;
+    std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(DGifOpenFileName(path.toLocal8Bit().constData(), &error),
+                                                             [](GifFileType* g) {
+                                                                 int e = 0;
+                                                                 DGifCloseFile(g, &e);
+                                                             });
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK);
+    ASSERT_EQ(gif->ImageCount, 2);
+    fractal::IterationRequest request = preview->request();
+    request.size = {32, 24};
+    for (int frame = 0; frame < 2; ++frame) {
+        const SavedImage& image = gif->SavedImages[frame];
+        const ColorMapObject* table = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        for (int i = 0; i < 32 * 24; ++i) {
+            const std::uint32_t n
+                = fractal::EscapeOf(request.fractal, fractal::PointAtPixel(request.view, request.size, i % 32, i / 32))
+                      .count;
+            const auto root = static_cast<int>(std::floor(std::sqrt(static_cast<double>(n))));
+            const MapEntry& e = state.MapTable((root + 128 * frame) % 256 + 1);
+            const GifColorType c = table->Colors[image.RasterBits[i]];
+            ASSERT_EQ((std::tuple{c.Red, c.Green, c.Blue}),
+                      (std::tuple<GifByteType, GifByteType, GifByteType>(e.R, e.G, e.B)))
+                << frame << " " << i;
+        }
+    }
+}
+
+TEST_F(ColouringWindowTest, WithKfsTableTheCycleTurnsWholeEntriesInItsOwnSteps)
+{
+    FractalPreview* preview = openPreview({160, 120});
+    std::chrono::steady_clock::time_point now{};
+    preview->setClock([&] { return now; });
+    ColouringWindow* panel = openPanel();
+    QTest::keyClick(panel->TableChoice, Qt::Key_Down);
+    ASSERT_EQ(model().table, colouring::Table::kf);
+    EXPECT_EQ(preview->Offset->maximum(), 1023);
+    preview->Cycling->setChecked(true);
+    for (int second = 1; second <= 3; ++second) {
+        now += std::chrono::milliseconds(1000);
+        preview->cycleTick();
+        // 32 entries a second, four steps of KF's table each.
+        EXPECT_EQ(model().offset, (32 * 4 * second) % 1024);
+        EXPECT_EQ(panel->Offset->value(), (32 * 4 * second) % 1024);
+    }
+    preview->Cycling->setChecked(false);
 }
 
 TEST_F(ColouringWindowTest, TheUsersOwnSettingsComeBackInANewSession)
@@ -234,6 +317,40 @@ TEST_F(ColouringWindowTest, TheUsersOwnSettingsComeBackInANewSession)
     QTest::keyClick(again.Preset, Qt::Key_End);
     EXPECT_EQ(colouring.model(), own);
     EXPECT_EQ(again.TransferChoice->currentIndex(), static_cast<int>(colouring::Transfer::histogram));
+}
+
+TEST_F(ColouringWindowTest, EachControlIsNamedAndReachedByAKeyOfItsOwn)
+{
+    ColouringWindow* panel = openPanel();
+    std::set<QChar> keys;
+    const auto take = [&](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size())
+            return;
+        EXPECT_TRUE(keys.insert(text.at(at + 1).toLower()).second) << text.toStdString();
+    };
+    int labelled = 0;
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        if (label->buddy()) {
+            take(label->text());
+            ++labelled;
+        }
+    for (QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+        take(button->text());
+    EXPECT_EQ(labelled, 7);
+    EXPECT_EQ(keys.size(), 11u);
+    for (QWidget* control : panel->findChildren<QWidget*>())
+        if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(panel)
+            && !control->inherits("QLineEdit")) // a spin box's own editor
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+
+    // Alt and a label's key reach its control.
+    panel->show();
+    QApplication::setActiveWindow(panel);
+    QTest::keyClick(panel, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), panel->TransferChoice);
+    QTest::keyClick(panel, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), panel->OffsetSlider);
 }
 
 } // namespace
