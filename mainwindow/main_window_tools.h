@@ -18,6 +18,7 @@ class QMenu;
 namespace sfumatrix {
 
 class AnalysisWindow;
+class ColouringWindow;
 class Dialogs;
 class EntryMarks;
 class FractalPreview;
@@ -55,6 +56,7 @@ public:
     void openPreview();
     void openLibrary();
     void openAnalysis();
+    void openColouring();
     void chooseLanguage(QAction* chosen);
 
     // Moves a key of a positioned list to the entry nearest to the one asked
@@ -79,6 +81,10 @@ public:
     LibraryWindow* libraryWindow() const;
     // The analysis window once it has been opened.
     AnalysisWindow* analysisWindow() const;
+    // The colouring panel once it has been opened.
+    ColouringWindow* colouringWindow() const;
+    // The colouring every picture window shows.
+    ColouringState& colouring() { return colouring_; }
 
     // Menus beyond the form's own two: editing, and tools that work on the palette.
     QMenu* editMenu = nullptr;
@@ -107,6 +113,7 @@ public:
     // Strumenti → Colorazione: how the pictures are coloured, and the
     // pictures and settings of the fractal programs.
     QMenu* colouringMenu = nullptr;
+    QAction* colouringPanelAction = nullptr;
     // Arrows beside the colour bar at the entries of a positioned list's keys.
     KeyMarkers* keyMarkers = nullptr;
     // Over the colour bar: the entry pointed at in the fractal preview and
@@ -122,6 +129,7 @@ private:
     void buildLibraryActions();
     void buildAnalysisActions();
     void buildLanguageMenu();
+    void buildColouringActions();
     void buildKeyMarkers();
     void updateToolActions();
 
@@ -148,6 +156,7 @@ private:
     QPointer<FractalPreview> preview_;
     QPointer<LibraryWindow> library_;
     QPointer<AnalysisWindow> analysis_;
+    QPointer<ColouringWindow> colouringPanel_;
     // The colouring the preview, the colouring panel and opened pictures share.
     ColouringState colouring_;
     int fitTolerance_ = 2; // the last tolerance asked for, for the session

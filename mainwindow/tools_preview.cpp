@@ -22,6 +22,7 @@ void MainWindowTools::openPreview()
 {
     if (!preview_) {
         preview_ = new FractalPreview(state_, platform_, dialogs_);
+        preview_->useColouring(colouring_);
         // Every command ends with this; the window recolours when the map differs.
         host_.whenPaletteChanged(preview_, [preview = preview_.data()] { preview->followPalette(); });
         EntryMarks* marks = entryMarks();

@@ -72,6 +72,14 @@ void ColourCycling::setClock(Clock clock)
     anchor();
 }
 
+void ColourCycling::setStepsPerEntry(int steps)
+{
+    if (steps == stepsPerEntry_)
+        return;
+    stepsPerEntry_ = steps;
+    anchor();
+}
+
 animation::ColourCycle ColourCycling::cycle() const
 {
     return {static_cast<double>(speed->value()),
@@ -81,8 +89,9 @@ animation::ColourCycle ColourCycling::cycle() const
 void ColourCycling::anchor()
 {
     // Within the entry the rotation shows, the cycle keeps its fraction.
+    const double shown = static_cast<double>(rotation_.value()) / stepsPerEntry_;
     const double now
-        = animation::CycleOffset(anchorPosition_) == rotation_.value() ? anchorPosition_ : rotation_.value();
+        = animation::CycleOffset(anchorPosition_) * stepsPerEntry_ == rotation_.value() ? anchorPosition_ : shown;
     anchorPosition_ = now;
     anchorTime_ = clock_();
 }
@@ -93,7 +102,7 @@ void ColourCycling::startOrStop(bool on)
         timer_->stop();
         return;
     }
-    anchorPosition_ = rotation_.value();
+    anchorPosition_ = static_cast<double>(rotation_.value()) / stepsPerEntry_;
     anchorTime_ = clock_();
     // One tick a frame of the screen the window stands on.
     const double rate = std::clamp(platform_.mainWindowScreen().refreshRate, 24.0, 240.0);
@@ -108,7 +117,7 @@ void ColourCycling::tick()
     // Re-anchored every frame: a change of speed never jumps.
     anchorPosition_ = position;
     anchorTime_ = now;
-    const int offset = animation::CycleOffset(position);
+    const int offset = animation::CycleOffset(position) * stepsPerEntry_;
     if (offset == rotation_.value())
         return;
     {

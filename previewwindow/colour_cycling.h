@@ -39,6 +39,9 @@ public:
     QPushButton* saveAnimation = nullptr; // on the row, saved by the window
 
     void setClock(Clock clock);
+    // Steps of the rotation to an entry of the map: 1, or 4 with KF's table.
+    // The cycle turns whole entries at its speed.
+    void setStepsPerEntry(int steps);
     // One frame of the cycle: the rotation the clock says now.
     void tick();
     // The speed and direction chosen.
@@ -53,8 +56,9 @@ private:
     Platform& platform_;
     std::function<void()> turned_;
     Clock clock_;
+    int stepsPerEntry_ = 1;
     QTimer* timer_ = nullptr;
-    // The rotation stood at anchorPosition_ at anchorTime_.
+    // The rotation stood at anchorPosition_ (in entries) at anchorTime_.
     double anchorPosition_ = 0;
     std::chrono::steady_clock::time_point anchorTime_;
 };

@@ -37,6 +37,7 @@ FractalPreview::FractalPreview(const PaletteState& state, Platform& platform, Di
     setWindowTitle(tr("Anteprima frattale"));
     setAccessibleName(tr("Anteprima frattale"));
     buildControls();
+    colouringFollowed_ = connect(colouring_, &ColouringState::changed, this, &FractalPreview::followColouring);
     // Passes arrive on the queue's thread; the window takes them on its own.
     QPointer<FractalPreview> self(this);
     queue_ = std::make_unique<fractal::RenderQueue>([self](fractal::RenderQueue::Pass pass) {
@@ -113,6 +114,7 @@ fractal::IterationRequest FractalPreview::request() const
     request.fractal.kind = FractalChoice->currentIndex() == 1 ? FractalKind::Julia : FractalKind::Mandelbrot;
     request.fractal.juliaConstant = {JuliaReal->value(), JuliaImaginary->value()};
     request.fractal.iterations = static_cast<std::uint32_t>(Iterations->value());
+    request.fractal.escapeRadius = colouring_->model().radius;
     return request;
 }
 
@@ -144,6 +146,7 @@ void FractalPreview::receive(fractal::RenderQueue::Pass pass)
     if (counts_)
         queue_->recycle(std::move(*counts_));
     counts_ = std::move(pass.image);
+    ++countsReceived_;
     smoothFrames_.clear();
     shownFull_ = !pass.coarse;
     recolor();
@@ -163,21 +166,84 @@ void FractalPreview::showMap(const MapTableType& map)
 
 fractal::Coloring FractalPreview::coloring() const { return {Smooth->isChecked(), Offset->value()}; }
 
+void FractalPreview::useColouring(ColouringState& colouring)
+{
+    disconnect(colouringFollowed_);
+    colouring_ = &colouring;
+    colouringFollowed_ = connect(colouring_, &ColouringState::changed, this, &FractalPreview::followColouring);
+    followColouring();
+}
+
+void FractalPreview::followColouring()
+{
+    const colouring::Model& model = colouring_->model();
+    {
+        showingColouring_ = true;
+        // KF's table turns in 1024ths of a cycle, four to an entry of the map.
+        const int steps = static_cast<int>(colouring::CycleOf(model.table));
+        Offset->setMaximum(steps - 1);
+        cycling_->setStepsPerEntry(steps / kMapEntries);
+        const double turned = std::fmod(std::round(model.offset), static_cast<double>(steps));
+        Offset->setValue(static_cast<int>(turned < 0 ? turned + steps : turned));
+        Smooth->setChecked(model.count == colouring::Count::continuous && model.blend);
+        showingColouring_ = false;
+    }
+    recolor();
+    requestRender(); // a new escape radius makes new counts
+}
+
+void FractalPreview::colourControlsChanged()
+{
+    if (showingColouring_)
+        return;
+    colouring::Model model = colouring_->model();
+    // "Colori sfumati": the continuous count, blended; without it each
+    // point takes its whole entry.
+    const bool smooth = Smooth->isChecked();
+    if (smooth != (model.count == colouring::Count::continuous && model.blend)) {
+        model.count = smooth ? colouring::Count::continuous : colouring::Count::whole;
+        model.blend = smooth;
+    }
+    // The rotation's fraction, if the model has one, stays while the whole step shows.
+    if (Offset->value() != static_cast<int>(std::fmod(std::round(model.offset), colouring::CycleOf(model.table))))
+        model.offset = Offset->value();
+    colouring_->setModel(model);
+}
+
+colouring::Counts FractalPreview::keptCounts() const { return CountsOf(*counts_); }
+
+const colouring::ImageData& FractalPreview::keptImageData() const
+{
+    const colouring::Model& model = colouring_->model();
+    const bool measured = imageDataModel_ && imageDataCounts_ == countsReceived_
+        && imageDataModel_->transfer == model.transfer && imageDataModel_->count == model.count
+        && imageDataModel_->whole == model.whole && imageDataModel_->radius == model.radius;
+    if (!measured) {
+        imageData_ = ImageDataFor(model, *counts_);
+        imageDataModel_ = model;
+        imageDataCounts_ = countsReceived_;
+    }
+    return imageData_;
+}
+
 void FractalPreview::recolor()
 {
     if (!counts_)
         return;
     ++recolorings_;
-    if (Smooth->isChecked()) {
+    const colouring::Model& model = colouring_->model();
+    fractal::Coloring maps;
+    if (MapsColouring(model, maps) && maps.smooth) {
         // Blending per pixel is too slow for every frame of a cycle; the
         // prepared blends give the very same pixels.
         if (!smoothFrames_.ready())
             smoothFrames_.prepare(*counts_);
         QImage image(counts_->size.width, counts_->size.height, QImage::Format_RGB32);
-        smoothFrames_.colour(simulatedView_->viewed(), Offset->value(), PixelsOf(image));
+        smoothFrames_.colour(simulatedView_->viewed(), maps.offset, PixelsOf(image));
         Canvas->setImage(image);
     } else {
-        Canvas->setImage(ToImage(*counts_, simulatedView_->viewed(), coloring()));
+        Canvas->setImage(
+            ToImage(*counts_, model, colouring_->paletteFor(simulatedView_->viewed()), keptImageData()));
     }
     // A still pointer shows another entry once the rotation turned.
     if (pointer_)
@@ -190,7 +256,11 @@ EntryUsage FractalPreview::usage() const
 {
     if (!counts_)
         return {};
-    return analysis::UsageHistogram(*counts_, coloring());
+    const colouring::Model& model = colouring_->model();
+    fractal::Coloring maps;
+    if (MapsColouring(model, maps))
+        return analysis::UsageHistogram(*counts_, maps);
+    return analysis::UsageHistogram(model, keptCounts(), keptImageData());
 }
 
 void FractalPreview::showStatus()

@@ -3,10 +3,12 @@
 
 #include "colour_cycling.h"
 #include "coloring.h"
+#include "colouring_state.h"
 #include "dialogs.h"
 #include "palette_state.h"
 #include "usage_histogram.h"
 #include "platform.h"
+#include "pointing.h"
 #include "render_queue.h"
 #include "simulated_view.h"
 #include "smooth_frames.h"
@@ -99,8 +101,15 @@ public:
     // Recolourings since the window was made.
     int recolorings() const { return recolorings_; }
 
-    // What the picture is coloured with now (the rotation included).
+    // What the picture is coloured with now (the rotation included), in the
+    // .map programs' terms: "Colori sfumati" and "Rotazione colori".
     fractal::Coloring coloring() const;
+    // The colouring shown: the window's own until it is given the one the
+    // other windows share, whose changes it then follows. "Colori sfumati"
+    // and "Rotazione colori" show that model and change it; nothing else
+    // holds the colouring.
+    void useColouring(ColouringState& colouring);
+    ColouringState& colouringState() const { return *colouring_; }
     // The escape counts shown, once an image has arrived.
     const fractal::EscapeImage* escapeImage() const { return counts_ ? &*counts_ : nullptr; }
     // Pixels of the picture each entry colours now; all 0 before an image.
@@ -145,6 +154,16 @@ private:
     void requestRender();
     void receive(fractal::RenderQueue::Pass pass);
     void recolor();
+    // The model changed: the controls show it, the counts are recoloured,
+    // and iterated again only for another escape radius.
+    void followColouring();
+    // "Colori sfumati" or "Rotazione colori" changed by the user or the cycle.
+    void colourControlsChanged();
+    // The kept counts as the colouring's core reads them.
+    colouring::Counts keptCounts() const;
+    // The per-image data of the kept counts for the stretched and histogram
+    // transfers, measured once per image and count.
+    const colouring::ImageData& keptImageData() const;
     void showStatus();
     // Zoom, pan and pointing at the picture (preview_pointing.cpp).
     void zoomAt(QPointF position, double factor);
@@ -153,6 +172,8 @@ private:
     void pickJuliaConstant(QPointF position);
     void pointAt(QPointF position);
     std::optional<int> entryAt(QPointF position) const;
+    // The entry pixel (x, y) is painted with under the model, and its count.
+    std::optional<fractal::PointedEntry> pointedAt(int x, int y) const;
     fractal::ImageSize canvasSize() const;
     // The PNG image and the animated GIF (preview_export.cpp).
     void saveImage();
@@ -177,6 +198,15 @@ private:
     std::optional<QPointF> pointer_;
     int pointedEntry_ = 0;
     CycleGifSettings gifSettings_;
+    ColouringState ownColouring_;
+    ColouringState* colouring_ = &ownColouring_;
+    QMetaObject::Connection colouringFollowed_;
+    bool showingColouring_ = false; // the controls being set from the model
+    // keptImageData's measure, and what it was measured for.
+    mutable colouring::ImageData imageData_;
+    mutable std::optional<colouring::Model> imageDataModel_;
+    std::uint64_t countsReceived_ = 0;
+    mutable std::uint64_t imageDataCounts_ = 0;
 };
 
 } // namespace sfumatrix

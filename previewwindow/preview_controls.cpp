@@ -61,7 +61,7 @@ void FractalPreview::buildControls()
 
     // A row of its own above the picture: colour cycling; the simulated view
     // on the right of the status line.
-    cycling_ = std::make_unique<ColourCycling>(*this, *Offset, platform_, [this] { recolor(); });
+    cycling_ = std::make_unique<ColourCycling>(*this, *Offset, platform_, [this] { colourControlsChanged(); });
     CycleBar = cycling_->bar;
     Cycling = cycling_->toggle;
     CycleSpeed = cycling_->speed;
@@ -194,8 +194,9 @@ void FractalPreview::connectControls()
         connect(box, &QDoubleSpinBox::valueChanged, this, &FractalPreview::requestRender);
     connect(Iterations, &QSpinBox::valueChanged, this, &FractalPreview::requestRender);
     // toggled, not clicked: assistive technology flips the box without a click.
-    connect(Smooth, &QCheckBox::toggled, this, &FractalPreview::recolor);
-    connect(Offset, &QSpinBox::valueChanged, this, &FractalPreview::recolor);
+    // Both are the shown model's, which recolours every window showing it.
+    connect(Smooth, &QCheckBox::toggled, this, &FractalPreview::colourControlsChanged);
+    connect(Offset, &QSpinBox::valueChanged, this, &FractalPreview::colourControlsChanged);
     connect(ResetView, &QPushButton::clicked, this, [this] { setView(InitialView(request().fractal.kind)); });
     connect(SaveImage, &QPushButton::clicked, this, &FractalPreview::saveImage);
 }

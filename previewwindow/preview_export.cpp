@@ -6,12 +6,14 @@
 #include "fast_iteration.h"
 #include "file_system.h"
 #include "preview_image.h"
+#include "platform.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImageWriter>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <atomic>
 #include <string_view>
 
@@ -55,8 +57,11 @@ void FractalPreview::saveImage()
         return;
     platform_.showBusy(true);
     QString encodeError;
+    // The map's own colours in the colouring shown: the simulated view is a
+    // way of looking, not a part of the map.
+    const colouring::Model& model = colouring_->model();
     const std::optional<QByteArray> png
-        = PngBytes(ToImage(*counts, map_, {Smooth->isChecked(), Offset->value()}), encodeError);
+        = PngBytes(ToImage(*counts, model, colouring_->paletteFor(map_), ImageDataFor(model, *counts)), encodeError);
     platform_.showBusy(false);
     const QString cannotSave = tr("Non è possibile salvare l'immagine %1").arg(*path);
     if (!png) {
@@ -89,19 +94,42 @@ std::optional<fractal::EscapeImage> FractalPreview::iterateForExport(fractal::Im
 void FractalPreview::saveAnimation()
 {
     const Platform::DialogOwner over(platform_, this);
-    const std::optional<CycleGifSettings> chosen = dialogs_.askCycleGif(gifSettings_, Smooth->isChecked());
+    // A GIF's frames hold the map's entries; a blend only loses its fraction,
+    // which the dialog says, but KF's table and an inside of its own colour
+    // paint colours that are no entry.
+    const colouring::Model model = colouring_->model();
+    colouring::Model whole = model;
+    whole.blend = false;
+    if (!colouring::Indexable(whole)) {
+        platform_.messageBox(Failure(
+            tr("L'animazione GIF mostra solo le 256 voci della mappa, e la colorazione scelta dipinge anche altri "
+               "colori (la tabella di Kalles Fraktaler o un colore proprio per l'interno). Per salvarla, scegliere "
+               "la tabella della mappa e l'interno dipinto dalla mappa nel pannello di colorazione.")));
+        return;
+    }
+    const std::optional<CycleGifSettings> chosen = dialogs_.askCycleGif(gifSettings_, model.blend);
     if (!chosen)
         return;
     gifSettings_ = *chosen;
     const std::optional<QString> path = platform_.saveFileName({{tr("Animazioni GIF (*.gif)"), QStringLiteral("*.gif")}});
     if (!path)
         return;
-    const std::optional<fractal::EscapeImage> counts = iterateForExport({chosen->width, chosen->height});
+    std::optional<fractal::EscapeImage> counts = iterateForExport({chosen->width, chosen->height});
     if (!counts)
         return;
     // The map's own colours, from the rotation shown now: the simulated view
     // is a way of looking, not a part of the map.
-    const animation::CycleGifOptions options{chosen->frames, chosen->delayCentiseconds, Offset->value(),
+    fractal::Coloring maps;
+    int startOffset = Offset->value();
+    if (!MapsColouring(whole, maps)) {
+        // Each pixel's whole entry under the model, the rotation included,
+        // as the count the frames turn from.
+        std::vector<std::uint8_t> entries(counts->counts.size());
+        colouring::IndexRows(whole, CountsOf(*counts), ImageDataFor(whole, *counts), 0, counts->size.height, entries);
+        std::copy(entries.begin(), entries.end(), counts->counts.begin());
+        startOffset = 0;
+    }
+    const animation::CycleGifOptions options{chosen->frames, chosen->delayCentiseconds, startOffset,
                                              cycling_->cycle().direction};
     animation::GifBytes gif;
     const bool encoded = platform_.runWithProgress(

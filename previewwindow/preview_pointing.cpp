@@ -3,6 +3,7 @@
 
 #include "fractal_canvas.h"
 #include "pointing.h"
+#include "preview_image.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -60,7 +61,7 @@ std::optional<int> FractalPreview::entryAt(QPointF position) const
     const auto pixel = fractal::PixelUnderPoint(counts_->size, canvasSize(), position.x(), position.y());
     if (!pixel)
         return std::nullopt;
-    const auto pointed = fractal::EntryUnderPixel(*counts_, coloring(), pixel->first, pixel->second);
+    const auto pointed = pointedAt(pixel->first, pixel->second);
     if (!pointed)
         return std::nullopt;
     return pointed->entry;
@@ -73,7 +74,7 @@ QString FractalPreview::entryTextAt(QPointF position) const
     const auto pixel = fractal::PixelUnderPoint(counts_->size, canvasSize(), position.x(), position.y());
     if (!pixel)
         return {};
-    const auto pointed = fractal::EntryUnderPixel(*counts_, coloring(), pixel->first, pixel->second);
+    const auto pointed = pointedAt(pixel->first, pixel->second);
     if (!pointed)
         return {};
     if (pointed->inside())
@@ -90,6 +91,19 @@ void FractalPreview::pointAt(QPointF position)
         pointedEntry_ = entry;
         emit entryPointed(entry);
     }
+}
+
+std::optional<fractal::PointedEntry> FractalPreview::pointedAt(int x, int y) const
+{
+    const colouring::Model& model = colouring_->model();
+    fractal::Coloring maps;
+    if (MapsColouring(model, maps))
+        return fractal::EntryUnderPixel(*counts_, maps, x, y);
+    const std::size_t i = counts_->index(x, y);
+    const std::optional<int> entry = analysis::PaintedEntry(model, keptCounts(), keptImageData(), i);
+    if (!entry)
+        return std::nullopt; // inside, in a colour of its own
+    return fractal::PointedEntry{*entry + 1, counts_->counts[i]};
 }
 
 fractal::ImageSize FractalPreview::canvasSize() const

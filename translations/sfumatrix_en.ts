@@ -264,6 +264,225 @@
     </message>
 </context>
 <context>
+    <name>sfumatrix::ColouringWindow</name>
+    <message>
+        <source>Colorazione</source>
+        <translation>Colouring</translation>
+    </message>
+    <message>
+        <source>Programmi .map</source>
+        <translation>.map programs</translation>
+    </message>
+    <message>
+        <source>Kalles Fraktaler</source>
+        <translation>Kalles Fraktaler</translation>
+    </message>
+    <message>
+        <source>Personalizzata</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Programmi .map: come i programmi che leggono le mappe, una voce per iterazione. Kalles Fraktaler: le sue regole, la sua tabella di 1024 colori e la retinatura. Personalizzata: le impostazioni scelte l&apos;ultima volta, anche in una sessione passata.</source>
+        <translation>.map programs: as the programs that read maps colour, one entry per iteration. Kalles Fraktaler: its rules, its 1024-colour table and its dithering. Custom: the settings chosen last time, even in an earlier session.</translation>
+    </message>
+    <message>
+        <source>Raggio di fuga</source>
+        <translation>Escape radius</translation>
+    </message>
+    <message>
+        <source>Un punto è fuggito quando la sua distanza dall&apos;origine supera questo raggio. Con un raggio grande il conteggio continuo non fa salti; cambiarlo ricalcola l&apos;immagine.</source>
+        <translation>A point has escaped once its distance from the origin exceeds this radius. With a large radius the continuous count has no jumps; changing it computes the picture again.</translation>
+    </message>
+    <message>
+        <source>Intero</source>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>Continuo</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Conteggio</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Intero: l&apos;iterazione in cui il punto fugge. Continuo: con la frazione che dice quanto oltre il raggio è arrivato, senza bande a gradini.</source>
+        <translation>Whole: the iteration at which the point escapes. Continuous: with the fraction telling how far past the radius it went, without stepped bands.</translation>
+    </message>
+    <message>
+        <source>Lineare</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Radice quadrata</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Radice cubica</source>
+        <translation>Cube root</translation>
+    </message>
+    <message>
+        <source>Radice quarta</source>
+        <translation>Fourth root</translation>
+    </message>
+    <message>
+        <source>Logaritmo</source>
+        <translation>Logarithm</translation>
+    </message>
+    <message>
+        <source>Logaritmo del logaritmo</source>
+        <translation>Log-log</translation>
+    </message>
+    <message>
+        <source>Arcotangente</source>
+        <translation>Arctangent</translation>
+    </message>
+    <message>
+        <source>Allungata sull&apos;immagine</source>
+        <translation>Stretched over the picture</translation>
+    </message>
+    <message>
+        <source>Istogramma dell&apos;immagine</source>
+        <translation>Histogram of the picture</translation>
+    </message>
+    <message>
+        <source>Trasferimento</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Come il conteggio diventa una posizione nella tabella dei colori. Le radici e i logaritmi comprimono le iterazioni alte; &quot;Allungata&quot; distende i conteggi dell&apos;immagine su un giro della tabella, &quot;Istogramma&quot; dà a ogni colore una parte uguale dei pixel.</source>
+        <translation>How the count becomes a position in the colour table. Roots and logarithms compress high iterations; &quot;Stretched&quot; spreads the picture&apos;s counts over one turn of the table, &quot;Histogram&quot; gives each colour an equal share of the pixels.</translation>
+    </message>
+    <message>
+        <source>Iterazioni per passo</source>
+        <translation>Iterations per step</translation>
+    </message>
+    <message>
+        <source>Quante iterazioni fanno un passo della tabella: di più allargano le bande, di meno le stringono</source>
+        <translation>How many iterations make one step of the table: more widen the bands, fewer narrow them</translation>
+    </message>
+    <message>
+        <source>Iterazioni per passo, valore esatto</source>
+        <translation>Iterations per step, exact value</translation>
+    </message>
+    <message>
+        <source>Rotazione colori</source>
+        <translation>Colour rotation</translation>
+    </message>
+    <message>
+        <source>Ruota la tabella: in voci della mappa, o in 1024esimi di giro con la tabella di Kalles Fraktaler</source>
+        <translation>Turns the table: in entries of the map, or in 1024ths of a turn with the Kalles Fraktaler table</translation>
+    </message>
+    <message>
+        <source>Rotazione colori, valore esatto</source>
+        <translation>Colour rotation, exact value</translation>
+    </message>
+    <message>
+        <source>Mappa (256 voci)</source>
+        <translation>Map (256 entries)</translation>
+    </message>
+    <message>
+        <source>Kalles Fraktaler (1024 voci)</source>
+        <translation>Kalles Fraktaler (1024 entries)</translation>
+    </message>
+    <message>
+        <source>Tabella</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Mappa: le 256 voci come sono. Kalles Fraktaler: 1024 colori sfumati fra le voci della mappa, o fra i colori di un file .kfr</source>
+        <translation>Map: the 256 entries as they are. Kalles Fraktaler: 1024 colours blended between the map&apos;s entries, or between the colours of a .kfr file</translation>
+    </message>
+    <message>
+        <source>S&amp;fuma tra voci vicine</source>
+        <translation>&amp;Blend neighbouring entries</translation>
+    </message>
+    <message>
+        <source>Sfuma tra voci vicine</source>
+        <translation>Blend neighbouring entries</translation>
+    </message>
+    <message>
+        <source>Mescola ogni colore con il successivo secondo la frazione della posizione</source>
+        <translation>Mixes each colour with the next by the fraction of the position</translation>
+    </message>
+    <message>
+        <source>Reti&amp;natura ordinata</source>
+        <translation>Ordered &amp;dithering</translation>
+    </message>
+    <message>
+        <source>Retinatura ordinata</source>
+        <translation>Ordered dithering</translation>
+    </message>
+    <message>
+        <source>Il lieve disturbo regolare con cui Kalles Fraktaler porta i colori a 8 bit; solo con la sua tabella</source>
+        <translation>The slight regular noise with which Kalles Fraktaler brings colours to 8 bits; only with its table</translation>
+    </message>
+    <message>
+        <source>Colore proprio per l&apos;int&amp;erno</source>
+        <translation>Own colour for the i&amp;nside</translation>
+    </message>
+    <message>
+        <source>Colore proprio per l&apos;interno</source>
+        <translation>Own colour for the inside</translation>
+    </message>
+    <message>
+        <source>I punti che non fuggono mai hanno questo colore invece della prima voce della tabella</source>
+        <translation>Points that never escape get this colour instead of the table&apos;s first entry</translation>
+    </message>
+    <message>
+        <source>Colore dell&apos;interno</source>
+        <translation>Inside colour</translation>
+    </message>
+    <message>
+        <source>Scegli il co&amp;lore...</source>
+        <translation>Choose the co&amp;lour...</translation>
+    </message>
+    <message>
+        <source>Scegli il colore dell&apos;interno</source>
+        <translation>Choose the inside colour</translation>
+    </message>
+    <message>
+        <source>Sceglie il colore dei punti che non fuggono mai</source>
+        <translation>Chooses the colour of the points that never escape</translation>
+    </message>
+    <message>
+        <source>&amp;Impostazioni:</source>
+        <translation>&amp;Settings:</translation>
+    </message>
+    <message>
+        <source>&amp;Raggio di fuga:</source>
+        <translation>&amp;Escape radius:</translation>
+    </message>
+    <message>
+        <source>&amp;Conteggio:</source>
+        <translation>&amp;Count:</translation>
+    </message>
+    <message>
+        <source>&amp;Trasferimento:</source>
+        <translation>&amp;Transfer:</translation>
+    </message>
+    <message>
+        <source>Iterazioni per &amp;passo:</source>
+        <translation>Iterations per ste&amp;p:</translation>
+    </message>
+    <message>
+        <source>R&amp;otazione colori:</source>
+        <translation>C&amp;olour rotation:</translation>
+    </message>
+    <message>
+        <source>T&amp;abella:</source>
+        <translation>T&amp;able:</translation>
+    </message>
+    <message>
+        <source>Rosso %1, verde %2, blu %3</source>
+        <translation>Red %1, green %2, blue %3</translation>
+    </message>
+</context>
+<context>
     <name>sfumatrix::CycleGifDialog</name>
     <message>
         <source>Salva animazione GIF</source>
@@ -869,6 +1088,10 @@ To load another file, use &quot;Reset&quot; first.</translation>
         <source>modifica del colore chiave %1</source>
         <translation>Changing Key Colour %1</translation>
     </message>
+    <message>
+        <source>&amp;Pannello di colorazione...</source>
+        <translation>Colouring &amp;Panel...</translation>
+    </message>
 </context>
 <context>
     <name>sfumatrix::Form2</name>
@@ -1166,6 +1389,10 @@ Computing...</translation>
     <message>
         <source>&amp;Modifica il colore chiave più vicino...</source>
         <translation>&amp;Change the Nearest Key Colour...</translation>
+    </message>
+    <message>
+        <source>L&apos;animazione GIF mostra solo le 256 voci della mappa, e la colorazione scelta dipinge anche altri colori (la tabella di Kalles Fraktaler o un colore proprio per l&apos;interno). Per salvarla, scegliere la tabella della mappa e l&apos;interno dipinto dalla mappa nel pannello di colorazione.</source>
+        <translation>A GIF animation shows only the map&apos;s 256 entries, and the chosen colouring paints other colours too (the Kalles Fraktaler table or an own colour for the inside). To save one, choose the map&apos;s table and the inside painted by the map in the colouring panel.</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "analysis_window.h"
 #include "color_adjust_dialog.h"
 #include "color_bar.h"
+#include "colouring_window.h"
 #include "cycle_gif_dialog.h"
 #include "form1.h"
 #include "form2.h"
@@ -318,6 +319,11 @@ int RunSizesSession(Form1& window)
          [&] { window.tools().analysisAction->trigger(); return static_cast<QWidget*>(window.tools().analysisWindow()); }},
         {QStringLiteral("anteprima"),
          [&] { window.tools().previewAction->trigger(); return static_cast<QWidget*>(window.tools().previewWindow()); }},
+        {QStringLiteral("colorazione"),
+         [&] {
+             window.tools().colouringPanelAction->trigger();
+             return static_cast<QWidget*>(window.tools().colouringWindow());
+         }},
         {QStringLiteral("informazioni"),
          [&] { window.Info_programma->trigger(); return static_cast<QWidget*>(window.infoWindow()); }},
         {QStringLiteral("mappa-immagine"),

@@ -4,6 +4,7 @@
 
 #include "analysis_window.h"
 #include "color_adjust_dialog.h"
+#include "colouring_window.h"
 #include "cycle_gif_dialog.h"
 #include "entry_plot.h"
 #include "form2.h"
@@ -324,6 +325,13 @@ TEST_F(EnglishWindowsTest, TheFractalPreview)
     window->tools().previewAction->trigger();
     QApplication::processEvents();
     CheckWindow(window->tools().previewWindow());
+}
+
+TEST_F(EnglishWindowsTest, TheColouringPanel)
+{
+    window->tools().colouringPanelAction->trigger();
+    QApplication::processEvents();
+    CheckWindow(window->tools().colouringWindow());
 }
 
 TEST_F(EnglishWindowsTest, TheMapAnalysisWithItsSummaryValuesAndUsage)
