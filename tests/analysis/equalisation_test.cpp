@@ -2,6 +2,7 @@
 // lightness reversal and a cycle; weighting by use; the score; closing a cycle.
 
 #include "equalisation.h"
+#include "entry_use_text.h"
 
 #include "ciede2000.h"
 #include "oklab.h"
@@ -220,6 +221,39 @@ TEST(CloseCycle, BringsTheWrapWithinTheBoundAndMovesOnlyTheLastEntries)
         const ClosedCycle again = CloseCycle(closed.map, measure);
         EXPECT_EQ(again.blended, 0);
         EXPECT_EQ(again.map, closed.map);
+    }
+}
+
+TEST(EntryUseText, Reads256NumbersAndRefusesWithTheLine)
+{
+    std::string text = "# use of each entry\r\n";
+    for (int k = 1; k <= kMapEntries; ++k)
+        text += std::to_string(k) + (k % 16 == 0 ? ".5\n" : k % 2 ? ", " : "\t");
+    const EntryUseText read = ReadEntryUse(text);
+    ASSERT_TRUE(read.use.has_value()) << read.reason;
+    EXPECT_EQ((*read.use)[0], 1.0);
+    EXPECT_EQ((*read.use)[15], 16.5);
+    EXPECT_EQ((*read.use)[255], 256.5);
+
+    struct Refusal {
+        std::string text;
+        std::int64_t line;
+        const char* says;
+    };
+    const Refusal refusals[] = {
+        {"1 2 x\n", 1, "'x' non è un numero"},
+        {"1\n-2\n", 2, "'-2' non è un numero"},
+        {"1e999\n", 1, "non è un numero"},
+        {"nan\n", 1, "non è un numero"},
+        {text + "7\n", 18, "più di 256"},
+        {"1 2 3\n", 0, "3 numeri invece di 256"},
+        {"", 0, "0 numeri invece di 256"},
+    };
+    for (const Refusal& r : refusals) {
+        const EntryUseText e = ReadEntryUse(r.text);
+        EXPECT_FALSE(e.use.has_value()) << r.says;
+        EXPECT_EQ(e.lineNumber, r.line) << r.says;
+        EXPECT_NE(e.reason.find(r.says), std::string::npos) << e.reason;
     }
 }
 
