@@ -990,5 +990,27 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
         <source>; ciclo chiuso fondendo le ultime %1 voci, variazione massima %2</source>
         <translation>; cycle closed by blending the last %1 entries, largest change %2</translation>
     </message>
+    <message>
+        <source>uniformità: luminosità %1; colore %2; CIEDE2000 %3
+</source>
+        <translation>unevenness: lightness %1; colour %2; CIEDE2000 %3
+</translation>
+    </message>
+    <message>
+        <source>  sfumatrix-map analyze --score [--from FORMATO] FILE
+      Come sopra, con in più l&apos;ultima riga &quot;uniformità: luminosità A; colore B;
+      CIEDE2000 C&quot;: per ogni misura dei passi (|ΔL| in OKLab, la distanza in OKLab, la
+      differenza CIEDE2000), dalla voce 1 alla 256, lo scarto quadratico medio dalla
+      loro media in percento della media, con 2 decimali (0 per una mappa di un
+      solo colore). Più è basso, più la mappa è uniforme.
+</source>
+        <translation>  sfumatrix-map analyze --score [--from FORMAT] FILE
+      As above, with one more line at the end, &quot;unevenness: lightness A; colour B;
+      CIEDE2000 C&quot;: for each measure of the steps (|ΔL| in OKLab, the distance in OKLab, the
+      CIEDE2000 difference), from entry 1 to 256, the RMS deviation from their
+      mean as a percentage of the mean, with 2 decimals (0 for a map of one
+      colour). The lower it is, the more even the map.
+</translation>
+    </message>
 </context>
 </TS>

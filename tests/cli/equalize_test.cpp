@@ -117,5 +117,19 @@ TEST(Equalize, RefusesWithTheReason)
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
 }
 
+// analyze --score adds one line after the summary with the three measures' scores.
+TEST(Equalize, AnalyzeScoresTheMapUnderEachMeasure)
+{
+    const ScratchFolder folder;
+    const std::string mapFile = folder.write("in.map", MapFileText(Uneven()));
+    const ToolRun plain = RunTool({"analyze", mapFile});
+    const ToolRun scored = RunTool({"analyze", "--score", mapFile});
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    using analysis::PathMeasure;
+    EXPECT_EQ(scored.out, plain.out + "uniformità: luminosità " + Percent(analysis::Unevenness(Uneven(), PathMeasure::lightness, false))
+                              + "; colore " + Percent(analysis::Unevenness(Uneven(), PathMeasure::colour, false))
+                              + "; CIEDE2000 " + Percent(analysis::Unevenness(Uneven(), PathMeasure::ciede2000, false)) + "\n");
+}
+
 } // namespace
 } // namespace sfumatrix::test
