@@ -187,6 +187,18 @@
         <source>La mappa vista con la tritanomalia al %1 %</source>
         <translation>The map as seen with tritanomaly at %1 %</translation>
     </message>
+    <message>
+        <source>curva della luminosità</source>
+        <translation>Lightness Curve</translation>
+    </message>
+    <message>
+        <source>curva della croma</source>
+        <translation>Chroma Curve</translation>
+    </message>
+    <message>
+        <source>curva della tinta</source>
+        <translation>Hue Curve</translation>
+    </message>
 </context>
 <context>
     <name>sfumatrix::ColorAdjustDialog</name>
