@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolTip>
+
+#include <utility>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,6 +115,9 @@ QWidget* AnalysisWindow::buildPlots()
         grid->addWidget(plot, i / 2, i % 2);
         connectPlot(plot);
     }
+    connectDrawing(LightnessPlot, design::LchComponent::L, tr("curva della luminosità"));
+    connectDrawing(ChromaPlot, design::LchComponent::C, tr("curva della croma"));
+    connectDrawing(HuePlot, design::LchComponent::h, tr("curva della tinta"));
     return plots;
 }
 
@@ -172,6 +177,26 @@ QWidget* AnalysisWindow::buildStrips()
     connect(Severity, &QSpinBox::valueChanged, this, [this] { showStrips(); });
     connect(Threshold, &QDoubleSpinBox::valueChanged, this, [this] { analyse(); });
     return box;
+}
+
+// The L, C and h curves can be drawn with the pointer, or stepped by the
+// arrows: the map follows live, and each drawing is one step.
+void AnalysisWindow::connectDrawing(EntryPlot* plot, design::LchComponent component, const QString& stepName)
+{
+    plot->setDrawable(true);
+    plot->setFocusPolicy(Qt::StrongFocus);
+    connect(plot, &EntryPlot::curveDrawn, this, [this, component](const std::vector<std::pair<int, double>>& values) {
+        if (!drawnFrom_)
+            drawnFrom_ = map_;
+        drawn_ = design::WithLchValues(*drawnFrom_, component, values);
+        emit curveTrial(*drawn_);
+    });
+    connect(plot, &EntryPlot::curveFinished, this, [this, stepName] {
+        const std::optional<MapTableType> drawn = std::exchange(drawn_, std::nullopt);
+        drawnFrom_.reset();
+        if (drawn)
+            emit curveEdited(*drawn, stepName);
+    });
 }
 
 void AnalysisWindow::connectPlot(EntryPlot* plot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map_analysis.h"
+#include "curve_edit.h"
 #include "palette_state.h"
 
 #include <QMainWindow>
@@ -70,11 +71,16 @@ protected:
 signals:
     // A plot was clicked over this entry (1..256).
     void entryChosen(int entry);
+    // The L, C or h curve is being drawn: the map it gives, to try.
+    void curveTrial(const MapTableType& map);
+    // A drawing of a curve ended: its map, as one step of that name.
+    void curveEdited(const MapTableType& map, const QString& stepName);
 
 private:
     QWidget* buildPlots();
     QWidget* buildStrips();
     void connectPlot(EntryPlot* plot);
+    void connectDrawing(EntryPlot* plot, design::LchComponent component, const QString& stepName);
     void analyse();
     void showSteps();
     void showStrips();
@@ -90,6 +96,9 @@ private:
     std::optional<std::array<std::uint32_t, 256>> usage_;
     std::array<QLabel*, 3> deficiencyLabels_{};
     bool analysed_ = false;
+    // While a curve is drawn: the map it started from and the one drawn.
+    std::optional<MapTableType> drawnFrom_;
+    std::optional<MapTableType> drawn_;
 };
 
 } // namespace sfumatrix

@@ -1,5 +1,8 @@
 #include "entry_plot.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <QMouseEvent>
 #include <QLocale>
 #include <QPainter>
@@ -140,6 +143,41 @@ double EntryPlot::yOf(double value) const
     return area.bottom() - t * (area.height() - 1);
 }
 
+double EntryPlot::valueAt(double y) const
+{
+    const QRect area = plotArea();
+    const double t = std::clamp((area.bottom() - y) / std::max(1, area.height() - 1), 0.0, 1.0);
+    return low_ + t * (high_ - low_);
+}
+
+void EntryPlot::drawTo(QPoint point)
+{
+    const QRect area = plotArea();
+    const int entry = std::clamp((point.x() - area.left()) * kMapEntries / std::max(1, area.width()) + 1, 1, kMapEntries);
+    const double value = valueAt(point.y());
+    if (!drawing_) {
+        lastEntry_ = entry;
+        lastValue_ = value;
+    }
+    // Every entry from the last position to this one, on the line between.
+    const int step = entry >= lastEntry_ ? 1 : -1;
+    for (int e = lastEntry_;; e += step) {
+        const double t = entry == lastEntry_ ? 1.0 : static_cast<double>(e - lastEntry_) / (entry - lastEntry_);
+        const double v = lastValue_ + (value - lastValue_) * t;
+        const auto at = std::find_if(drawn_.begin(), drawn_.end(), [e](const auto& d) { return d.first == e; });
+        if (at != drawn_.end())
+            at->second = v;
+        else
+            drawn_.emplace_back(e, v);
+        if (e == entry)
+            break;
+    }
+    lastEntry_ = entry;
+    lastValue_ = value;
+    drawing_ = true;
+    emit curveDrawn(drawn_);
+}
+
 QColor EntryPlot::entryColour(int entry) const
 {
     const MapEntry& e = map_(entry);
@@ -276,6 +314,13 @@ void EntryPlot::paintEvent(QPaintEvent*)
 
 void EntryPlot::mouseMoveEvent(QMouseEvent* event)
 {
+    if (pressedAt_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint at = event->position().toPoint();
+        if (!drawing_ && (at - *pressedAt_).manhattanLength() >= QApplication::startDragDistance())
+            drawTo(*pressedAt_);
+        if (drawing_)
+            drawTo(at);
+    }
     const int entry = entryAt(event->position().toPoint());
     if (entry != hovered_) {
         hovered_ = entry;
@@ -288,8 +333,56 @@ void EntryPlot::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (const int entry = entryAt(event->position().toPoint()); entry > 0)
+    if (const int entry = entryAt(event->position().toPoint()); entry > 0) {
         emit entryClicked(entry);
+        if (drawable_ && !series_.empty()) {
+            pressedAt_ = event->position().toPoint();
+            drawing_ = false;
+            drawn_.clear();
+        }
+    }
+}
+
+void EntryPlot::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool drew = drawing_;
+    pressedAt_.reset();
+    drawing_ = false;
+    if (drew)
+        emit curveFinished();
+}
+
+void EntryPlot::keyPressEvent(QKeyEvent* event)
+{
+    if (!drawable_ || series_.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int entry = std::clamp(keyEntry_ > 0 ? keyEntry_ : 1, 1, kMapEntries);
+    switch (event->key()) {
+    case Qt::Key_Left: keyEntry_ = std::max(1, entry - 1); break;
+    case Qt::Key_Right: keyEntry_ = std::min(kMapEntries, entry + 1); break;
+    case Qt::Key_Home: keyEntry_ = 1; break;
+    case Qt::Key_End: keyEntry_ = kMapEntries; break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        keyEntry_ = entry;
+        const double step = (high_ - low_) / 100.0 * ((event->modifiers() & Qt::ShiftModifier) ? 5 : 1);
+        const double now = series_.front().values[static_cast<std::size_t>(entry - 1)];
+        const double value = std::clamp(now + (event->key() == Qt::Key_Up ? step : -step), low_, high_);
+        emit curveDrawn({{entry, value}});
+        emit curveFinished();
+        break;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    hovered_ = keyEntry_;
+    update();
+    emit entryHovered(keyEntry_);
 }
 
 void EntryPlot::leaveEvent(QEvent*)

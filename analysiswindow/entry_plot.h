@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sfumatrix {
@@ -53,6 +54,18 @@ public:
     int entryAt(QPoint point) const;
     // Where an entry's column is centred, for tests and tooltips.
     QPoint pointOf(int entry) const;
+    // Where a value is drawn, and the value a height stands for (within the scale).
+    double yOf(double value) const;
+    double valueAt(double y) const;
+
+    // A drawable plot lets the pointer draw its first series: a press that
+    // moves draws the value under the pointer at each entry it passes, the
+    // entries between two positions on the straight line between them. A
+    // press that does not move stays a click.
+    void setDrawable(bool drawable) { drawable_ = drawable; }
+    // The entry chosen by the keyboard (Left, Right, Home, End); Up and Down
+    // (with Shift, five times as far) draw its value by a hundredth of the scale.
+    int keyboardEntry() const { return keyEntry_; }
 
     QSize sizeHint() const override { return {420, 170}; }
     // A pixel column for every entry, so that the pointer reaches each; a
@@ -65,16 +78,22 @@ public:
 signals:
     void entryHovered(int entry); // 0 when the pointer leaves the plot
     void entryClicked(int entry);
+    // Every value drawn since the drawing began, entry by entry, as it grows.
+    void curveDrawn(const std::vector<std::pair<int, double>>& values);
+    // The pointer let go (or a key's step made): the drawing is one change.
+    void curveFinished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     QRect plotArea() const;
-    double yOf(double value) const;
+    void drawTo(QPoint point);
     QColor entryColour(int entry) const;
     void drawSeries(QPainter& painter, const Series& series) const;
 
@@ -88,6 +107,13 @@ private:
     std::vector<int> jumps_;
     std::vector<int> largest_;
     int hovered_ = 0;
+    bool drawable_ = false;
+    std::optional<QPoint> pressedAt_;
+    bool drawing_ = false;
+    int lastEntry_ = 0;
+    double lastValue_ = 0;
+    std::vector<std::pair<int, double>> drawn_;
+    int keyEntry_ = 0;
 };
 
 } // namespace sfumatrix

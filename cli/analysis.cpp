@@ -10,6 +10,7 @@
 #include "tool_text.h"
 
 #include "colour_vision.h"
+#include "equalisation.h"
 #include "map_analysis.h"
 #include "map_file_format.h"
 #include "option_text.h"
@@ -78,10 +79,28 @@ std::string AnalysisText(const MapTableType& map)
     return text;
 }
 
+std::string Percent2(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f%%", value);
+    return text;
+}
+
+// How even the map's steps are under each measure, the wrap aside.
+std::string ScoreText(const MapTableType& map)
+{
+    using analysis::PathMeasure;
+    return Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "uniformità: luminosità %1; colore %2; CIEDE2000 %3\n"),
+              {Percent2(analysis::Unevenness(map, PathMeasure::lightness, false)),
+               Percent2(analysis::Unevenness(map, PathMeasure::colour, false)),
+               Percent2(analysis::Unevenness(map, PathMeasure::ciede2000, false))});
+}
+
 // Each entry's OKLab L, C and hue and its CIEDE2000 step to the next, then a summary line.
 struct AnalyzeCommand {
     std::string input; // "-": standard input; any palette file convert reads, its first gradient
     const formats::FileFormat* from = nullptr;
+    bool score = false;
 };
 
 constexpr const char* kAnalyzeHelp[] = {
@@ -95,6 +114,13 @@ constexpr const char* kAnalyzeHelp[] = {
                       "      tutte con 4 decimali; infine il riepilogo, \"riepilogo: salto massimo D\n"
                       "      dalla voce V alla W; dalla 256 alla 1: D; salti oltre 5: N; luminosità\n"
                       "      ...\", con la luminosità crescente, decrescente, costante o non monotona.\n"),
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map analyze --score [--from FORMATO] FILE\n"
+                      "      Come sopra, con in più l'ultima riga \"uniformità: luminosità A; colore B;\n"
+                      "      CIEDE2000 C\": per ogni misura dei passi (|ΔL| in OKLab, la distanza in OKLab, la\n"
+                      "      differenza CIEDE2000), dalla voce 1 alla 256, lo scarto quadratico medio dalla\n"
+                      "      loro media in percento della media, con 2 decimali (0 per una mappa di un\n"
+                      "      solo colore). Più è basso, più la mappa è uniforme.\n"),
 };
 
 Parsed<AnalyzeCommand> ParseAnalyze(Arguments args)
@@ -102,8 +128,9 @@ Parsed<AnalyzeCommand> ParseAnalyze(Arguments args)
     AnalyzeCommand command;
     std::optional<std::string> from;
     const ValueOption options[] = {{"--from", &from, QT_TRANSLATE_NOOP("sfumatrix-map", "il formato")}};
+    const FlagOption flags[] = {{"--score", &command.score}};
     std::vector<std::string> operands;
-    if (auto error = SplitArguments("analyze", args, options, operands))
+    if (auto error = SplitArguments("analyze", args, options, operands, flags))
         return *error;
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "analyze vuole il file da leggere")
@@ -119,7 +146,7 @@ int RunAnalyze(const AnalyzeCommand& command)
     const std::optional<MapTableType> map = FirstMap(command.input, command.from);
     if (!map)
         return kExitBadInput;
-    return Deliver(std::nullopt, AnalysisText(*map));
+    return Deliver(std::nullopt, AnalysisText(*map) + (command.score ? ScoreText(*map) : std::string()));
 }
 
 // The map as seen in greyscale or with a colour-vision deficiency.

@@ -18,7 +18,7 @@ namespace {
 constexpr const CommandRow* kCommands[] = {
     &kGenerateCommand, &kKeysCommand, &kListCommand, &kRenderCommand, &kConvertCommand,
     &kGradientsCommand, &kFitCommand, &kRandomCommand, &kAdjustCommand, &kFromImageCommand,
-    &kIndexCommand, &kAnalyzeCommand, &kSimulateCommand,
+    &kIndexCommand, &kAnalyzeCommand, &kSimulateCommand, &kEqualizeCommand,
 };
 
 int Print(std::string_view text)
@@ -70,7 +70,7 @@ Invocation ParseCommandLine(Arguments args)
     if (args.empty())
         return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
                                           "manca il comando (generate, keys, list, fit, render, convert, gradients, "
-                                          "random, adjust, from-image, index, analyze o simulate)")));
+                                          "random, adjust, from-image, index, analyze, simulate o equalize)")));
     const std::string_view name = args.front();
     const auto rest = args.subspan(1);
     for (const ToolOption& option : kToolOptions) {

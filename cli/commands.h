@@ -69,6 +69,7 @@ extern const CommandRow kFromImageCommand;  // from_image.cpp
 extern const CommandRow kIndexCommand;      // index.cpp
 extern const CommandRow kAnalyzeCommand;    // analysis.cpp
 extern const CommandRow kSimulateCommand;   // analysis.cpp
+extern const CommandRow kEqualizeCommand;   // equalize.cpp
 
 std::span<const CommandRow* const> CommandTable();
 

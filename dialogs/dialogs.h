@@ -1,6 +1,7 @@
 // The modal dialogs the windows ask their questions through, and what they answer.
 #pragma once
 
+#include "equalisation.h"
 #include "gradient_choice.h"
 #include "palette_state.h"
 
@@ -66,6 +67,10 @@ public:
     virtual std::optional<MapTableType> askRandomPalette(const TrialMap& trial) = 0;
     virtual std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) = 0;
     virtual std::optional<MapTableType> askImagePalette(const TrialMap& trial) = 0;
+    // "Uniforma": `use` is the preview's pixels per entry, when it has a picture.
+    virtual std::optional<MapTableType> askEqualisedPalette(const MapTableType& current,
+                                                            const std::optional<analysis::EntryUse>& use,
+                                                            const TrialMap& trial) = 0;
 
     // Modal choice of the animated GIF's settings, opening on `initial`;
     // `smooth` tells that the preview blends colours, which a GIF cannot.

@@ -2,6 +2,7 @@
 #include "qt_dialogs.h"
 
 #include "color_adjust_dialog.h"
+#include "equalise_dialog.h"
 #include "cycle_gif_dialog.h"
 #include "gradient_chooser_dialog.h"
 #include "image_palette_dialog.h"
@@ -59,6 +60,16 @@ std::optional<MapTableType> QtDialogs::askRandomPalette(const TrialMap& trial)
 std::optional<MapTableType> QtDialogs::askAdjustedPalette(const MapTableType& current, const TrialMap& trial)
 {
     ColorAdjustDialog dialog(current, trial, platform_.dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.map();
+}
+
+std::optional<MapTableType> QtDialogs::askEqualisedPalette(const MapTableType& current,
+                                                           const std::optional<analysis::EntryUse>& use,
+                                                           const TrialMap& trial)
+{
+    EqualiseDialog dialog(current, use, trial, platform_.dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.map();

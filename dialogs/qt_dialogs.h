@@ -22,6 +22,9 @@ public:
     std::optional<MapTableType> askRandomPalette(const TrialMap& trial) override;
     std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) override;
     std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
+    std::optional<MapTableType> askEqualisedPalette(const MapTableType& current,
+                                                    const std::optional<analysis::EntryUse>& use,
+                                                    const TrialMap& trial) override;
     std::optional<CycleGifSettings> askCycleGif(const CycleGifSettings& initial, bool smooth) override;
 
 private:

@@ -70,6 +70,14 @@ std::optional<MapTableType> ScriptedDialogs::askAdjustedPalette(const MapTableTy
     return answerPalette(adjustedPalettes, trial);
 }
 
+std::optional<MapTableType> ScriptedDialogs::askEqualisedPalette(const MapTableType& current,
+                                                                 const std::optional<analysis::EntryUse>& use,
+                                                                 const TrialMap& trial)
+{
+    equaliseRequests.push_back({current, use});
+    return answerPalette(equalisedPalettes, trial);
+}
+
 std::optional<MapTableType> ScriptedDialogs::askImagePalette(const TrialMap& trial)
 {
     ++imagePaletteRequests;

@@ -29,6 +29,7 @@ public:
     std::deque<PaletteAnswer> randomPalettes;
     std::deque<PaletteAnswer> adjustedPalettes;
     std::deque<PaletteAnswer> imagePalettes;
+    std::deque<PaletteAnswer> equalisedPalettes;
 
     // What the program asked for.
     std::vector<NumberRequest> numberRequests;
@@ -46,6 +47,11 @@ public:
     int randomPaletteRequests = 0;
     std::vector<MapTableType> adjustRequests; // the map each "Regola i colori" opened on
     int imagePaletteRequests = 0;
+    struct EqualiseRequest {
+        MapTableType current;
+        std::optional<analysis::EntryUse> use;
+    };
+    std::vector<EqualiseRequest> equaliseRequests; // what each "Uniforma" opened on
     // Runs while a palette window is "open", after its trial was shown and
     // before it answers; the trial is at hand to show more maps.
     std::function<void(const TrialMap&)> whilePaletteWindowOpen;
@@ -56,6 +62,9 @@ public:
     std::optional<MapTableType> askRandomPalette(const TrialMap& trial) override;
     std::optional<MapTableType> askAdjustedPalette(const MapTableType& current, const TrialMap& trial) override;
     std::optional<MapTableType> askImagePalette(const TrialMap& trial) override;
+    std::optional<MapTableType> askEqualisedPalette(const MapTableType& current,
+                                                    const std::optional<analysis::EntryUse>& use,
+                                                    const TrialMap& trial) override;
     std::optional<CycleGifSettings> askCycleGif(const CycleGifSettings& initial, bool smooth) override;
 
 private:

@@ -44,6 +44,8 @@ public:
     void invertOrder();
     void rotateMap();
     void adjustColours();
+    // "Uniforma": the map made even, weighed by the preview's use if asked.
+    void equaliseMap();
     // Strumenti.
     void exactSynthesis();
     void evenPositions();
@@ -93,6 +95,7 @@ public:
     QAction* invertOrderAction = nullptr;
     QAction* rotateMapAction = nullptr;
     QAction* adjustColoursAction = nullptr;
+    QAction* equaliseAction = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* exactSynthesisAction = nullptr;
     QAction* evenPositionsAction = nullptr;

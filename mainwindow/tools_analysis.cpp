@@ -26,6 +26,9 @@ void MainWindowTools::openAnalysis()
         // Every command ends with this; the window measures the map again when it differs.
         host_.whenPaletteChanged(analysis_, [analysis = analysis_.data()] { analysis->followPalette(); });
         connect(analysis_, &AnalysisWindow::entryChosen, this, &MainWindowTools::selectEntry);
+        connect(analysis_, &AnalysisWindow::curveTrial, this, [this](const MapTableType& map) { host_.showTrial(map); });
+        connect(analysis_, &AnalysisWindow::curveEdited, this,
+                [this](const MapTableType& map, const QString& stepName) { host_.applyMap(map, stepName); });
         connectUsage();
     }
     analysis_->showAnalysis();

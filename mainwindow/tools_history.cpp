@@ -36,6 +36,8 @@ void MainWindowTools::buildEditMenu(QAction* beforeMenu)
     adjustColoursAction = addCommand(host_, editMenu, tr("Regola i &colori..."),
                                      this, &MainWindowTools::adjustColours);
     adjustColoursAction->setObjectName(QStringLiteral("Regola_colori"));
+    equaliseAction = addCommand(host_, editMenu, tr("Uni&forma..."), this, &MainWindowTools::equaliseMap);
+    equaliseAction->setObjectName(QStringLiteral("Uniforma"));
 }
 
 void MainWindowTools::updateUndoActions()

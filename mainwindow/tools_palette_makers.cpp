@@ -6,10 +6,13 @@
 
 #include "command_wiring.h"
 #include "dialogs.h"
+#include "fractal_preview.h"
 #include "platform.h"
 #include "tool_host.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QMenu>
 
 namespace sfumatrix {
@@ -44,6 +47,21 @@ void MainWindowTools::adjustColours()
     const MapTableType current = host_.currentMap();
     askWithTrial([&](const Dialogs::TrialMap& trial) { return dialogs_.askAdjustedPalette(current, trial); },
                  tr("regolazione dei colori"));
+}
+
+void MainWindowTools::equaliseMap()
+{
+    if (host_.refuseWithoutMap(tr("uniformare la mappa")))
+        return;
+    const MapTableType current = host_.currentMap();
+    std::optional<analysis::EntryUse> use;
+    if (preview_ && preview_->escapeImage()) {
+        const EntryUsage pixels = preview_->usage();
+        use.emplace();
+        std::copy(pixels.begin(), pixels.end(), use->begin());
+    }
+    askWithTrial([&](const Dialogs::TrialMap& trial) { return dialogs_.askEqualisedPalette(current, use, trial); },
+                 tr("uniformazione della mappa"));
 }
 
 void MainWindowTools::askWithTrial(const std::function<std::optional<MapTableType>(const ShowTrial&)>& ask,

@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>design</name>
+    <message>
+        <source>La mappa non ha nulla da uniformare: secondo la misura scelta tutte le sue voci sono uguali.</source>
+        <translation>The map has nothing to even out: under the chosen measure all its entries are the same.</translation>
+    </message>
+    <message>
+        <source>La riga %1: &apos;%2&apos; non è un numero da 0 in su.</source>
+        <translation>Line %1: &apos;%2&apos; is not a number from 0 up.</translation>
+    </message>
+    <message>
+        <source>La riga %1: i numeri sono più di 256, uno per voce della mappa.</source>
+        <translation>Line %1: there are more than 256 numbers, one per entry of the map.</translation>
+    </message>
+    <message>
+        <source>Il testo ha %1 numeri invece di 256, uno per voce della mappa.</source>
+        <translation>The text has %1 numbers instead of 256, one per entry of the map.</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Errore di sistema: %1.</source>

@@ -828,8 +828,8 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
         <translation>--severity applies only with --view protan, deutan or tritan</translation>
     </message>
     <message>
-        <source>manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image, index, analyze o simulate)</source>
-        <translation>the command is missing (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image, index, analyze or simulate)</translation>
+        <source>manca il comando (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image, index, analyze, simulate o equalize)</source>
+        <translation>the command is missing (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image, index, analyze, simulate or equalize)</translation>
     </message>
     <message>
         <source>  sfumatrix-map render [--size LxA] [--center X,Y] [--width W] [--iterations N]
@@ -914,6 +914,103 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
     <message>
         <source>l&apos;immagine JPEG chiede più di %1 MiB di memoria per essere decodificata.</source>
         <translation>the JPEG picture needs more than %1 MiB of memory to be decoded.</translation>
+    </message>
+    <message>
+        <source>  sfumatrix-map equalize [--by lightness|colour|ciede2000] [--cyclic]
+                         [--usage FILE] [--close-cycle] [-o USCITA] FILEMAP
+      Rende la mappa percettivamente uniforme. Le voci sono punti in OKLab; il
+      passo k va dalla voce k alla k+1 e misura |ΔL| (lightness, il valore
+      predefinito), la distanza in OKLab (colour) o la differenza CIEDE2000
+      (ciede2000); con --cyclic conta anche il passo dalla 256 alla 1. La voce k
+      nuova sta alla lunghezza S(k-1)/255 del percorso di lunghezza S (S(k-1)/256
+      con --cyclic), interpolata in OKLab tra le due voci del passo che la
+      contiene, riportata in sRGB riducendo il croma e arrotondata all&apos;intero più
+      vicino (le metà in su); i passi lunghi 0 si saltano. Con --usage FILE, un
+      testo di 256 numeri (l&apos;uso di ogni voce nell&apos;immagine, la voce 1 per prima,
+      separati da spazi, virgole o a capo; le righe con # in testa sono commenti),
+      la voce k sta invece a S W(k)/W(fine), con W(1) = 0 e W(k) = W(k-1) +
+      (u(k-1) + u(k))/2; con --cyclic W(fine) aggiunge (u(256) + u(1))/2. Con
+      --close-cycle fonde poi le ultime m voci, con pesi i/m, verso il percorso
+      diritto in OKLab dalla voce 256-m alla 1 su cui la 256 sta un passo uguale
+      prima della 1, con m il minimo che porta il passo dalla 256 alla 1 entro 1,2
+      volte la mediana dei passi. Sullo standard error stampa l&apos;uniformità (lo
+      scarto quadratico medio dei passi dalla loro media, in percento della media)
+      prima e dopo e, con --close-cycle, le voci fuse e la variazione massima.
+      Una mappa senza lunghezza nella misura scelta è rifiutata.
+</source>
+        <translation>  sfumatrix-map equalize [--by lightness|colour|ciede2000] [--cyclic]
+                         [--usage FILE] [--close-cycle] [-o OUTPUT] MAPFILE
+      Makes the map perceptually even. The entries are points in OKLab; step k
+      runs from entry k to k+1 and measures |ΔL| (lightness, the default), the
+      distance in OKLab (colour) or the CIEDE2000 difference (ciede2000); with
+      --cyclic the step from 256 back to 1 counts too. New entry k stands at
+      length S(k-1)/255 of the path of length S (S(k-1)/256 with --cyclic),
+      interpolated in OKLab between the two entries of the step that holds it,
+      brought into sRGB by reducing chroma and rounded to the nearest whole
+      number (halves up); steps of length 0 are passed over. With --usage FILE,
+      a text of 256 numbers (the use of each entry in the picture, entry 1 first,
+      separated by spaces, commas or line ends; lines starting with # are
+      comments), entry k stands instead at S W(k)/W(end), with W(1) = 0 and W(k) =
+      W(k-1) + (u(k-1) + u(k))/2; with --cyclic W(end) adds (u(256) + u(1))/2.
+      With --close-cycle it then blends the last m entries, with weights i/m,
+      toward the straight OKLab path from entry 256-m to entry 1 on which entry
+      256 stands one even step before entry 1, with m the fewest that bring the
+      step from 256 to 1 within 1.2 times the median step. On standard error it
+      prints the unevenness (the RMS deviation of the steps from their mean, as
+      a percentage of the mean) before and after and, with --close-cycle, the
+      entries blended and the largest change. A map with no length under the
+      chosen measure is refused.
+</translation>
+    </message>
+    <message>
+        <source>la misura</source>
+        <translation>the measure</translation>
+    </message>
+    <message>
+        <source>equalize vuole il file *.map da leggere</source>
+        <translation>equalize needs the *.map file to read</translation>
+    </message>
+    <message>
+        <source>equalize legge un solo file *.map</source>
+        <translation>equalize reads a single *.map file</translation>
+    </message>
+    <message>
+        <source>lightness, colour o ciede2000</source>
+        <translation>lightness, colour or ciede2000</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande per un testo di 256 numeri.</source>
+        <translation>the file is too large for a text of 256 numbers.</translation>
+    </message>
+    <message>
+        <source>uniformità: prima %1, dopo %2</source>
+        <translation>unevenness: before %1, after %2</translation>
+    </message>
+    <message>
+        <source>; ciclo chiuso fondendo le ultime %1 voci, variazione massima %2</source>
+        <translation>; cycle closed by blending the last %1 entries, largest change %2</translation>
+    </message>
+    <message>
+        <source>uniformità: luminosità %1; colore %2; CIEDE2000 %3
+</source>
+        <translation>unevenness: lightness %1; colour %2; CIEDE2000 %3
+</translation>
+    </message>
+    <message>
+        <source>  sfumatrix-map analyze --score [--from FORMATO] FILE
+      Come sopra, con in più l&apos;ultima riga &quot;uniformità: luminosità A; colore B;
+      CIEDE2000 C&quot;: per ogni misura dei passi (|ΔL| in OKLab, la distanza in OKLab, la
+      differenza CIEDE2000), dalla voce 1 alla 256, lo scarto quadratico medio dalla
+      loro media in percento della media, con 2 decimali (0 per una mappa di un
+      solo colore). Più è basso, più la mappa è uniforme.
+</source>
+        <translation>  sfumatrix-map analyze --score [--from FORMAT] FILE
+      As above, with one more line at the end, &quot;unevenness: lightness A; colour B;
+      CIEDE2000 C&quot;: for each measure of the steps (|ΔL| in OKLab, the distance in OKLab, the
+      CIEDE2000 difference), from entry 1 to 256, the RMS deviation from their
+      mean as a percentage of the mean, with 2 decimals (0 for a map of one
+      colour). The lower it is, the more even the map.
+</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,18 @@
         <source>La mappa vista con la tritanomalia al %1 %</source>
         <translation>The map as seen with tritanomaly at %1 %</translation>
     </message>
+    <message>
+        <source>curva della luminosità</source>
+        <translation>Lightness Curve</translation>
+    </message>
+    <message>
+        <source>curva della croma</source>
+        <translation>Chroma Curve</translation>
+    </message>
+    <message>
+        <source>curva della tinta</source>
+        <translation>Hue Curve</translation>
+    </message>
 </context>
 <context>
     <name>sfumatrix::ColorAdjustDialog</name>
@@ -550,6 +562,121 @@
     <message>
         <source>Voce %1</source>
         <translation>Entry %1</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::EqualiseDialog</name>
+    <message>
+        <source>Uniforma la mappa</source>
+        <translation>Equalise the Map</translation>
+    </message>
+    <message>
+        <source>Luminosità (ΔL in OKLab)</source>
+        <translation>Lightness (ΔL in OKLab)</translation>
+    </message>
+    <message>
+        <source>Colore (distanza in OKLab)</source>
+        <translation>Colour (distance in OKLab)</translation>
+    </message>
+    <message>
+        <source>CIEDE2000</source>
+        <translation>CIEDE2000</translation>
+    </message>
+    <message>
+        <source>Misura dei passi</source>
+        <translation>Measure of the steps</translation>
+    </message>
+    <message>
+        <source>Che cosa deve crescere a passi uguali da una voce alla successiva</source>
+        <translation>What should grow in equal steps from one entry to the next</translation>
+    </message>
+    <message>
+        <source>&amp;Ciclica</source>
+        <translation>&amp;Cyclic</translation>
+    </message>
+    <message>
+        <source>Ciclica</source>
+        <translation>Cyclic</translation>
+    </message>
+    <message>
+        <source>Conta anche il passo dalla voce 256 alla 1, per le mappe che si ripetono</source>
+        <translation>Counts the step from entry 256 back to 1 too, for maps that repeat</translation>
+    </message>
+    <message>
+        <source>&amp;Pesata sull&apos;uso dell&apos;anteprima</source>
+        <translation>&amp;Weighted by the preview&apos;s use</translation>
+    </message>
+    <message>
+        <source>Pesata sull&apos;uso dell&apos;anteprima</source>
+        <translation>Weighted by the preview&apos;s use</translation>
+    </message>
+    <message>
+        <source>Dà più spazio alle voci che l&apos;immagine dell&apos;anteprima usa di più</source>
+        <translation>Gives more room to the entries the preview&apos;s picture uses most</translation>
+    </message>
+    <message>
+        <source>Serve un&apos;immagine nell&apos;anteprima frattale</source>
+        <translation>Needs a picture in the fractal preview</translation>
+    </message>
+    <message>
+        <source>C&amp;hiudi il ciclo</source>
+        <translation>Close the c&amp;ycle</translation>
+    </message>
+    <message>
+        <source>Chiudi il ciclo</source>
+        <translation>Close the cycle</translation>
+    </message>
+    <message>
+        <source>Fonde le ultime voci verso la prima, perché il passaggio dalla 256 alla 1 non salti</source>
+        <translation>Blends the last entries towards the first, so that the passage from 256 to 1 does not jump</translation>
+    </message>
+    <message>
+        <source>&amp;Misura:</source>
+        <translation>&amp;Measure:</translation>
+    </message>
+    <message>
+        <source>Uniformità prima e dopo</source>
+        <translation>Unevenness before and after</translation>
+    </message>
+    <message>
+        <source>Scarto quadratico medio dei passi dalla loro media, in percento della media: più è basso, più la mappa è uniforme</source>
+        <translation>RMS deviation of the steps from their mean, as a percentage of the mean: the lower, the more even the map</translation>
+    </message>
+    <message>
+        <source>Mappa prima</source>
+        <translation>Map before</translation>
+    </message>
+    <message>
+        <source>Mappa dopo</source>
+        <translation>Map after</translation>
+    </message>
+    <message>
+        <source>Prima:</source>
+        <translation>Before:</translation>
+    </message>
+    <message>
+        <source>Dopo:</source>
+        <translation>After:</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Uniformità: %1. La mappa non ha nulla da uniformare con questa misura.</source>
+        <translation>Unevenness: %1. The map has nothing to even out under this measure.</translation>
+    </message>
+    <message>
+        <source> Il ciclo era già chiuso.</source>
+        <translation> The cycle was already closed.</translation>
+    </message>
+    <message>
+        <source>Uniformità: prima %1, dopo %2.</source>
+        <translation>Unevenness: before %1, after %2.</translation>
+    </message>
+    <message>
+        <source> Ciclo chiuso: voci fuse in fondo alla mappa, %1.</source>
+        <translation> Cycle closed: entries blended at the end of the map, %1.</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1218,18 @@ To load another file, use &quot;Reset&quot; first.</translation>
     <message>
         <source>&amp;Pannello di colorazione...</source>
         <translation>Colouring &amp;Panel...</translation>
+    </message>
+    <message>
+        <source>Uni&amp;forma...</source>
+        <translation>&amp;Equalise...</translation>
+    </message>
+    <message>
+        <source>uniformare la mappa</source>
+        <translation>even out the map</translation>
+    </message>
+    <message>
+        <source>uniformazione della mappa</source>
+        <translation>Equalising the Map</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "fractal_preview.h"
 #include "map_analysis.h"
 #include "map_strip.h"
+#include "oklab.h"
 #include "positioned_keys.h"
 
 #include <algorithm>
@@ -345,6 +346,71 @@ TEST(LabelPlacement, LabelsWithRoomStayWhereTheyAskAndNeighboursNeverOverlap)
                 EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " and " << j;
         }
     }
+}
+
+// Drawing the L curve with the pointer: the entries passed over take the
+// drawn lightness within 0.005, the rest stay, the bar follows while the
+// button is held, and the drawing is one step that Annulla takes back. A
+// press that does not move is still only a click.
+TEST_F(AnalysisWindowTest, DrawingTheLightnessCurveIsOneStep)
+{
+    generate({kBlack, kOrange, kWhite});
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    const MapTableType before = state.MapTable;
+    const QImage barBefore = window->Picture2->image();
+    EntryPlot* plot = analysis->LightnessPlot;
+    const auto send = [plot](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(plot, &event);
+    };
+    const int y = static_cast<int>(plot->yOf(0.55));
+    const double drawn = plot->valueAt(y);
+    send(QEvent::MouseButtonPress, {plot->pointOf(100).x(), y}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {plot->pointOf(100).x(), y}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(state.MapTable, before); // a click
+
+    send(QEvent::MouseButtonPress, {plot->pointOf(100).x(), y}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {plot->pointOf(120).x(), y}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(window->trialShown());
+    EXPECT_NE(window->Picture2->image(), barBefore);
+    send(QEvent::MouseMove, {plot->pointOf(140).x(), y}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {plot->pointOf(140).x(), y}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(window->trialShown());
+    for (int k = 1; k <= kMapEntries; ++k) {
+        if (k >= 100 && k <= 140)
+            EXPECT_NEAR(design::OkLabOf(state.MapTable(k)).L, drawn, 0.005) << k;
+        else
+            ASSERT_EQ(state.MapTable(k), before(k)) << k;
+    }
+    EXPECT_EQ(window->tools().undoAction->text(), QStringLiteral("&Annulla curva della luminosità"));
+    window->tools().undoAction->trigger();
+    EXPECT_EQ(state.MapTable, before);
+}
+
+// The same by keyboard on the chroma curve: Right chooses the entry, Up
+// raises its chroma a hundredth of the scale, as one step.
+TEST_F(AnalysisWindowTest, TheArrowsStepACurveByKeyboard)
+{
+    generate({kBlack, kOrange, kWhite});
+    AnalysisWindow* analysis = open();
+    ASSERT_NE(analysis, nullptr);
+    const MapTableType before = state.MapTable;
+    EntryPlot* plot = analysis->ChromaPlot;
+    plot->setFocus();
+    for (int i = 0; i < 59; ++i)
+        QTest::keyClick(plot, Qt::Key_Right);
+    EXPECT_EQ(plot->keyboardEntry(), 60);
+    const double chroma = design::OkLchOf(design::OkLabOf(before(60))).C;
+    const double step = (plot->valueAt(plot->yOf(1e9)) - plot->valueAt(plot->yOf(-1e9))) / 100.0;
+    QTest::keyClick(plot, Qt::Key_Up);
+    EXPECT_NEAR(design::OkLchOf(design::OkLabOf(state.MapTable(60))).C, chroma + step, 0.005);
+    for (int k = 1; k <= kMapEntries; ++k)
+        if (k != 60)
+            ASSERT_EQ(state.MapTable(k), before(k)) << k;
+    EXPECT_EQ(window->tools().undoAction->text(), QStringLiteral("&Annulla curva della croma"));
+    window->tools().undoAction->trigger();
+    EXPECT_EQ(state.MapTable, before);
 }
 
 } // namespace

@@ -213,7 +213,7 @@ TEST(Language, RefusalsOfAnalyzeSimulateAndTheCycleGifInEnglish)
         std::string message;
     } cases[] = {
         {{}, "the command is missing (generate, keys, list, fit, render, convert, gradients, random, adjust, from-image, "
-             "index, analyze or simulate)"},
+             "index, analyze, simulate or equalize)"},
         {{"analyze"}, "analyze needs the file to read"},
         {{"analyze", "a.map", "b.map"}, "analyze reads only one file"},
         {{"simulate", "a.map", "-o", "b.map"},

@@ -75,6 +75,7 @@ const PaletteWindow kWindows[] = {
     {"mappa casuale", &MainWindowTools::randomMapAction, &ScriptedDialogs::randomPalettes},
     {"regolazione dei colori", &MainWindowTools::adjustColoursAction, &ScriptedDialogs::adjustedPalettes},
     {"mappa da un'immagine", &MainWindowTools::imageMapAction, &ScriptedDialogs::imagePalettes},
+    {"uniformazione della mappa", &MainWindowTools::equaliseAction, &ScriptedDialogs::equalisedPalettes},
 };
 
 // While the window is open every map it makes shows on the bar and in the
@@ -122,6 +123,12 @@ TEST_F(PaletteTrialTest, TrialsShowOnTheBarAndInThePreviewAndAnnullaPutsBackWhat
     EXPECT_EQ(dialogs.randomPaletteRequests, 2);
     EXPECT_EQ(dialogs.imagePaletteRequests, 2);
     EXPECT_EQ(dialogs.adjustRequests, std::vector<MapTableType>(2, before.state.MapTable));
+    // "Uniforma" opens on the map with the preview's pixels per entry.
+    ASSERT_EQ(dialogs.equaliseRequests.size(), 2u);
+    EXPECT_EQ(dialogs.equaliseRequests[0].current, before.state.MapTable);
+    ASSERT_TRUE(dialogs.equaliseRequests[0].use.has_value());
+    const EntryUsage usage = preview->usage();
+    EXPECT_TRUE(std::equal(usage.begin(), usage.end(), dialogs.equaliseRequests[0].use->begin()));
 }
 
 // OK: the keys become the map's exact synthesis, positioned, the map
@@ -149,6 +156,9 @@ TEST_F(PaletteTrialTest, TheMapChosenBecomesTheExactSynthesisAsOneNamedStep)
         EXPECT_EQ(seen().bar, after.bar);
         window->tools().undoAction->trigger();
     }
+    // Without a preview there is no use to weigh by.
+    ASSERT_FALSE(dialogs.equaliseRequests.empty());
+    EXPECT_FALSE(dialogs.equaliseRequests.back().use.has_value());
 }
 
 // Another window (a palette library) drives the same trial from outside a

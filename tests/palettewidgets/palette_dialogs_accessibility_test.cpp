@@ -2,6 +2,7 @@
 // for every control, and access keys that never clash within a window.
 
 #include "color_adjust_dialog.h"
+#include "equalise_dialog.h"
 #include "image_palette_dialog.h"
 #include "random_palette_dialog.h"
 
@@ -40,6 +41,7 @@ const PaletteDialog kDialogs[] = {
     {"Mappa casuale", [] { return std::make_unique<RandomPaletteDialog>(nullptr); }},
     {"Regola i colori", [] { return std::make_unique<ColorAdjustDialog>(Grey(), nullptr); }},
     {"Mappa da un'immagine", [] { return std::make_unique<ImagePaletteDialog>(ImagePaletteDialog::Hooks{}); }},
+    {"Uniforma la mappa", [] { return std::make_unique<EqualiseDialog>(Grey(), analysis::EntryUse{}, nullptr); }},
 };
 
 // The key a text with '&' gives, lower case; nothing without one.
