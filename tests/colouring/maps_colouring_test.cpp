@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -183,6 +184,32 @@ TEST(MapsColouring, HistogramAndStretchSpreadTheImageOverOneCycle)
     const Counts uniform{2, 1, same, {}, {}, {}};
     ColourImage(model, MapPalette(map, Table::map), uniform, ImageData::Measure(model, uniform), out, 1);
     EXPECT_EQ(out[0], Entry(map, 1));
+}
+
+// A row coloured alone, into a buffer of that row only, is the whole image's
+// row: on the map's table as the preview paints it and by the general rule,
+// and on KF's table, whose dither depends on the row.
+TEST(MapsColouring, ARowColouredAloneIsTheImagesRow)
+{
+    const fractal::EscapeImage image = RealImage();
+    const Counts counts{image.size.width, image.size.height, image.counts, image.fractions, {}, {}};
+    const MapTableType map = Varied();
+    Model sqrtBlend = MapsSmoothPreset();
+    sqrtBlend.transfer = Transfer::sqrt;
+    sqrtBlend.offset = 3.5;
+    for (const Model& model : {MapsPreset(), MapsSmoothPreset(), sqrtBlend, KfPreset()}) {
+        const Palette palette = MapPalette(map, model.table);
+        std::vector<Rgb> whole(counts.pixels());
+        ColourImage(model, palette, counts, {}, whole, 2);
+        const auto width = static_cast<std::size_t>(counts.width);
+        int differentRows = 0;
+        for (int y = 0; y < counts.height; ++y) {
+            std::vector<Rgb> row(width, 0xFF000000u);
+            ColourRow(model, palette, counts, {}, y, row);
+            differentRows += !std::equal(row.begin(), row.end(), whole.begin() + static_cast<std::ptrdiff_t>(y * width));
+        }
+        EXPECT_EQ(differentRows, 0) << (model.table == Table::kf ? "KF" : "map");
+    }
 }
 
 } // namespace
