@@ -403,6 +403,17 @@ void IndexRows(const Model& model, const Counts& counts, const ImageData& image,
 {
     const bool withPhase = model.phaseStrength != 0.0 && !counts.phase.empty();
     const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
+    if (model.count == Count::whole && PaintLikeThePreview(model, counts)) {
+        // The .map programs' rule: the count plus the offset, a lookup-free
+        // loop as fast as the iteration's own row hand-off needs.
+        const std::size_t begin = static_cast<std::size_t>(std::max(first, 0)) * width;
+        const std::size_t end = std::min({static_cast<std::size_t>(std::max(first + rows, 0)) * width, out.size(),
+                                          counts.escape.size()});
+        const auto rotation = static_cast<std::uint32_t>(static_cast<std::int64_t>(model.offset));
+        for (std::size_t i = begin; i < end; ++i)
+            out[i] = static_cast<std::uint8_t>((counts.escape[i] + rotation) & 0xFF);
+        return;
+    }
     double fraction = 0.0;
     for (int y = first; y < first + rows; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * width;

@@ -91,14 +91,18 @@ TEST(MapsColouring, IndicesAreThePaintedEntries)
     model.transfer = Transfer::sqrt;
     model.iterationsPerUnit = 0.3;
     model.offset = 40.0;
-    ASSERT_TRUE(Indexable(model));
-    std::vector<Rgb> colours(counts.pixels());
-    ColourImage(model, palette, counts, {}, colours, 1);
-    IndexRows(model, counts, {}, 0, counts.height, ours);
-    int different = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i)
-        different += palette.entries[ours[i]] != colours[i];
-    EXPECT_EQ(different, 0);
+    Model turned = MapsPreset();
+    turned.offset = 300.0;
+    for (const Model& m : {model, turned}) {
+        ASSERT_TRUE(Indexable(m));
+        std::vector<Rgb> colours(counts.pixels());
+        ColourImage(m, palette, counts, {}, colours, 1);
+        IndexRows(m, counts, {}, 0, counts.height, ours);
+        int different = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            different += palette.entries[ours[i]] != colours[i];
+        EXPECT_EQ(different, 0) << m.offset;
+    }
     EXPECT_FALSE(Indexable(MapsSmoothPreset()));
     EXPECT_FALSE(Indexable(KfPreset()));
 }
