@@ -20,22 +20,26 @@
 
 namespace sfumatrix::cli {
 
-int WriteCycleGif(const fractal::IterationRequest& request, const animation::CycleGifOptions& gif,
-                  const std::string& output, const MapTableType& map, const colouring::Model& model)
+namespace {
+
+// Each count of `counts` replaced by the entry the model gives it (the frames
+// index a pixel by its count mod 256), row by row: `into` may hold the very
+// counts read.
+void ToEntries(const colouring::Model& model, const colouring::Counts& counts, fractal::EscapeImage& into)
 {
-    fractal::FastOptions options;
-    options.fractions = model.count == colouring::Count::continuous;
-    std::optional<fractal::EscapeImage> counts = fractal::IterateFast(request, options);
-    // The frames index each pixel by its count mod 256: each count becomes
-    // the entry the model gives it, row by row in place.
     const colouring::ImageData data
-        = NeedsWholePicture(model) ? colouring::ImageData::Measure(model, CountsOf(*counts)) : colouring::ImageData();
-    std::vector<std::uint8_t> entries(static_cast<std::size_t>(counts->size.width));
-    for (int y = 0; y < counts->size.height; ++y) {
-        EntryRow(model, *counts, data, y, entries);
-        std::copy(entries.begin(), entries.end(),
-                  counts->counts.begin() + static_cast<std::ptrdiff_t>(y) * counts->size.width);
+        = NeedsWholePicture(model) ? colouring::ImageData::Measure(model, counts) : colouring::ImageData();
+    std::vector<std::uint8_t> entries(static_cast<std::size_t>(counts.width));
+    for (int y = 0; y < counts.height; ++y) {
+        EntryRow(model, counts, data, y, entries);
+        std::copy(entries.begin(), entries.end(), into.counts.begin() + static_cast<std::ptrdiff_t>(y) * counts.width);
     }
+}
+
+// The GIF of a picture of entries into the output file.
+int WriteEntries(const fractal::EscapeImage& entries, const animation::CycleGifOptions& gif, const std::string& output,
+                 const MapTableType& map)
+{
     // The frames go out as they are made: a GIF of gigabytes is never held.
     const auto write = [&](int fd) {
         int writeError = 0;
@@ -43,7 +47,7 @@ int WriteCycleGif(const fractal::IterationRequest& request, const animation::Cyc
             writeError = files::WriteAll(fd, {reinterpret_cast<const char*>(piece.data()), piece.size()});
             return writeError == 0;
         };
-        const std::string failure = animation::WriteCycleGif(*counts, map, gif, sink);
+        const std::string failure = animation::WriteCycleGif(entries, map, gif, sink);
         if (writeError != 0)
             return writeError;
         if (failure.empty())
@@ -54,6 +58,27 @@ int WriteCycleGif(const fractal::IterationRequest& request, const animation::Cyc
         return kContentFailureReported;
     };
     return DeliverAsMade(output, write, OutputContent::Binary);
+}
+
+} // namespace
+
+int WriteCycleGif(const fractal::IterationRequest& request, const animation::CycleGifOptions& gif,
+                  const std::string& output, const MapTableType& map, const colouring::Model& model)
+{
+    fractal::FastOptions options;
+    options.fractions = model.count == colouring::Count::continuous;
+    std::optional<fractal::EscapeImage> image = fractal::IterateFast(request, options);
+    ToEntries(model, CountsOf(*image), *image);
+    return WriteEntries(*image, gif, output, map);
+}
+
+int WriteCycleGif(const colouring::Counts& counts, const animation::CycleGifOptions& gif, const std::string& output,
+                  const MapTableType& map, const colouring::Model& model)
+{
+    fractal::EscapeImage entries;
+    entries.prepareToWrite({counts.width, counts.height}, false);
+    ToEntries(model, counts, entries);
+    return WriteEntries(entries, gif, output, map);
 }
 
 } // namespace sfumatrix::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colouring_model.h"
+#include "colouring.h"
 #include "cycle_gif.h"
 #include "palette_state.h"
 #include "view.h"
@@ -15,5 +15,9 @@ namespace sfumatrix::cli {
 // turn the map from gif.startOffset on.
 int WriteCycleGif(const fractal::IterationRequest& request, const animation::CycleGifOptions& gif,
                   const std::string& output, const MapTableType& map, const colouring::Model& model);
+
+// The same from counts already made.
+int WriteCycleGif(const colouring::Counts& counts, const animation::CycleGifOptions& gif, const std::string& output,
+                  const MapTableType& map, const colouring::Model& model);
 
 } // namespace sfumatrix::cli

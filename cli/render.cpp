@@ -13,7 +13,10 @@
 #include "colouring.h"
 #include "cycle_gif.h"
 #include "escape_count.h"
+#include "fast_iteration.h"
+#include "kf_exr.h"
 #include "kfr_settings.h"
+#include "kfr_writer.h"
 #include "option_text.h"
 #include "view.h"
 
@@ -74,6 +77,9 @@ struct RenderCommand {
     bool smooth = false; // today's --smooth: the base is the continuous count, blended
     // --cycle-gif: one full colour cycle as an animated GIF instead of the PNG.
     std::optional<animation::CycleGifOptions> cycleGif;
+    // --exr-in: a KF-layout EXR's counts coloured instead of iterating;
+    // --exr-out: the counts iterated also written as one.
+    std::optional<std::string> exrIn, exrOut;
 };
 
 constexpr const char* kHelp[] = {
@@ -128,6 +134,18 @@ constexpr const char* kHelp[] = {
                       "      indicizzato quando ogni punto ha il colore di una voce della mappa\n"
                       "      (tabella map, senza sfumatura né --interior), altrimenti RGB; solo\n"
                       "      allora vale --cycle-gif, che fa girare K.\n"),
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map render --exr-in FILEEXR [OPZIONI DI COLORE] -o USCITA FILEMAP\n"
+                      "  sfumatrix-map render --exr-out FILEEXR [OPZIONI] -o USCITA FILEMAP\n"
+                      "      --exr-in colora i conteggi di un'immagine EXR nella disposizione di Kalles\n"
+                      "      Fraktaler (canali N, o N0 e N1, e NF) invece di calcolarli: l'immagine ha\n"
+                      "      la dimensione del file, e --size, --center, --width, --iterations, --julia\n"
+                      "      e --radius non valgono. --exr-out scrive anche i conteggi calcolati in\n"
+                      "      FILEEXR in quella disposizione (N = n - 1 + 1024, 0xFFFFFFFF per i punti\n"
+                      "      interni, NF la parte frazionaria di n + 1 - log2(ln|z_n| / ln R)), con la\n"
+                      "      posizione e la colorazione come testo .kfr quando un .kfr sa dirle. Con\n"
+                      "      le stesse opzioni di colore, --exr-out e poi --exr-in danno la stessa\n"
+                      "      immagine. Valgono anche con --cycle-gif.\n"),
 };
 
 // The option's name for each value, and its value.
@@ -296,6 +314,7 @@ Parsed<RenderCommand> ParseRender(Arguments args)
     std::optional<std::string> size, center, width, iterations, julia, offset, output, cycleGif, delay;
     std::optional<std::string> preset, settings, radius, count, transfer, divide, table, interior;
     bool blend = false, noBlend = false;
+    std::optional<std::string>&exrIn = command.exrIn, &exrOut = command.exrOut;
     const ValueOption options[] = {{"--size", &size, QT_TRANSLATE_NOOP("sfumatrix-map", "la dimensione")},
                                    {"--center", &center, QT_TRANSLATE_NOOP("sfumatrix-map", "il centro")},
                                    {"--width", &width, QT_TRANSLATE_NOOP("sfumatrix-map", "la larghezza")},
@@ -313,7 +332,9 @@ Parsed<RenderCommand> ParseRender(Arguments args)
                                    {"--transfer", &transfer, QT_TRANSLATE_NOOP("sfumatrix-map", "la funzione")},
                                    {"--divide", &divide, QT_TRANSLATE_NOOP("sfumatrix-map", "il divisore")},
                                    {"--table", &table, QT_TRANSLATE_NOOP("sfumatrix-map", "la tabella")},
-                                   {"--interior", &interior, QT_TRANSLATE_NOOP("sfumatrix-map", "il colore")}};
+                                   {"--interior", &interior, QT_TRANSLATE_NOOP("sfumatrix-map", "il colore")},
+                                   {"--exr-in", &exrIn},
+                                   {"--exr-out", &exrOut}};
     const FlagOption flags[] = {{"--smooth", &command.smooth}, {"--blend", &blend}, {"--no-blend", &noBlend}};
     std::vector<std::string> operands;
     if (auto error = SplitArguments("render", args, options, operands, flags))
@@ -337,6 +358,14 @@ Parsed<RenderCommand> ParseRender(Arguments args)
     for (const auto& error : errors)
         if (error)
             return *error;
+    if (exrIn && exrOut)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--exr-in e --exr-out si escludono")));
+    if (exrIn && (size || center || width || iterations || julia || radius))
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "--exr-in non vale con --size, --center, --width, --iterations, --julia e "
+                                          "--radius: l'immagine EXR ha già i suoi conteggi")));
+    if (exrOut == kStandardInputName)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--exr-out vuole un file, non lo standard output")));
     if (julia)
         request.fractal.kind = FractalKind::Julia;
     // The counts are made at the model's radius (a .kfr's settings leave it).
@@ -370,6 +399,65 @@ std::optional<colouring::Model> ModelOf(const RenderColouring& c)
     return c.Over(read.settings->model);
 }
 
+// The PNG into the output, or why it could not be made; the exit status.
+int DeliverPng(const std::string& output, const PngBytes& png)
+{
+    if (!png.failure.empty()) {
+        ReportError(output, 0,
+                    Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG non si può comporre: %1"),
+                       {Tr(png.failure.c_str())}));
+        return kExitBadInput;
+    }
+    return Deliver(output, png.bytes, OutputContent::Binary);
+}
+
+// The .kfr text of the view and colouring for an EXR's header, where a .kfr
+// can say them; else none.
+std::string ParametersOf(const fractal::IterationRequest& request, const colouring::Model& model,
+                         const MapTableType& map)
+{
+    colouring::KfrLocation location;
+    location.re = request.view.center.re;
+    location.im = request.view.center.im;
+    location.width = request.view.width;
+    location.imageWidth = request.size.width;
+    location.imageHeight = request.size.height;
+    location.iterations = request.fractal.iterations;
+    location.julia = request.fractal.kind == fractal::FractalKind::Julia;
+    colouring::KfrText text = colouring::MakeKfrText(location, model, map);
+    return text.reason.empty() ? std::move(text.text) : std::string();
+}
+
+// --exr-in or --exr-out: the whole picture's counts first (read, or iterated
+// and written), then the PNG or the GIF from them.
+int RenderWithExr(const RenderCommand& command, const MapTableType& map, const colouring::Model& model)
+{
+    std::optional<exr::KfPicture> picture;
+    if (command.exrIn) {
+        exr::ReadResult read = exr::ReadKfExr(*command.exrIn);
+        if (!read.picture) {
+            ReportProblem(CoreText(read.reason));
+            return kExitBadInput;
+        }
+        picture = std::move(read.picture);
+    } else {
+        fractal::FastOptions options;
+        options.fractions = true; // the file holds them whatever the colouring
+        const std::optional<fractal::EscapeImage> image = fractal::IterateFast(command.request, options);
+        picture = exr::PictureFromEscapes(*image, command.request.fractal.iterations,
+                                          ParametersOf(command.request, model, map));
+        const std::string failure = exr::WriteKfExr(*command.exrOut, *picture);
+        if (!failure.empty()) {
+            ReportProblem(CoreText(failure));
+            return kExitBadInput;
+        }
+    }
+    const colouring::Counts counts = picture->counts();
+    if (command.cycleGif)
+        return WriteCycleGif(counts, *command.cycleGif, command.output, map, model);
+    return DeliverPng(command.output, ColourPng(counts, map, model));
+}
+
 int RunRender(const RenderCommand& command)
 {
     const std::optional<MapTableType> map = LoadMap(command.mapFile);
@@ -378,16 +466,11 @@ int RunRender(const RenderCommand& command)
     const std::optional<colouring::Model> model = ModelOf(command.colouring);
     if (!model)
         return kExitBadInput;
+    if (command.exrIn || command.exrOut)
+        return RenderWithExr(command, *map, *model);
     if (command.cycleGif)
         return WriteCycleGif(command.request, *command.cycleGif, command.output, *map, *model);
-    const PngBytes png = RenderPng(command.request, *map, *model);
-    if (!png.failure.empty()) {
-        ReportError(command.output, 0,
-                    Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG non si può comporre: %1"),
-                       {Tr(png.failure.c_str())}));
-        return kExitBadInput;
-    }
-    return Deliver(command.output, png.bytes, OutputContent::Binary);
+    return DeliverPng(command.output, RenderPng(command.request, *map, *model));
 }
 
 } // namespace

@@ -61,6 +61,72 @@ private:
     int next_ = 0; // under encoding_
 };
 
+// A picture's rows coloured as the model paints them and encoded in order,
+// indexed or RGB.
+class PngColouring {
+public:
+    PngColouring(fractal::ImageSize size, const MapTableType& map, const colouring::Model& model)
+        : model_(model), indexed_(colouring::Indexable(model)), width_(static_cast<std::size_t>(size.width)),
+          palette_(colouring::MapPalette(map, model.table)),
+          writer_(indexed_ ? PngRowWriter::Indexed(size, fractal::ColorsByIndex(map, static_cast<int>(model.offset)))
+                           : PngRowWriter::Rgb(size)),
+          rows_(size.height, indexed_ ? width_ : 3 * width_, *writer_)
+    {
+    }
+
+    void colourRow(const colouring::Counts& counts, const colouring::ImageData& data, int y)
+    {
+        std::uint8_t* out = rows_.row(y);
+        if (indexed_) {
+            EntryRow(model_, counts, data, y, {out, width_});
+        } else {
+            std::vector<colouring::Rgb> pixels(width_);
+            colouring::ColourRow(model_, palette_, counts, data, y, pixels);
+            for (const colouring::Rgb pixel : pixels) {
+                *out++ = static_cast<std::uint8_t>(pixel >> 16);
+                *out++ = static_cast<std::uint8_t>(pixel >> 8);
+                *out++ = static_cast<std::uint8_t>(pixel);
+            }
+        }
+        rows_.finished(y);
+    }
+
+    // Every row of a whole picture, measured first where the transfer needs
+    // it, on threads taking rows in turn; then the PNG.
+    PngBytes colourAll(const colouring::Counts& counts)
+    {
+        const colouring::ImageData data
+            = NeedsWholePicture(model_) ? colouring::ImageData::Measure(model_, counts) : colouring::ImageData();
+        std::atomic<int> next = 0;
+        const auto work = [&] {
+            for (int y = next++; y < counts.height; y = next++)
+                colourRow(counts, data, y);
+        };
+        {
+            const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+            std::vector<std::jthread> helpers;
+            for (unsigned w = 1; w < workers; ++w)
+                helpers.emplace_back(work);
+            work();
+        }
+        return finish();
+    }
+
+    PngBytes finish()
+    {
+        rows_.encodeRest();
+        return writer_->finish();
+    }
+
+private:
+    const colouring::Model model_;
+    const bool indexed_;
+    const std::size_t width_;
+    const colouring::Palette palette_;
+    const std::unique_ptr<PngRowWriter> writer_;
+    OrderedRows rows_;
+};
+
 } // namespace
 
 colouring::Counts CountsOf(const fractal::EscapeImage& image)
@@ -73,16 +139,16 @@ bool NeedsWholePicture(const colouring::Model& model)
     return model.transfer == colouring::Transfer::stretched || model.transfer == colouring::Transfer::histogram;
 }
 
-void EntryRow(const colouring::Model& model, const fractal::EscapeImage& image, const colouring::ImageData& data, int y,
+void EntryRow(const colouring::Model& model, const colouring::Counts& counts, const colouring::ImageData& data, int y,
               std::span<std::uint8_t> out)
 {
     // The row alone, as an image of one row: an entry depends on nothing of
     // the pixel's place.
-    const auto width = static_cast<std::size_t>(image.size.width);
+    const auto width = static_cast<std::size_t>(counts.width);
     const std::size_t first = static_cast<std::size_t>(y) * width;
-    const colouring::Counts all = CountsOf(image);
-    const colouring::Counts row{image.size.width, 1, all.escape.subspan(first, width),
-                                all.fraction.empty() ? std::span<const float>() : all.fraction.subspan(first, width),
+    const colouring::Counts row{counts.width, 1, counts.escape.subspan(first, width),
+                                counts.fraction.empty() ? std::span<const float>()
+                                                        : counts.fraction.subspan(first, width),
                                 {}, {}};
     colouring::Model unturned = model;
     unturned.offset = 0.0;
@@ -91,55 +157,24 @@ void EntryRow(const colouring::Model& model, const fractal::EscapeImage& image, 
 
 PngBytes RenderPng(const fractal::IterationRequest& request, const MapTableType& map, const colouring::Model& model)
 {
-    const bool indexed = colouring::Indexable(model);
-    const std::array<fractal::Rgb32, kMapEntries> colors
-        = fractal::ColorsByIndex(map, indexed ? static_cast<int>(model.offset) : 0);
-    const colouring::Palette palette = colouring::MapPalette(map, model.table);
-    const auto width = static_cast<std::size_t>(request.size.width);
-    const std::unique_ptr<PngRowWriter> writer
-        = indexed ? PngRowWriter::Indexed(request.size, colors) : PngRowWriter::Rgb(request.size);
-    OrderedRows rows(request.size.height, indexed ? width : 3 * width, *writer);
-
+    PngColouring png(request.size, map, model);
     fractal::EscapeImage image;
-    colouring::ImageData data;
-    const auto colourRow = [&](int y) {
-        std::uint8_t* out = rows.row(y);
-        if (indexed) {
-            EntryRow(model, image, data, y, {out, width});
-        } else {
-            std::vector<colouring::Rgb> pixels(width);
-            colouring::ColourRow(model, palette, CountsOf(image), data, y, pixels);
-            for (const colouring::Rgb pixel : pixels) {
-                *out++ = static_cast<std::uint8_t>(pixel >> 16);
-                *out++ = static_cast<std::uint8_t>(pixel >> 8);
-                *out++ = static_cast<std::uint8_t>(pixel);
-            }
-        }
-        rows.finished(y);
-    };
     fractal::FastOptions options;
     options.fractions = model.count == colouring::Count::continuous;
-    const bool wholePicture = NeedsWholePicture(model);
-    if (!wholePicture)
-        options.rowDone = colourRow;
-    fractal::IterateFastInto(request, image, options);
-    if (wholePicture) {
-        // Measured over every pixel, then coloured on threads taking rows in
-        // turn, each encoding what is ready in order as before.
-        data = colouring::ImageData::Measure(model, CountsOf(image));
-        std::atomic<int> next = 0;
-        const auto work = [&] {
-            for (int y = next++; y < request.size.height; y = next++)
-                colourRow(y);
-        };
-        const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-        std::vector<std::jthread> helpers;
-        for (unsigned w = 1; w < workers; ++w)
-            helpers.emplace_back(work);
-        work();
+    if (NeedsWholePicture(model)) {
+        fractal::IterateFastInto(request, image, options);
+        return png.colourAll(CountsOf(image));
     }
-    rows.encodeRest();
-    return writer->finish();
+    const colouring::ImageData none;
+    options.rowDone = [&](int y) { png.colourRow(CountsOf(image), none, y); };
+    fractal::IterateFastInto(request, image, options);
+    return png.finish();
+}
+
+PngBytes ColourPng(const colouring::Counts& counts, const MapTableType& map, const colouring::Model& model)
+{
+    PngColouring png({counts.width, counts.height}, map, model);
+    return png.colourAll(counts);
 }
 
 } // namespace sfumatrix::cli

@@ -21,6 +21,9 @@ namespace sfumatrix::cli {
 // rotated by the offset; any other as RGB.
 PngBytes RenderPng(const fractal::IterationRequest& request, const MapTableType& map, const colouring::Model& model);
 
+// The PNG of counts already made (every row ready), coloured on threads.
+PngBytes ColourPng(const colouring::Counts& counts, const MapTableType& map, const colouring::Model& model);
+
 // An escape image's counts as the colouring reads them.
 colouring::Counts CountsOf(const fractal::EscapeImage& image);
 
@@ -30,9 +33,9 @@ bool NeedsWholePicture(const colouring::Model& model);
 
 // For an indexable model, the map entry (0..255) each pixel of row y is
 // painted with before the offset's rotation: the palette rotated by the
-// offset then shows the model's colours. `data` is measured over `image`
+// offset then shows the model's colours. `data` is measured over `counts`
 // where NeedsWholePicture; `out` holds the row.
-void EntryRow(const colouring::Model& model, const fractal::EscapeImage& image, const colouring::ImageData& data, int y,
+void EntryRow(const colouring::Model& model, const colouring::Counts& counts, const colouring::ImageData& data, int y,
               std::span<std::uint8_t> out);
 
 } // namespace sfumatrix::cli

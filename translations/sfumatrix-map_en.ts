@@ -1071,5 +1071,43 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
         <source>il colore</source>
         <translation>the colour</translation>
     </message>
+    <message>
+        <source>  sfumatrix-map render --exr-in FILEEXR [OPZIONI DI COLORE] -o USCITA FILEMAP
+  sfumatrix-map render --exr-out FILEEXR [OPZIONI] -o USCITA FILEMAP
+      --exr-in colora i conteggi di un&apos;immagine EXR nella disposizione di Kalles
+      Fraktaler (canali N, o N0 e N1, e NF) invece di calcolarli: l&apos;immagine ha
+      la dimensione del file, e --size, --center, --width, --iterations, --julia
+      e --radius non valgono. --exr-out scrive anche i conteggi calcolati in
+      FILEEXR in quella disposizione (N = n - 1 + 1024, 0xFFFFFFFF per i punti
+      interni, NF la parte frazionaria di n + 1 - log2(ln|z_n| / ln R)), con la
+      posizione e la colorazione come testo .kfr quando un .kfr sa dirle. Con
+      le stesse opzioni di colore, --exr-out e poi --exr-in danno la stessa
+      immagine. Valgono anche con --cycle-gif.
+</source>
+        <translation>  sfumatrix-map render --exr-in EXRFILE [COLOUR OPTIONS] -o OUTPUT MAPFILE
+  sfumatrix-map render --exr-out EXRFILE [OPTIONS] -o OUTPUT MAPFILE
+      --exr-in colours the counts of an EXR picture in Kalles Fraktaler&apos;s
+      layout (channels N, or N0 and N1, and NF) instead of computing them: the
+      picture has the file&apos;s size, and --size, --center, --width, --iterations,
+      --julia and --radius do not apply. --exr-out also writes the computed
+      counts to EXRFILE in that layout (N = n - 1 + 1024, 0xFFFFFFFF for the
+      inside points, NF the fractional part of n + 1 - log2(ln|z_n| / ln R)),
+      with the location and the colouring as .kfr text where a .kfr can say
+      them. With the same colour options, --exr-out then --exr-in give the
+      same picture. Both apply with --cycle-gif too.
+</translation>
+    </message>
+    <message>
+        <source>--exr-in e --exr-out si escludono</source>
+        <translation>--exr-in and --exr-out exclude each other</translation>
+    </message>
+    <message>
+        <source>--exr-in non vale con --size, --center, --width, --iterations, --julia e --radius: l&apos;immagine EXR ha già i suoi conteggi</source>
+        <translation>--exr-in does not apply with --size, --center, --width, --iterations, --julia or --radius: the EXR picture has its counts already</translation>
+    </message>
+    <message>
+        <source>--exr-out vuole un file, non lo standard output</source>
+        <translation>--exr-out needs a file, not standard output</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "coloring.h"
 #include "colouring.h"
 #include "escape_count.h"
+#include "kf_exr.h"
 #include "plain_iteration.h"
 
 #include <png.h>
@@ -363,6 +364,12 @@ TEST(RenderColouring, RefusalsSayWhatIsWrong)
          "--cycle-gif non vale con --blend: il GIF mostra i colori delle voci, senza sfumature", 2},
         {{"--cycle-gif", "8", "--interior", "0,0,0"},
          "--cycle-gif non vale con --interior: il colore interno non è una voce della mappa", 2},
+        {{"--exr-in", "a.exr", "--exr-out", "b.exr"}, "--exr-in e --exr-out si escludono", 2},
+        {{"--exr-in", "a.exr"},
+         "--exr-in non vale con --size, --center, --width, --iterations, --julia e --radius: l'immagine EXR ha già "
+         "i suoi conteggi",
+         2},
+        {{"--exr-out", "-"}, "--exr-out vuole un file, non lo standard output", 2},
         {{"--settings", kfr}, kfr + ":2: La riga 2: IterDiv vale 0, ma deve essere maggiore di zero.", 1},
         {{"--settings", missing}, missing + ": ", 1},
     };
@@ -467,8 +474,9 @@ std::vector<std::array<int, 3>> KfTableOfTheMap()
     return table;
 }
 
-// render --preset kf: every pixel against KF's rules computed here from the
-// escape alone (KF's count N = n - 1 and its stored fraction, each transfer,
+// render --preset kf, iterating or from an EXR in KF's layout holding the
+// same counts: every pixel against KF's rules computed here from the escape
+// alone (KF's count N = n - 1 and its stored fraction, each transfer,
 // IterDiv, ColorOffset, the 1024-entry table, the blend and the dither),
 // within 1 per channel.
 TEST(RenderColouring, KfPresetFollowsKfsRulesForEveryTransfer)
@@ -508,6 +516,20 @@ TEST(RenderColouring, KfPresetFollowsKfsRulesForEveryTransfer)
         return static_cast<double>(below) / static_cast<double>(outside);
     };
     const auto table = KfTableOfTheMap();
+    // The same counts as an EXR in KF's layout, for --exr-in.
+    const ScratchFolder exrFolder;
+    const std::string exrFile = (exrFolder.path() / "kf.exr").string();
+    {
+        exr::KfPicture picture;
+        picture.width = size.width;
+        picture.height = size.height;
+        picture.iterations = fractal.iterations;
+        for (const Pixel& p : pixels) {
+            picture.escape.push_back(p.inside ? 0u : static_cast<std::uint32_t>(p.n + 1));
+            picture.fraction.push_back(p.inside ? 0.0f : static_cast<float>(1.0 - static_cast<double>(p.trans)));
+        }
+        ASSERT_EQ(exr::WriteKfExr(exrFile, picture), "");
+    }
 
     struct Case {
         const char* transfer;
@@ -521,70 +543,75 @@ TEST(RenderColouring, KfPresetFollowsKfsRulesForEveryTransfer)
         {"atan", 0.001, 1023, true},   {"stretched", 1, 64, true},   {"histogram", 0.5, 900, true},
         {"linear", 1, 0, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.transfer) + (c.blend ? "" : ", no blend"));
-        const ScratchFolder folder;
-        std::vector<std::string> options{"--size", "24x16", "--center", "-0.7,0.3", "--width", "1.2",
-                                         "--iterations", "300", "--preset", "kf", "--transfer", c.transfer,
-                                         "--divide", std::to_string(c.divide), "--offset", std::to_string(c.offset)};
-        if (!c.blend)
-            options.push_back("--no-blend");
-        const Rendered rendered = Render(folder, options);
-        ASSERT_EQ(rendered.run.status, 0) << rendered.run.err;
-        ASSERT_EQ(rendered.image.pixels.size(), pixels.size());
-        int worst = 0, insideWrong = 0;
-        std::set<Rgb32> distinct;
-        for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y * size.width + x);
-                const Pixel& p = pixels[i];
-                const Rgb32 got = rendered.image.pixels[i];
-                distinct.insert(got);
-                if (p.inside) {
-                    insideWrong += got != 0xFF000000u;
-                    continue;
+    for (const Case& c : cases)
+        for (const bool fromExr : {false, true}) {
+            SCOPED_TRACE(std::string(c.transfer) + (c.blend ? "" : ", no blend") + (fromExr ? ", from the EXR" : ""));
+            const ScratchFolder folder;
+            std::vector<std::string> options{"--preset", "kf", "--transfer", c.transfer, "--divide",
+                                             std::to_string(c.divide), "--offset", std::to_string(c.offset)};
+            const std::vector<std::string> source
+                = fromExr ? std::vector<std::string>{"--exr-in", exrFile}
+                          : std::vector<std::string>{"--size", "24x16", "--center", "-0.7,0.3", "--width", "1.2",
+                                                     "--iterations", "300"};
+            options.insert(options.begin(), source.begin(), source.end());
+            if (!c.blend)
+                options.push_back("--no-blend");
+            const Rendered rendered = Render(folder, options);
+            ASSERT_EQ(rendered.run.status, 0) << rendered.run.err;
+            ASSERT_EQ(rendered.image.pixels.size(), pixels.size());
+            int worst = 0, insideWrong = 0;
+            std::set<Rgb32> distinct;
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y * size.width + x);
+                    const Pixel& p = pixels[i];
+                    const Rgb32 got = rendered.image.pixels[i];
+                    distinct.insert(got);
+                    if (p.inside) {
+                        insideWrong += got != 0xFF000000u;
+                        continue;
+                    }
+                    double iter = static_cast<double>(p.n) + (1.0 - static_cast<double>(p.trans));
+                    const std::string t = c.transfer;
+                    if (t == "sqrt")
+                        iter = std::sqrt(std::max(0.0, iter));
+                    else if (t == "cbrt")
+                        iter = std::pow(std::max(0.0, iter), 1.0 / 3.0);
+                    else if (t == "root4")
+                        iter = std::sqrt(std::sqrt(std::max(0.0, iter)));
+                    else if (t == "log")
+                        iter = std::log(std::max(1.0, iter));
+                    else if (t == "loglog")
+                        iter = std::log(1.0 + std::log(1.0 + iter));
+                    else if (t == "atan")
+                        iter = std::atan(iter);
+                    else if (t == "stretched")
+                        iter = 1024.0 * (iter - static_cast<double>(least)) / static_cast<double>(most - least);
+                    else if (t == "histogram")
+                        iter = 1024.0
+                            * (shareBelow(p.n)
+                               + (shareBelow(p.n + 1) - shareBelow(p.n)) * (1.0 - static_cast<double>(p.trans)));
+                    if (c.divide != 1)
+                        iter = iter / c.divide;
+                    iter = iter + c.offset;
+                    const auto m = static_cast<std::int64_t>(std::floor(iter));
+                    const double o = 1 - (iter - static_cast<double>(m));
+                    const std::size_t col = static_cast<std::size_t>(((m % 1024) + 1024) % 1024);
+                    const std::size_t next = (col + 1) % 1024;
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const float s = c.blend && o != 0
+                            ? static_cast<float>((table[col][ch] * o + table[next][ch] * (1 - o)) / 255)
+                            : static_cast<float>(table[col][ch]) / 255.0f;
+                        const float mask = static_cast<float>(((x + 67 * ch) + 236 * y) * 119 & 255) / 256.0f;
+                        const int want = static_cast<int>(static_cast<unsigned char>(255.0f * s + mask));
+                        const int have = static_cast<int>(got >> (16 - 8 * ch) & 0xFF);
+                        worst = std::max(worst, std::abs(have - want));
+                    }
                 }
-                double iter = static_cast<double>(p.n) + (1.0 - static_cast<double>(p.trans));
-                const std::string t = c.transfer;
-                if (t == "sqrt")
-                    iter = std::sqrt(std::max(0.0, iter));
-                else if (t == "cbrt")
-                    iter = std::pow(std::max(0.0, iter), 1.0 / 3.0);
-                else if (t == "root4")
-                    iter = std::sqrt(std::sqrt(std::max(0.0, iter)));
-                else if (t == "log")
-                    iter = std::log(std::max(1.0, iter));
-                else if (t == "loglog")
-                    iter = std::log(1.0 + std::log(1.0 + iter));
-                else if (t == "atan")
-                    iter = std::atan(iter);
-                else if (t == "stretched")
-                    iter = 1024.0 * (iter - static_cast<double>(least)) / static_cast<double>(most - least);
-                else if (t == "histogram")
-                    iter = 1024.0
-                        * (shareBelow(p.n)
-                           + (shareBelow(p.n + 1) - shareBelow(p.n)) * (1.0 - static_cast<double>(p.trans)));
-                if (c.divide != 1)
-                    iter = iter / c.divide;
-                iter = iter + c.offset;
-                const auto m = static_cast<std::int64_t>(std::floor(iter));
-                const double o = 1 - (iter - static_cast<double>(m));
-                const std::size_t col = static_cast<std::size_t>(((m % 1024) + 1024) % 1024);
-                const std::size_t next = (col + 1) % 1024;
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float s = c.blend && o != 0
-                        ? static_cast<float>((table[col][ch] * o + table[next][ch] * (1 - o)) / 255)
-                        : static_cast<float>(table[col][ch]) / 255.0f;
-                    const float mask = static_cast<float>(((x + 67 * ch) + 236 * y) * 119 & 255) / 256.0f;
-                    const int want = static_cast<int>(static_cast<unsigned char>(255.0f * s + mask));
-                    const int have = static_cast<int>(got >> (16 - 8 * ch) & 0xFF);
-                    worst = std::max(worst, std::abs(have - want));
-                }
-            }
-        EXPECT_LE(worst, 1);
-        EXPECT_EQ(insideWrong, 0);
-        EXPECT_GT(distinct.size(), 25u); // the picture spans much of the table
-    }
+            EXPECT_LE(worst, 1);
+            EXPECT_EQ(insideWrong, 0);
+            EXPECT_GT(distinct.size(), 25u); // the picture spans much of the table
+        }
 }
 
 // --settings applies a .kfr's ColorMethod, IterDiv, ColorOffset, Smooth, Flat
@@ -610,6 +637,74 @@ TEST(RenderColouring, SettingsFromAKfrAreKfsPresetWithItsValues)
     EXPECT_EQ(render({"--offset", "5", "--settings", kfr, "--blend"}),
               render({"--preset", "kf", "--transfer", "sqrt", "--divide", "0.03", "--offset", "5", "--count",
                       "whole", "--interior", "10,20,30"}));
+}
+
+// --exr-out writes the counts of the picture it renders, in KF's layout,
+// without changing the picture; --exr-in colours them back into the very
+// same bytes, a PNG or a GIF, whatever the colouring. An EXR that cannot be
+// read exits 1 naming it, and nothing is written.
+TEST(RenderColouring, CountsWrittenToAnExrColourTheSameFromIt)
+{
+    const std::vector<std::string> view{"--size", "37x23", "--center", "-0.7,0.3", "--width", "1.2", "--iterations",
+                                        "400"};
+    struct Case {
+        std::vector<std::string> colouring;
+        double radius;
+        const char* output;
+    };
+    const Case cases[] = {
+        {{}, 2.0, "x.png"},
+        {{"--smooth"}, 2.0, "x.png"},
+        {{"--preset", "kf", "--transfer", "histogram"}, 10000.0, "x.png"},
+        {{"--transfer", "sqrt", "--divide", "0.05", "--cycle-gif", "4"}, 2.0, "x.gif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colouring.empty() ? "defaults" : c.colouring[0]);
+        const ScratchFolder folder;
+        const std::string map = folder.write("mappa.map", DistinctMapText());
+        const std::string exrFile = (folder.path() / "conteggi.exr").string();
+        const auto run = [&](std::vector<std::string> options, const std::string& name) {
+            options.insert(options.begin(), "render");
+            options.insert(options.end(), c.colouring.begin(), c.colouring.end());
+            const std::string out = (folder.path() / name).string();
+            options.insert(options.end(), {"-o", out, map});
+            const ToolRun ran = RunTool(options);
+            EXPECT_EQ(ran.status, 0) << ran.err;
+            EXPECT_EQ(ran.err, "");
+            return ReadFile(out);
+        };
+        std::vector<std::string> writing = view;
+        writing.insert(writing.end(), {"--exr-out", exrFile});
+        const std::string written = run(writing, std::string("a-") + c.output);
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written, run(view, std::string("b-") + c.output));
+        EXPECT_EQ(run({"--exr-in", exrFile}, std::string("c-") + c.output), written);
+
+        fractal::IterationRequest request{fractal::View{{-0.7, 0.3}, 1.2}, fractal::Fractal{}, {37, 23}};
+        request.fractal.iterations = 400;
+        request.fractal.escapeRadius = c.radius;
+        const fractal::EscapeImage counts = fractal::IteratePlain(request);
+        const exr::ReadResult read = exr::ReadKfExr(exrFile);
+        ASSERT_TRUE(read.picture) << read.reason;
+        EXPECT_EQ(read.picture->iterations, 400u);
+        EXPECT_TRUE(std::equal(counts.counts.begin(), counts.counts.end(), read.picture->escape.begin(),
+                               read.picture->escape.end()));
+        EXPECT_TRUE(std::equal(counts.fractions.begin(), counts.fractions.end(), read.picture->fraction.begin(),
+                               read.picture->fraction.end()));
+    }
+
+    const ScratchFolder folder;
+    const std::string map = folder.write("mappa.map", DistinctMapText());
+    const std::string notExr = folder.write("testo.exr", "non un'immagine\n");
+    const std::string missing = (folder.path() / "assente.exr").string();
+    for (const auto& [file, message] : {std::pair{notExr, "Il file " + notExr + " non è un'immagine OpenEXR."},
+                                        std::pair{missing, "Il file " + missing + " non si legge: "}}) {
+        const ToolRun run = RunTool({"render", "--exr-in", file, "-o", (folder.path() / "x.png").string(), map});
+        EXPECT_EQ(run.status, 1);
+        ASSERT_EQ(run.errLines().size(), 1u) << run.err;
+        EXPECT_EQ(run.errLines()[0].rfind("sfumatrix-map: " + message, 0), 0u) << run.err;
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"mappa.map", "testo.exr"}));
 }
 
 } // namespace
