@@ -8,27 +8,78 @@
 #include "render_png.h"
 #include "tool_text.h"
 
-#include "coloring.h"
+#include "palette_input.h"
+
+#include "colouring.h"
 #include "cycle_gif.h"
+#include "escape_count.h"
+#include "fast_iteration.h"
+#include "kf_exr.h"
+#include "kfr_settings.h"
+#include "kfr_writer.h"
 #include "option_text.h"
 #include "view.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sfumatrix::cli {
 
 namespace {
 
+// The colouring: a base (a preset, today's --smooth, or a .kfr's colour
+// settings over KF's preset) and the options given, each set over the base
+// whatever its place on the line.
+struct RenderColouring {
+    colouring::Model base = colouring::MapsPreset();
+    std::optional<std::string> settingsFile;
+    std::optional<double> radius;
+    std::optional<colouring::Count> count;
+    std::optional<colouring::Transfer> transfer;
+    std::optional<double> divide;
+    std::optional<int> offset;
+    std::optional<colouring::Table> table;
+    std::optional<bool> blend;
+    std::optional<colouring::Rgb> interior;
+
+    colouring::Model Over(colouring::Model model) const
+    {
+        if (radius)
+            model.radius = *radius;
+        if (count)
+            model.count = *count;
+        if (transfer)
+            model.transfer = *transfer;
+        if (divide)
+            model.iterationsPerUnit = *divide;
+        if (offset)
+            model.offset = *offset;
+        if (table)
+            model.table = *table;
+        if (blend)
+            model.blend = *blend;
+        if (interior) {
+            model.interiorOwnColour = true;
+            model.interior = *interior;
+        }
+        return model;
+    }
+};
+
 // Draws the map on a fractal into a PNG.
 struct RenderCommand {
     std::string mapFile;
     std::string output;
     fractal::IterationRequest request; // the default view at 640 x 480 unless told
-    fractal::Coloring coloring;
+    RenderColouring colouring;
+    bool smooth = false; // today's --smooth: the base is the continuous count, blended
     // --cycle-gif: one full colour cycle as an animated GIF instead of the PNG.
     std::optional<animation::CycleGifOptions> cycleGif;
+    // --exr-in: a KF-layout EXR's counts coloured instead of iterating;
+    // --exr-out: the counts iterated also written as one.
+    std::optional<std::string> exrIn, exrOut;
 };
 
 constexpr const char* kHelp[] = {
@@ -46,7 +97,185 @@ constexpr const char* kHelp[] = {
                       "      fotogrammi (da 1 a 256), ognuno di CS centesimi di secondo (4 se non\n"
                       "      indicato), a partire dalla rotazione di --offset. Ogni fotogramma ha per\n"
                       "      tavolozza la mappa ruotata; --smooth non vale, il GIF non sfuma.\n"),
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map render [--preset maps|kf] [--settings FILEKFR] [--radius R]\n"
+                      "                       [--count whole|continuous] [--transfer FUNZIONE]\n"
+                      "                       [--divide X] [--offset K] [--table map|kf]\n"
+                      "                       [--blend | --no-blend] [--interior R,G,B] -o USCITA.png FILEMAP\n"
+                      "      Colora come i programmi di frattali. --preset maps è la regola qui sopra;\n"
+                      "      --preset kf quella di Kalles Fraktaler (KF): raggio 10000, conteggio\n"
+                      "      continuous, tabella kf, sfumatura, il dithering di KF e interno nero.\n"
+                      "      --settings prende da FILEKFR ColorMethod, IterDiv, ColorOffset, Smooth,\n"
+                      "      Flat e InteriorColor sopra il preset kf; la mappa resta FILEMAP. --smooth\n"
+                      "      vale come preset: maps con conteggio continuous e sfumatura. Si sceglie\n"
+                      "      un solo preset (--preset kf con --settings è ammesso); le altre opzioni\n"
+                      "      lo modificano, in qualunque punto della riga si trovino.\n"
+                      "      --radius R (da 2 a 1e10): il punto sfugge all'iterazione n, la prima con\n"
+                      "      |z_n| > R. --count whole conta n, continuous n + 1 - log2(ln|z_n| / ln R),\n"
+                      "      senza salti tra una banda e l'altra; con --preset kf e con --settings si\n"
+                      "      conta come KF, uno in meno: n - 1 e n - log2(ln|z_n| / ln R).\n"
+                      "      --transfer trasforma il conteggio x: linear x; sqrt radice quadrata di\n"
+                      "      max(0, x); cbrt radice cubica di max(0, x); root4 radice quarta di\n"
+                      "      max(0, x); log ln(max(1, x)); loglog ln(1 + ln(1 + x)); atan arcotangente\n"
+                      "      di x; stretched C (x - min) / (max - min), con min e max la minima e la\n"
+                      "      massima parte intera dei conteggi dell'immagine; histogram\n"
+                      "      C (F(k) + (F(k + 1) - F(k)) f), con k e f parte intera e frazionaria di x\n"
+                      "      e F(k) la quota dei punti esterni con parte intera minore di k. C è un\n"
+                      "      ciclo della tabella. --divide X (maggiore di 0, al massimo 1000000; è\n"
+                      "      IterDiv di KF) divide il risultato per X e --offset K gli aggiunge K\n"
+                      "      passi della tabella: ne viene la posizione p. --table map (C = 256) dà la\n"
+                      "      voce floor(p) mod 256 + 1 della mappa, con K da 0 a 255. --table kf\n"
+                      "      (C = 1024) dà la tabella di KF di 1024 colori fatta con le 256 voci della\n"
+                      "      mappa come colori chiave (la voce k al posto 4(k - 1), in mezzo tre\n"
+                      "      colori sfumati col coseno), con K da 0 a 1023, in 1024esimi del ciclo.\n"
+                      "      --blend sfuma verso il colore seguente della tabella secondo la parte\n"
+                      "      frazionaria di p, --no-blend no. --interior R,G,B (da 0 a 255) colora i\n"
+                      "      punti interni; senza, hanno il colore della posizione K. Il PNG è\n"
+                      "      indicizzato quando ogni punto ha il colore di una voce della mappa\n"
+                      "      (tabella map, senza sfumatura né --interior), altrimenti RGB; solo\n"
+                      "      allora vale --cycle-gif, che fa girare K.\n"),
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map render --exr-in FILEEXR [OPZIONI DI COLORE] -o USCITA FILEMAP\n"
+                      "  sfumatrix-map render --exr-out FILEEXR [OPZIONI] -o USCITA FILEMAP\n"
+                      "      --exr-in colora i conteggi di un'immagine EXR nella disposizione di Kalles\n"
+                      "      Fraktaler (canali N, o N0 e N1, e NF) invece di calcolarli: l'immagine ha\n"
+                      "      la dimensione del file, e --size, --center, --width, --iterations, --julia\n"
+                      "      e --radius non valgono. --exr-out scrive anche i conteggi calcolati in\n"
+                      "      FILEEXR in quella disposizione (N = n - 1 + 1024, 0xFFFFFFFF per i punti\n"
+                      "      interni, NF la parte frazionaria di n + 1 - log2(ln|z_n| / ln R)), con la\n"
+                      "      posizione e la colorazione come testo .kfr quando un .kfr sa dirle. Con\n"
+                      "      le stesse opzioni di colore, --exr-out e poi --exr-in danno la stessa\n"
+                      "      immagine. Valgono anche con --cycle-gif.\n"),
 };
+
+// The option's name for each value, and its value.
+template <typename Value>
+struct Named {
+    std::string_view name;
+    Value value;
+};
+
+template <typename Value, std::size_t N>
+std::optional<UsageError> ReadNamed(const std::optional<std::string>& text, std::string_view option,
+                                    const char* expected, const Named<Value> (&names)[N], std::optional<Value>& target)
+{
+    Value value{};
+    if (auto error = ReadOption(text, option, Tr(expected),
+                                [&](std::string_view t) -> std::optional<Value> {
+                                    for (const auto& n : names)
+                                        if (n.name == t)
+                                            return n.value;
+                                    return std::nullopt;
+                                },
+                                value))
+        return error;
+    if (text)
+        target = value;
+    return std::nullopt;
+}
+
+using colouring::Count;
+using colouring::Table;
+using colouring::Transfer;
+
+constexpr Named<int> kPresets[] = {{"maps", 0}, {"kf", 1}};
+constexpr Named<Count> kCounts[] = {{"whole", Count::whole}, {"continuous", Count::continuous}};
+constexpr Named<Transfer> kTransfers[] = {
+    {"linear", Transfer::linear}, {"sqrt", Transfer::sqrt},     {"cbrt", Transfer::cbrt},
+    {"root4", Transfer::root4},   {"log", Transfer::log},       {"loglog", Transfer::loglog},
+    {"atan", Transfer::atan},     {"stretched", Transfer::stretched}, {"histogram", Transfer::histogram}};
+constexpr Named<Table> kTables[] = {{"map", Table::map}, {"kf", Table::kf}};
+
+// IterDiv beyond this puts a whole picture on one colour.
+constexpr double kMostIterationsPerUnit = 1e6;
+
+// The base and the colouring options. The offset is read last: its range is
+// the table's.
+std::optional<UsageError> ReadColouring(const std::optional<std::string>& preset,
+                                        const std::optional<std::string>& settings,
+                                        const std::optional<std::string>& radius,
+                                        const std::optional<std::string>& count,
+                                        const std::optional<std::string>& transfer,
+                                        const std::optional<std::string>& divide,
+                                        const std::optional<std::string>& offset,
+                                        const std::optional<std::string>& table, bool blend, bool noBlend,
+                                        const std::optional<std::string>& interior, RenderCommand& command)
+{
+    RenderColouring& c = command.colouring;
+    std::optional<int> presetChosen;
+    const std::optional<UsageError> errors[] = {
+        ReadNamed(preset, "--preset", QT_TRANSLATE_NOOP("sfumatrix-map", "maps o kf"), kPresets, presetChosen),
+        ReadOption(radius, "--radius", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero da 2 a 1e10")),
+                   [](std::string_view t) {
+                       return fractal::ParseDecimal(t, fractal::kLeastEscapeRadius, fractal::kGreatestEscapeRadius);
+                   },
+                   c.radius),
+        ReadNamed(count, "--count", QT_TRANSLATE_NOOP("sfumatrix-map", "whole o continuous"), kCounts, c.count),
+        ReadNamed(transfer, "--transfer",
+                  QT_TRANSLATE_NOOP("sfumatrix-map",
+                                    "linear, sqrt, cbrt, root4, log, loglog, atan, stretched o histogram"),
+                  kTransfers, c.transfer),
+        ReadOption(divide, "--divide",
+                   Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero maggiore di 0, al massimo 1000000")),
+                   [](std::string_view t) -> std::optional<double> {
+                       const auto x = fractal::ParseDecimal(t, 0.0, kMostIterationsPerUnit);
+                       return x && *x > 0.0 ? x : std::nullopt;
+                   },
+                   c.divide),
+        ReadNamed(table, "--table", QT_TRANSLATE_NOOP("sfumatrix-map", "map o kf"), kTables, c.table),
+        ReadOption(interior, "--interior",
+                   Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "R,G,B, tre numeri interi da 0 a 255")), fractal::ParseRgb,
+                   c.interior),
+    };
+    for (const auto& error : errors)
+        if (error)
+            return error;
+    if (blend && noBlend)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--blend e --no-blend si escludono")));
+    if (blend || noBlend)
+        c.blend = blend;
+
+    // One base: KF's preset is the one a .kfr's settings are read over.
+    const bool kf = presetChosen == 1 || settings;
+    if (command.smooth && (presetChosen || settings))
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "--smooth non vale con --preset né con --settings: è già una colorazione")));
+    if (presetChosen == 0 && settings)
+        return Usage(Tr(QT_TRANSLATE_NOOP(
+            "sfumatrix-map", "--settings non vale con --preset maps: le impostazioni di KF partono dal preset kf")));
+    c.base = kf ? colouring::KfPreset() : command.smooth ? colouring::MapsSmoothPreset() : colouring::MapsPreset();
+    c.settingsFile = settings;
+
+    const Table chosenTable = c.Over(c.base).table;
+    if (chosenTable == Table::map)
+        return ReadOption(offset, "--offset", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0 a 255")),
+                          [](std::string_view t) { return fractal::ParseWhole(t, 0, kMapEntries - 1); }, c.offset);
+    return ReadOption(offset, "--offset",
+                      Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0 a 1023, 1024esimi del ciclo con la tabella kf")),
+                      [](std::string_view t) { return fractal::ParseWhole(t, 0, colouring::kKfTableEntries - 1); },
+                      c.offset);
+}
+
+// Why the model's pictures have no index per pixel (the GIF's frames need
+// one), or nothing when they have.
+std::optional<UsageError> NotIndexable(const RenderCommand& command)
+{
+    const colouring::Model model = command.colouring.Over(command.colouring.base);
+    if (colouring::Indexable(model))
+        return std::nullopt;
+    if (command.smooth && model.blend)
+        return Usage(Tr(QT_TRANSLATE_NOOP(
+            "sfumatrix-map", "--smooth non vale con --cycle-gif: il GIF mostra i colori delle voci, senza sfumature")));
+    if (model.table == Table::kf)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "--cycle-gif vuole la tabella map: la tabella di KF ha 1024 colori, "
+                                          "non le 256 voci della mappa")));
+    if (model.blend)
+        return Usage(Tr(QT_TRANSLATE_NOOP(
+            "sfumatrix-map", "--cycle-gif non vale con --blend: il GIF mostra i colori delle voci, senza sfumature")));
+    return Usage(Tr(QT_TRANSLATE_NOOP(
+        "sfumatrix-map", "--cycle-gif non vale con --interior: il colore interno non è una voce della mappa")));
+}
 
 // --cycle-gif FRAMES [--delay CS]: the animation starts at --offset's rotation.
 std::optional<UsageError> ReadCycleGif(const std::optional<std::string>& frames, const std::optional<std::string>& delay,
@@ -57,11 +286,10 @@ std::optional<UsageError> ReadCycleGif(const std::optional<std::string>& frames,
             return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--delay vale solo con --cycle-gif")));
         return std::nullopt;
     }
-    if (command.coloring.smooth)
-        return Usage(Tr(QT_TRANSLATE_NOOP(
-            "sfumatrix-map", "--smooth non vale con --cycle-gif: il GIF mostra i colori delle voci, senza sfumature")));
+    if (auto error = NotIndexable(command))
+        return error;
     animation::CycleGifOptions gif;
-    gif.startOffset = command.coloring.offset;
+    gif.startOffset = static_cast<int>(command.colouring.Over(command.colouring.base).offset);
     if (auto error = ReadOption(frames, "--cycle-gif", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a 256")),
                                 [](std::string_view t) {
                                     return fractal::ParseWhole(t, animation::kFewestCycleFrames, animation::kMostCycleFrames);
@@ -84,6 +312,9 @@ Parsed<RenderCommand> ParseRender(Arguments args)
     using namespace fractal;
     RenderCommand command;
     std::optional<std::string> size, center, width, iterations, julia, offset, output, cycleGif, delay;
+    std::optional<std::string> preset, settings, radius, count, transfer, divide, table, interior;
+    bool blend = false, noBlend = false;
+    std::optional<std::string>&exrIn = command.exrIn, &exrOut = command.exrOut;
     const ValueOption options[] = {{"--size", &size, QT_TRANSLATE_NOOP("sfumatrix-map", "la dimensione")},
                                    {"--center", &center, QT_TRANSLATE_NOOP("sfumatrix-map", "il centro")},
                                    {"--width", &width, QT_TRANSLATE_NOOP("sfumatrix-map", "la larghezza")},
@@ -93,8 +324,18 @@ Parsed<RenderCommand> ParseRender(Arguments args)
                                    {"-o", &output},
                                    {"--cycle-gif", &cycleGif,
                                     QT_TRANSLATE_NOOP("sfumatrix-map", "il numero di fotogrammi")},
-                                   {"--delay", &delay, QT_TRANSLATE_NOOP("sfumatrix-map", "la durata")}};
-    const FlagOption flags[] = {{"--smooth", &command.coloring.smooth}};
+                                   {"--delay", &delay, QT_TRANSLATE_NOOP("sfumatrix-map", "la durata")},
+                                   {"--preset", &preset, QT_TRANSLATE_NOOP("sfumatrix-map", "il preset")},
+                                   {"--settings", &settings},
+                                   {"--radius", &radius, QT_TRANSLATE_NOOP("sfumatrix-map", "il raggio")},
+                                   {"--count", &count, QT_TRANSLATE_NOOP("sfumatrix-map", "il conteggio")},
+                                   {"--transfer", &transfer, QT_TRANSLATE_NOOP("sfumatrix-map", "la funzione")},
+                                   {"--divide", &divide, QT_TRANSLATE_NOOP("sfumatrix-map", "il divisore")},
+                                   {"--table", &table, QT_TRANSLATE_NOOP("sfumatrix-map", "la tabella")},
+                                   {"--interior", &interior, QT_TRANSLATE_NOOP("sfumatrix-map", "il colore")},
+                                   {"--exr-in", &exrIn},
+                                   {"--exr-out", &exrOut}};
+    const FlagOption flags[] = {{"--smooth", &command.smooth}, {"--blend", &blend}, {"--no-blend", &noBlend}};
     std::vector<std::string> operands;
     if (auto error = SplitArguments("render", args, options, operands, flags))
         return *error;
@@ -111,15 +352,24 @@ Parsed<RenderCommand> ParseRender(Arguments args)
             [](std::string_view t) { return ParseWhole(t, 1, kMostIterations); }, request.fractal.iterations),
         ReadOption(julia, "--julia", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale")), ParsePoint,
                    request.fractal.juliaConstant),
-        ReadOption(
-            offset, "--offset", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 0 a 255")),
-            [](std::string_view t) { return ParseWhole(t, 0, 255); }, command.coloring.offset),
+        ReadColouring(preset, settings, radius, count, transfer, divide, offset, table, blend, noBlend, interior,
+                      command),
     };
     for (const auto& error : errors)
         if (error)
             return *error;
+    if (exrIn && exrOut)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--exr-in e --exr-out si escludono")));
+    if (exrIn && (size || center || width || iterations || julia || radius))
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "--exr-in non vale con --size, --center, --width, --iterations, --julia e "
+                                          "--radius: l'immagine EXR ha già i suoi conteggi")));
+    if (exrOut == kStandardInputName)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--exr-out vuole un file, non lo standard output")));
     if (julia)
         request.fractal.kind = FractalKind::Julia;
+    // The counts are made at the model's radius (a .kfr's settings leave it).
+    request.fractal.escapeRadius = command.colouring.Over(command.colouring.base).radius;
     if (auto error = ReadCycleGif(cycleGif, delay, command))
         return *error;
     if (!output)
@@ -132,21 +382,95 @@ Parsed<RenderCommand> ParseRender(Arguments args)
     return command;
 }
 
+// The model: the base, or the .kfr's settings read over KF's preset, with the
+// options over it; nothing when the file is refused (already reported).
+std::optional<colouring::Model> ModelOf(const RenderColouring& c)
+{
+    if (!c.settingsFile)
+        return c.Over(c.base);
+    const std::optional<std::string> bytes = InputBytes(*c.settingsFile);
+    if (!bytes)
+        return std::nullopt;
+    const colouring::KfrResult read = colouring::ReadKfrColouring(*bytes);
+    if (!read.settings) {
+        ReportError(*c.settingsFile, read.lineNumber, CoreText(read.reason));
+        return std::nullopt;
+    }
+    return c.Over(read.settings->model);
+}
+
+// The PNG into the output, or why it could not be made; the exit status.
+int DeliverPng(const std::string& output, const PngBytes& png)
+{
+    if (!png.failure.empty()) {
+        ReportError(output, 0,
+                    Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG non si può comporre: %1"),
+                       {Tr(png.failure.c_str())}));
+        return kExitBadInput;
+    }
+    return Deliver(output, png.bytes, OutputContent::Binary);
+}
+
+// The .kfr text of the view and colouring for an EXR's header, where a .kfr
+// can say them; else none.
+std::string ParametersOf(const fractal::IterationRequest& request, const colouring::Model& model,
+                         const MapTableType& map)
+{
+    colouring::KfrLocation location;
+    location.re = request.view.center.re;
+    location.im = request.view.center.im;
+    location.width = request.view.width;
+    location.imageWidth = request.size.width;
+    location.imageHeight = request.size.height;
+    location.iterations = request.fractal.iterations;
+    location.julia = request.fractal.kind == fractal::FractalKind::Julia;
+    colouring::KfrText text = colouring::MakeKfrText(location, model, map);
+    return text.reason.empty() ? std::move(text.text) : std::string();
+}
+
+// --exr-in or --exr-out: the whole picture's counts first (read, or iterated
+// and written), then the PNG or the GIF from them.
+int RenderWithExr(const RenderCommand& command, const MapTableType& map, const colouring::Model& model)
+{
+    std::optional<exr::KfPicture> picture;
+    if (command.exrIn) {
+        exr::ReadResult read = exr::ReadKfExr(*command.exrIn);
+        if (!read.picture) {
+            ReportProblem(CoreText(read.reason));
+            return kExitBadInput;
+        }
+        picture = std::move(read.picture);
+    } else {
+        fractal::FastOptions options;
+        options.fractions = true; // the file holds them whatever the colouring
+        const std::optional<fractal::EscapeImage> image = fractal::IterateFast(command.request, options);
+        picture = exr::PictureFromEscapes(*image, command.request.fractal.iterations,
+                                          ParametersOf(command.request, model, map));
+        const std::string failure = exr::WriteKfExr(*command.exrOut, *picture);
+        if (!failure.empty()) {
+            ReportProblem(CoreText(failure));
+            return kExitBadInput;
+        }
+    }
+    const colouring::Counts counts = picture->counts();
+    if (command.cycleGif)
+        return WriteCycleGif(counts, *command.cycleGif, command.output, map, model);
+    return DeliverPng(command.output, ColourPng(counts, map, model));
+}
+
 int RunRender(const RenderCommand& command)
 {
     const std::optional<MapTableType> map = LoadMap(command.mapFile);
     if (!map)
         return kExitBadInput;
-    if (command.cycleGif)
-        return WriteCycleGif(command.request, *command.cycleGif, command.output, *map);
-    const PngBytes png = RenderPng(command.request, *map, command.coloring);
-    if (!png.failure.empty()) {
-        ReportError(command.output, 0,
-                    Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "l'immagine PNG non si può comporre: %1"),
-                       {Tr(png.failure.c_str())}));
+    const std::optional<colouring::Model> model = ModelOf(command.colouring);
+    if (!model)
         return kExitBadInput;
-    }
-    return Deliver(command.output, png.bytes, OutputContent::Binary);
+    if (command.exrIn || command.exrOut)
+        return RenderWithExr(command, *map, *model);
+    if (command.cycleGif)
+        return WriteCycleGif(command.request, *command.cycleGif, command.output, *map, *model);
+    return DeliverPng(command.output, RenderPng(command.request, *map, *model));
 }
 
 } // namespace

@@ -260,12 +260,16 @@ bool PaintLikeThePreview(const Model& model, const Counts& counts)
         && model.offset == std::trunc(model.offset);
 }
 
+// `out` holds the pixels from index `outFirst` of the image on.
 void PreviewRows(const Model& model, const std::array<Rgb, kMapEntries>& entries, const Counts& counts, int first,
-                 int rows, std::span<Rgb> out)
+                 int rows, std::span<Rgb> out, std::size_t outFirst)
 {
     const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
-    const std::size_t begin = std::min(static_cast<std::size_t>(first) * width, out.size());
-    const std::size_t end = std::min({static_cast<std::size_t>(first + rows) * width, out.size(), counts.escape.size()});
+    const std::size_t begin = std::max(static_cast<std::size_t>(first) * width, outFirst);
+    const std::size_t end
+        = std::min({static_cast<std::size_t>(first + rows) * width, outFirst + out.size(), counts.escape.size()});
+    if (begin >= end)
+        return;
     const auto rotation = static_cast<std::uint32_t>(static_cast<std::int64_t>(model.offset));
     const std::uint32_t* escape = counts.escape.data();
     Rgb* target = out.data();
@@ -273,7 +277,7 @@ void PreviewRows(const Model& model, const std::array<Rgb, kMapEntries>& entries
     if (!fractions) {
         // Whole positions: the blend has nothing to blend; inside is position 0.
         for (std::size_t i = begin; i < end; ++i)
-            target[i] = entries[(escape[i] + rotation) & 0xFF];
+            target[i - outFirst] = entries[(escape[i] + rotation) & 0xFF];
         return;
     }
     const float* fraction = counts.fraction.data();
@@ -283,14 +287,15 @@ void PreviewRows(const Model& model, const std::array<Rgb, kMapEntries>& entries
         const std::uint32_t at = n + rotation;
         if (!(f >= 0.0f && f <= 1.0f)) {
             // Outside what an iteration stores: the general rule.
-            target[i] = PaintMap(entries, static_cast<double>(n) + static_cast<double>(f) + model.offset, model.blend);
+            target[i - outFirst]
+                = PaintMap(entries, static_cast<double>(n) + static_cast<double>(f) + model.offset, model.blend);
             continue;
         }
         if (model.blend)
-            target[i] = BlendRgb(entries[at & 0xFF], entries[(at + 1) & 0xFF],
-                                 static_cast<std::uint32_t>(f * 256.0f + 0.5f));
+            target[i - outFirst] = BlendRgb(entries[at & 0xFF], entries[(at + 1) & 0xFF],
+                                            static_cast<std::uint32_t>(f * 256.0f + 0.5f));
         else
-            target[i] = entries[(at + (f >= 1.0f ? 1u : 0u)) & 0xFF];
+            target[i - outFirst] = entries[(at + (f >= 1.0f ? 1u : 0u)) & 0xFF];
     }
 }
 
@@ -301,7 +306,7 @@ namespace {
 // The general rule, its table and transfer fixed for the whole loop.
 template <bool Kf, Transfer T>
 void GeneralRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
-                 int rows, std::span<Rgb> out)
+                 int rows, std::span<Rgb> out, std::size_t outFirst)
 {
     constexpr double cycle = Kf ? kKfTableEntries : kMapEntries;
     auto paint = [&](double position, int x, int y) {
@@ -317,31 +322,33 @@ void GeneralRows(const Model& model, const Palette& palette, const Counts& count
         const std::size_t row = static_cast<std::size_t>(y) * width;
         for (std::size_t x = 0; x < width; ++x) {
             const std::size_t i = row + x;
-            if (i >= out.size() || i >= counts.escape.size())
+            if (i < outFirst)
+                continue;
+            if (i - outFirst >= out.size() || i >= counts.escape.size())
                 return;
             const std::uint32_t n = counts.escape[i];
             if (n == 0) {
                 // Inside: a colour of its own, or the table's position 0.
-                out[i] = model.interiorOwnColour ? interior
-                                                 : paint(Position(model, 0.0, 0.0f), static_cast<int>(x), y);
+                out[i - outFirst]
+                    = model.interiorOwnColour ? interior : paint(Position(model, 0.0, 0.0f), static_cast<int>(x), y);
                 continue;
             }
             const double count = CountValue(model, n, SplitAt(counts, i, model.radius));
             const double position = Position(model, TransferredInline(T, count, image, cycle),
                                              withPhase && i < counts.phase.size() ? counts.phase[i] : 0.0f);
-            out[i] = paint(position, static_cast<int>(x), y);
+            out[i - outFirst] = paint(position, static_cast<int>(x), y);
         }
     }
 }
 
 template <bool Kf>
 void GeneralRowsFor(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image,
-                    int first, int rows, std::span<Rgb> out)
+                    int first, int rows, std::span<Rgb> out, std::size_t outFirst)
 {
     switch (model.transfer) {
 #define SFUMATRIX_TRANSFER_CASE(t)                                                                                    \
     case Transfer::t:                                                                                                 \
-        return GeneralRows<Kf, Transfer::t>(model, palette, counts, image, first, rows, out);
+        return GeneralRows<Kf, Transfer::t>(model, palette, counts, image, first, rows, out, outFirst);
         SFUMATRIX_TRANSFER_CASE(linear)
         SFUMATRIX_TRANSFER_CASE(sqrt)
         SFUMATRIX_TRANSFER_CASE(cbrt)
@@ -357,14 +364,33 @@ void GeneralRowsFor(const Model& model, const Palette& palette, const Counts& co
 
 } // namespace
 
+namespace {
+
+void ColourRowsFrom(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image,
+                    int first, int rows, std::span<Rgb> out, std::size_t outFirst)
+{
+    if (palette.table == Table::kf)
+        return GeneralRowsFor<true>(model, palette, counts, image, first, rows, out, outFirst);
+    if (PaintLikeThePreview(model, counts))
+        return PreviewRows(model, palette.entries, counts, first, rows, out, outFirst);
+    GeneralRowsFor<false>(model, palette, counts, image, first, rows, out, outFirst);
+}
+
+} // namespace
+
 void ColourRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
                 int rows, std::span<Rgb> out)
 {
-    if (palette.table == Table::kf)
-        return GeneralRowsFor<true>(model, palette, counts, image, first, rows, out);
-    if (PaintLikeThePreview(model, counts))
-        return PreviewRows(model, palette.entries, counts, first, rows, out);
-    GeneralRowsFor<false>(model, palette, counts, image, first, rows, out);
+    ColourRowsFrom(model, palette, counts, image, first, rows, out, 0);
+}
+
+void ColourRow(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int y,
+               std::span<Rgb> row)
+{
+    if (y < 0 || counts.width <= 0)
+        return;
+    ColourRowsFrom(model, palette, counts, image, y, 1, row,
+                   static_cast<std::size_t>(y) * static_cast<std::size_t>(counts.width));
 }
 
 bool Indexable(const Model& model)
@@ -377,6 +403,17 @@ void IndexRows(const Model& model, const Counts& counts, const ImageData& image,
 {
     const bool withPhase = model.phaseStrength != 0.0 && !counts.phase.empty();
     const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
+    if (model.count == Count::whole && PaintLikeThePreview(model, counts)) {
+        // The .map programs' rule: the count plus the offset, a lookup-free
+        // loop as fast as the iteration's own row hand-off needs.
+        const std::size_t begin = static_cast<std::size_t>(std::max(first, 0)) * width;
+        const std::size_t end = std::min({static_cast<std::size_t>(std::max(first + rows, 0)) * width, out.size(),
+                                          counts.escape.size()});
+        const auto rotation = static_cast<std::uint32_t>(static_cast<std::int64_t>(model.offset));
+        for (std::size_t i = begin; i < end; ++i)
+            out[i] = static_cast<std::uint8_t>((counts.escape[i] + rotation) & 0xFF);
+        return;
+    }
     double fraction = 0.0;
     for (int y = first; y < first + rows; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * width;

@@ -134,4 +134,10 @@ void ColourImage(const Model& model, const Palette& palette, const Counts& count
 void ColourRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
                 int rows, std::span<Rgb> out);
 
+// Row y alone into `row`, which holds that row's pixels only: for colouring a
+// row on the thread that iterated it, without a buffer for the whole image.
+// The same pixels as ColourRows (KF's dither still at their own y).
+void ColourRow(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int y,
+               std::span<Rgb> row);
+
 } // namespace sfumatrix::colouring

@@ -1,5 +1,6 @@
 #include "option_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -35,6 +36,22 @@ std::optional<long long> ParseWhole(std::string_view text, long long first, long
     if (text.empty() || error != std::errc() || stop != end || value < first || value > last)
         return std::nullopt;
     return value;
+}
+
+std::optional<std::uint32_t> ParseRgb(std::string_view text)
+{
+    std::uint32_t rgb = 0;
+    for (int part = 0; part < 3; ++part) {
+        const std::size_t comma = part < 2 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos)
+            return std::nullopt;
+        const auto value = ParseWhole(text.substr(0, comma), 0, 255);
+        if (!value)
+            return std::nullopt;
+        rgb = rgb << 8 | static_cast<std::uint32_t>(*value);
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return rgb;
 }
 
 std::optional<ImageSize> ParseImageSize(std::string_view text)

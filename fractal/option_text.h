@@ -2,6 +2,7 @@
 
 #include "view.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -28,5 +29,7 @@ std::optional<double> ParseViewWidth(std::string_view text);
 std::optional<double> ParseDecimal(std::string_view text, double first, double last);
 // A whole number in first..last.
 std::optional<long long> ParseWhole(std::string_view text, long long first, long long last);
+// "R,G,B": a colour, three whole numbers 0..255, as 0x00RRGGBB.
+std::optional<std::uint32_t> ParseRgb(std::string_view text);
 
 } // namespace sfumatrix::fractal

@@ -1,7 +1,7 @@
-// The numbers of a render request and of a colour adjustment as typed on the
-// command line: whatever the bytes, each reader either refuses them or gives
-// a value within its bounds, and a value it gives reads back the same from
-// its own plain spelling.
+// The numbers and colours of a render request and of a colour adjustment as
+// typed on the command line: whatever the bytes, each reader either refuses
+// them or gives a value within its bounds, and a value it gives reads back
+// the same from its own plain spelling.
 
 #include "option_text.h"
 
@@ -60,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("decimal out of bounds");
         if (ParseDecimal(Spelled(*d), -180, 180) != d)
             Fail("decimal does not read back");
+    }
+    if (const auto rgb = ParseRgb(text)) {
+        if (*rgb > 0xFFFFFFu)
+            Fail("colour beyond 0x00RRGGBB");
+        if (ParseRgb(std::to_string(*rgb >> 16) + ',' + std::to_string(*rgb >> 8 & 0xFF) + ','
+                     + std::to_string(*rgb & 0xFF))
+            != rgb)
+            Fail("colour does not read back");
     }
     if (const auto n = ParseWhole(text, 1, kMostIterations)) {
         if (*n < 1 || *n > static_cast<long long>(kMostIterations))

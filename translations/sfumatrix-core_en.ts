@@ -730,6 +730,122 @@
         <source>Il file non contiene impostazioni di colore di Kalles Fraktaler (ColorMethod, IterDiv, ColorOffset, Smooth, Flat, InteriorColor o Colors).</source>
         <translation>The file holds no Kalles Fraktaler colour settings (ColorMethod, IterDiv, ColorOffset, Smooth, Flat, InteriorColor or Colors).</translation>
     </message>
+    <message>
+        <source>Kalles Fraktaler disegna l&apos;insieme di Mandelbrot: un file .kfr non può descrivere un insieme di Julia.</source>
+        <translation>Kalles Fraktaler draws the Mandelbrot set: a .kfr file cannot describe a Julia set.</translation>
+    </message>
+    <message>
+        <source>La vista da scrivere nel file .kfr non è valida.</source>
+        <translation>The view to write into the .kfr file is not valid.</translation>
+    </message>
+    <message>
+        <source>Un file .kfr non può descrivere la tabella della mappa: Kalles Fraktaler colora con la sua tabella di 1024 voci.</source>
+        <translation>A .kfr file cannot describe the map&apos;s own table: Kalles Fraktaler colours with its 1024-entry table.</translation>
+    </message>
+    <message>
+        <source>Un file .kfr non può descrivere il raggio di fuga %1: Kalles Fraktaler conta con il raggio 10000.</source>
+        <translation>A .kfr file cannot describe the escape radius %1: Kalles Fraktaler counts with radius 10000.</translation>
+    </message>
+    <message>
+        <source>Un file .kfr non può descrivere i conteggi dall&apos;iterazione di fuga: Kalles Fraktaler li conta dall&apos;iterazione prima.</source>
+        <translation>A .kfr file cannot describe counts numbered from the escape iteration: Kalles Fraktaler counts from the iteration before.</translation>
+    </message>
+    <message>
+        <source>La colorazione a istogramma non esiste in Kalles Fraktaler: un file .kfr non può descriverla.</source>
+        <translation>Kalles Fraktaler has no histogram colouring: a .kfr file cannot describe it.</translation>
+    </message>
+    <message>
+        <source>Lo scostamento %1 non entra in un file .kfr, che vuole un numero intero da 0 a 1023.</source>
+        <translation>The offset %1 does not fit in a .kfr file, which wants a whole number from 0 to 1023.</translation>
+    </message>
+    <message>
+        <source>Un file .kfr non può togliere la retinatura con cui Kalles Fraktaler colora ogni pixel.</source>
+        <translation>A .kfr file cannot turn off the dither with which Kalles Fraktaler colours every pixel.</translation>
+    </message>
+    <message>
+        <source>Un file .kfr non può descrivere un interno colorato dalla tabella: Kalles Fraktaler gli dà un colore suo.</source>
+        <translation>A .kfr file cannot describe an interior coloured from the table: Kalles Fraktaler gives it a colour of its own.</translation>
+    </message>
+    <message>
+        <source>Un file .kfr vuole da 2 a 1024 colori chiave, non %1.</source>
+        <translation>A .kfr file wants 2 to 1024 key colours, not %1.</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si apre per la lettura.</source>
+        <translation>The file %1 cannot be opened for reading.</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine OpenEXR.</source>
+        <translation>The file %1 is not an OpenEXR image.</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un&apos;immagine OpenEXR rovinata o incompleta.</source>
+        <translation>The file %1 is a damaged or incomplete OpenEXR image.</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un&apos;immagine OpenEXR profonda (deep): Kalles Fraktaler scrive i conteggi in un&apos;immagine piana.</source>
+        <translation>The file %1 is a deep OpenEXR image: Kalles Fraktaler writes its counts into a flat image.</translation>
+    </message>
+    <message>
+        <source>Il file %1 contiene più immagini OpenEXR: Kalles Fraktaler ne scrive una sola per file.</source>
+        <translation>The file %1 holds several OpenEXR images: Kalles Fraktaler writes only one per file.</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un&apos;immagine OpenEXR a riquadri (tiled): Kalles Fraktaler la scrive per righe, e solo così si legge.</source>
+        <translation>The file %1 is a tiled OpenEXR image: Kalles Fraktaler writes scanlines, and only those are read.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 manca il canale N (o la coppia N0 e N1) con i conteggi delle iterazioni.</source>
+        <translation>The file %1 lacks the channel N (or the pair N0 and N1) with the iteration counts.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 manca il canale %2 con la parte frazionaria dei conteggi.</source>
+        <translation>The file %1 lacks the channel %2 with the fractional part of the counts.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 il canale %2 è di tipo %3, ma deve essere di tipo %4.</source>
+        <translation>In the file %1 the channel %2 is of type %3, but it must be of type %4.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 il canale %2 è sottocampionato, ma serve un valore per ogni pixel.</source>
+        <translation>In the file %1 the channel %2 is subsampled, but one value per pixel is needed.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 la finestra dei dati va da (%2, %3) a (%4, %5): non è un&apos;immagine possibile.</source>
+        <translation>In the file %1 the data window runs from (%2, %3) to (%4, %5): that is no possible image.</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine del file %1 misura %2 × %3 pixel: se ne leggono al più %4 per lato e %5 in tutto.</source>
+        <translation>The image of the file %1 measures %2 × %3 pixels: at most %4 per side and %5 in all are read.</translation>
+    </message>
+    <message>
+        <source>I canali del file %1 occuperebbero %2 MB: se ne leggono al più %3 MB.</source>
+        <translation>The channels of the file %1 would take %2 MB: at most %3 MB are read.</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per leggere il file %1.</source>
+        <translation>Not enough memory to read the file %1.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 l&apos;attributo %2 non è un numero intero.</source>
+        <translation>In the file %1 the attribute %2 is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 il limite delle iterazioni è %2: se ne leggono al più 4294967295.</source>
+        <translation>In the file %1 the iteration limit is %2: at most 4294967295 are read.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 il pixel (%2, %3) ha un conteggio di iterazioni oltre 4294967295, più di quanti se ne leggono.</source>
+        <translation>In the file %1 the pixel (%2, %3) has an iteration count beyond 4294967295, more than can be read.</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si scrive.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Nel file %1 non si scrive niente: l&apos;immagine è vuota o incompleta.</source>
+        <translation>Nothing is written to the file %1: the image is empty or incomplete.</translation>
+    </message>
 </context>
 <context>
     <name>library</name>

@@ -1011,6 +1011,198 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
       mean as a percentage of the mean, with 2 decimals (0 for a map of one
       colour). The lower it is, the more even the map.
 </translation>
+        <source>  sfumatrix-map render [--preset maps|kf] [--settings FILEKFR] [--radius R]
+                       [--count whole|continuous] [--transfer FUNZIONE]
+                       [--divide X] [--offset K] [--table map|kf]
+                       [--blend | --no-blend] [--interior R,G,B] -o USCITA.png FILEMAP
+      Colora come i programmi di frattali. --preset maps è la regola qui sopra;
+      --preset kf quella di Kalles Fraktaler (KF): raggio 10000, conteggio
+      continuous, tabella kf, sfumatura, il dithering di KF e interno nero.
+      --settings prende da FILEKFR ColorMethod, IterDiv, ColorOffset, Smooth,
+      Flat e InteriorColor sopra il preset kf; la mappa resta FILEMAP. --smooth
+      vale come preset: maps con conteggio continuous e sfumatura. Si sceglie
+      un solo preset (--preset kf con --settings è ammesso); le altre opzioni
+      lo modificano, in qualunque punto della riga si trovino.
+      --radius R (da 2 a 1e10): il punto sfugge all&apos;iterazione n, la prima con
+      |z_n| &gt; R. --count whole conta n, continuous n + 1 - log2(ln|z_n| / ln R),
+      senza salti tra una banda e l&apos;altra; con --preset kf e con --settings si
+      conta come KF, uno in meno: n - 1 e n - log2(ln|z_n| / ln R).
+      --transfer trasforma il conteggio x: linear x; sqrt radice quadrata di
+      max(0, x); cbrt radice cubica di max(0, x); root4 radice quarta di
+      max(0, x); log ln(max(1, x)); loglog ln(1 + ln(1 + x)); atan arcotangente
+      di x; stretched C (x - min) / (max - min), con min e max la minima e la
+      massima parte intera dei conteggi dell&apos;immagine; histogram
+      C (F(k) + (F(k + 1) - F(k)) f), con k e f parte intera e frazionaria di x
+      e F(k) la quota dei punti esterni con parte intera minore di k. C è un
+      ciclo della tabella. --divide X (maggiore di 0, al massimo 1000000; è
+      IterDiv di KF) divide il risultato per X e --offset K gli aggiunge K
+      passi della tabella: ne viene la posizione p. --table map (C = 256) dà la
+      voce floor(p) mod 256 + 1 della mappa, con K da 0 a 255. --table kf
+      (C = 1024) dà la tabella di KF di 1024 colori fatta con le 256 voci della
+      mappa come colori chiave (la voce k al posto 4(k - 1), in mezzo tre
+      colori sfumati col coseno), con K da 0 a 1023, in 1024esimi del ciclo.
+      --blend sfuma verso il colore seguente della tabella secondo la parte
+      frazionaria di p, --no-blend no. --interior R,G,B (da 0 a 255) colora i
+      punti interni; senza, hanno il colore della posizione K. Il PNG è
+      indicizzato quando ogni punto ha il colore di una voce della mappa
+      (tabella map, senza sfumatura né --interior), altrimenti RGB; solo
+      allora vale --cycle-gif, che fa girare K.
+</source>
+        <translation>  sfumatrix-map render [--preset maps|kf] [--settings KFRFILE] [--radius R]
+                       [--count whole|continuous] [--transfer FUNCTION]
+                       [--divide X] [--offset K] [--table map|kf]
+                       [--blend | --no-blend] [--interior R,G,B] -o OUTPUT.png MAPFILE
+      Colours as fractal programs do. --preset maps is the rule above;
+      --preset kf is Kalles Fraktaler&apos;s (KF): radius 10000, continuous count,
+      the kf table, blending, KF&apos;s dithering and a black inside. --settings
+      takes ColorMethod, IterDiv, ColorOffset, Smooth, Flat and InteriorColor
+      from KFRFILE over the kf preset; the map is still MAPFILE. --smooth
+      counts as a preset: maps with the continuous count and blending. Only
+      one preset is chosen (--preset kf with --settings is allowed); the other
+      options change it, wherever they stand on the line.
+      --radius R (2 to 1e10): a point escapes at iteration n, the first with
+      |z_n| &gt; R. --count whole counts n, continuous n + 1 - log2(ln|z_n| / ln R),
+      with no jump from one band to the next; with --preset kf and with
+      --settings the counts are KF&apos;s, one less: n - 1 and n - log2(ln|z_n| / ln R).
+      --transfer turns the count x into: linear x; sqrt the square root of
+      max(0, x); cbrt the cube root of max(0, x); root4 the fourth root of
+      max(0, x); log ln(max(1, x)); loglog ln(1 + ln(1 + x)); atan the
+      arctangent of x; stretched C (x - min) / (max - min), min and max being
+      the least and greatest whole parts of the picture&apos;s counts; histogram
+      C (F(k) + (F(k + 1) - F(k)) f), k and f being the whole and fractional
+      parts of x and F(k) the share of the outside points whose whole part is
+      below k. C is one cycle of the table. --divide X (above 0, at most
+      1000000; KF&apos;s IterDiv) divides the result by X and --offset K adds K
+      steps of the table: that gives the position p. --table map (C = 256)
+      gives the map&apos;s entry floor(p) mod 256 + 1, with K from 0 to 255.
+      --table kf (C = 1024) gives KF&apos;s table of 1024 colours made from the
+      map&apos;s 256 entries as key colours (entry k at place 4(k - 1), three
+      cosine-eased colours between), with K from 0 to 1023, in 1024ths of the
+      cycle. --blend blends towards the table&apos;s next colour by the fractional
+      part of p, --no-blend does not. --interior R,G,B (0 to 255) colours the
+      inside points; without it they take the colour of position K. The PNG
+      is indexed when every point has the colour of a map entry (the map
+      table, no blending, no --interior), RGB otherwise; only then does
+      --cycle-gif apply, turning K.
+</translation>
+    </message>
+    <message>
+        <source>maps o kf</source>
+        <translation>maps or kf</translation>
+    </message>
+    <message>
+        <source>un numero da 2 a 1e10</source>
+        <translation>a number from 2 to 1e10</translation>
+    </message>
+    <message>
+        <source>whole o continuous</source>
+        <translation>whole or continuous</translation>
+    </message>
+    <message>
+        <source>linear, sqrt, cbrt, root4, log, loglog, atan, stretched o histogram</source>
+        <translation>linear, sqrt, cbrt, root4, log, loglog, atan, stretched or histogram</translation>
+    </message>
+    <message>
+        <source>un numero maggiore di 0, al massimo 1000000</source>
+        <translation>a number above 0, at most 1000000</translation>
+    </message>
+    <message>
+        <source>map o kf</source>
+        <translation>map or kf</translation>
+    </message>
+    <message>
+        <source>R,G,B, tre numeri interi da 0 a 255</source>
+        <translation>R,G,B, three whole numbers from 0 to 255</translation>
+    </message>
+    <message>
+        <source>--blend e --no-blend si escludono</source>
+        <translation>--blend and --no-blend exclude each other</translation>
+    </message>
+    <message>
+        <source>--smooth non vale con --preset né con --settings: è già una colorazione</source>
+        <translation>--smooth does not apply with --preset or --settings: it is a colouring already</translation>
+    </message>
+    <message>
+        <source>--settings non vale con --preset maps: le impostazioni di KF partono dal preset kf</source>
+        <translation>--settings does not apply with --preset maps: KF&apos;s settings start from the kf preset</translation>
+    </message>
+    <message>
+        <source>da 0 a 1023, 1024esimi del ciclo con la tabella kf</source>
+        <translation>0 to 1023, 1024ths of the cycle with the kf table</translation>
+    </message>
+    <message>
+        <source>--cycle-gif vuole la tabella map: la tabella di KF ha 1024 colori, non le 256 voci della mappa</source>
+        <translation>--cycle-gif needs the map table: KF&apos;s table has 1024 colours, not the map&apos;s 256 entries</translation>
+    </message>
+    <message>
+        <source>--cycle-gif non vale con --blend: il GIF mostra i colori delle voci, senza sfumature</source>
+        <translation>--cycle-gif does not apply with --blend: the GIF shows the entries&apos; colours, unblended</translation>
+    </message>
+    <message>
+        <source>--cycle-gif non vale con --interior: il colore interno non è una voce della mappa</source>
+        <translation>--cycle-gif does not apply with --interior: the inside colour is not a map entry</translation>
+    </message>
+    <message>
+        <source>il preset</source>
+        <translation>the preset</translation>
+    </message>
+    <message>
+        <source>il conteggio</source>
+        <translation>the count</translation>
+    </message>
+    <message>
+        <source>la funzione</source>
+        <translation>the function</translation>
+    </message>
+    <message>
+        <source>il divisore</source>
+        <translation>the divisor</translation>
+    </message>
+    <message>
+        <source>la tabella</source>
+        <translation>the table</translation>
+    </message>
+    <message>
+        <source>il colore</source>
+        <translation>the colour</translation>
+    </message>
+    <message>
+        <source>  sfumatrix-map render --exr-in FILEEXR [OPZIONI DI COLORE] -o USCITA FILEMAP
+  sfumatrix-map render --exr-out FILEEXR [OPZIONI] -o USCITA FILEMAP
+      --exr-in colora i conteggi di un&apos;immagine EXR nella disposizione di Kalles
+      Fraktaler (canali N, o N0 e N1, e NF) invece di calcolarli: l&apos;immagine ha
+      la dimensione del file, e --size, --center, --width, --iterations, --julia
+      e --radius non valgono. --exr-out scrive anche i conteggi calcolati in
+      FILEEXR in quella disposizione (N = n - 1 + 1024, 0xFFFFFFFF per i punti
+      interni, NF la parte frazionaria di n + 1 - log2(ln|z_n| / ln R)), con la
+      posizione e la colorazione come testo .kfr quando un .kfr sa dirle. Con
+      le stesse opzioni di colore, --exr-out e poi --exr-in danno la stessa
+      immagine. Valgono anche con --cycle-gif.
+</source>
+        <translation>  sfumatrix-map render --exr-in EXRFILE [COLOUR OPTIONS] -o OUTPUT MAPFILE
+  sfumatrix-map render --exr-out EXRFILE [OPTIONS] -o OUTPUT MAPFILE
+      --exr-in colours the counts of an EXR picture in Kalles Fraktaler&apos;s
+      layout (channels N, or N0 and N1, and NF) instead of computing them: the
+      picture has the file&apos;s size, and --size, --center, --width, --iterations,
+      --julia and --radius do not apply. --exr-out also writes the computed
+      counts to EXRFILE in that layout (N = n - 1 + 1024, 0xFFFFFFFF for the
+      inside points, NF the fractional part of n + 1 - log2(ln|z_n| / ln R)),
+      with the location and the colouring as .kfr text where a .kfr can say
+      them. With the same colour options, --exr-out then --exr-in give the
+      same picture. Both apply with --cycle-gif too.
+</translation>
+    </message>
+    <message>
+        <source>--exr-in e --exr-out si escludono</source>
+        <translation>--exr-in and --exr-out exclude each other</translation>
+    </message>
+    <message>
+        <source>--exr-in non vale con --size, --center, --width, --iterations, --julia e --radius: l&apos;immagine EXR ha già i suoi conteggi</source>
+        <translation>--exr-in does not apply with --size, --center, --width, --iterations, --julia or --radius: the EXR picture has its counts already</translation>
+    </message>
+    <message>
+        <source>--exr-out vuole un file, non lo standard output</source>
+        <translation>--exr-out needs a file, not standard output</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "tool_runner.h"
 
 #include "coloring.h"
+#include "colouring.h"
 #include "cycle_gif.h"
 #include "fast_iteration.h"
 
@@ -101,6 +102,52 @@ TEST(RenderCycleGif, WrongOptionsExitTwoWritingNothing)
         args.insert(args.end(), options.begin(), options.end());
         ExpectUsageError(args);
         EXPECT_EQ(folder.entries(), std::vector<std::string>{"mappa.map"});
+    }
+}
+
+// A transfer that keeps whole entries: each pixel keeps the entry its
+// transferred count gives, and the frames turn the map from --offset on, so
+// frame k is the model's picture with the offset turned by k steps.
+TEST(RenderCycleGif, ATransferOfWholeEntriesCyclesFromItsOffset)
+{
+    const ScratchFolder folder;
+    const std::string map = folder.write("mappa.map", MapText());
+    const std::string out = (folder.path() / "ciclo.gif").string();
+    const ToolRun run = RunTool({"render", "--size", "24x18", "--iterations", "300", "--transfer", "sqrt", "--divide",
+                                 "0.05", "--offset", "9", "--cycle-gif", "4", "-o", out, map});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    fractal::IterationRequest request;
+    request.size = {24, 18};
+    request.fractal.iterations = 300;
+    const std::optional<fractal::EscapeImage> counts = fractal::IterateFast(request);
+    ASSERT_TRUE(counts);
+    const colouring::Counts view{24, 18, counts->counts, counts->fractions, {}, {}};
+    int error = 0;
+    const std::unique_ptr<GifFileType, Closer> gif(DGifOpenFileName(out.c_str(), &error));
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK);
+    ASSERT_EQ(gif->ImageCount, 4);
+    for (int frame = 0; frame < gif->ImageCount; ++frame) {
+        colouring::Model model;
+        model.transfer = colouring::Transfer::sqrt;
+        model.iterationsPerUnit = 0.05;
+        model.offset = 9 + 64 * frame;
+        std::vector<colouring::Rgb> expected(view.pixels());
+        colouring::ColourImage(model, colouring::MapPalette(Map(), colouring::Table::map), view, {}, expected, 1);
+        std::vector<fractal::Rgb32> linear(view.pixels());
+        fractal::ColorImage(*counts, Map(), {false, 9 + 64 * frame}, linear);
+        const SavedImage& image = gif->SavedImages[frame];
+        const ColorMapObject* table = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        int different = 0, unlikeLinear = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const GifColorType c = table->Colors[image.RasterBits[i]];
+            const colouring::Rgb shown = static_cast<colouring::Rgb>(c.Red << 16 | c.Green << 8 | c.Blue);
+            different += shown != expected[i];
+            unlikeLinear += (shown | 0xFF000000u) != linear[i];
+        }
+        EXPECT_EQ(different, 0) << frame;
+        EXPECT_GT(unlikeLinear, 0) << frame;
     }
 }
 

@@ -229,6 +229,10 @@ TEST(Language, RefusalsOfAnalyzeSimulateAndTheCycleGifInEnglish)
          "invalid value '0' for --delay (hundredths of a second, 1 to 6000)"},
         {{"render", "--cycle-gif", "8", "--smooth", "-o", "x.gif", "a.map"},
          "--smooth does not apply with --cycle-gif: the GIF shows the entries' colours, unblended"},
+        {{"render", "--cycle-gif", "8", "--table", "kf", "-o", "x.gif", "a.map"},
+         "--cycle-gif needs the map table: KF's table has 1024 colours, not the map's 256 entries"},
+        {{"render", "--transfer", "cube", "-o", "x.png", "a.map"},
+         "invalid value 'cube' for --transfer (linear, sqrt, cbrt, root4, log, loglog, atan, stretched or histogram)"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;

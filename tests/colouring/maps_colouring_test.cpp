@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,14 +91,18 @@ TEST(MapsColouring, IndicesAreThePaintedEntries)
     model.transfer = Transfer::sqrt;
     model.iterationsPerUnit = 0.3;
     model.offset = 40.0;
-    ASSERT_TRUE(Indexable(model));
-    std::vector<Rgb> colours(counts.pixels());
-    ColourImage(model, palette, counts, {}, colours, 1);
-    IndexRows(model, counts, {}, 0, counts.height, ours);
-    int different = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i)
-        different += palette.entries[ours[i]] != colours[i];
-    EXPECT_EQ(different, 0);
+    Model turned = MapsPreset();
+    turned.offset = 300.0;
+    for (const Model& m : {model, turned}) {
+        ASSERT_TRUE(Indexable(m));
+        std::vector<Rgb> colours(counts.pixels());
+        ColourImage(m, palette, counts, {}, colours, 1);
+        IndexRows(m, counts, {}, 0, counts.height, ours);
+        int different = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            different += palette.entries[ours[i]] != colours[i];
+        EXPECT_EQ(different, 0) << m.offset;
+    }
     EXPECT_FALSE(Indexable(MapsSmoothPreset()));
     EXPECT_FALSE(Indexable(KfPreset()));
 }
@@ -183,6 +188,32 @@ TEST(MapsColouring, HistogramAndStretchSpreadTheImageOverOneCycle)
     const Counts uniform{2, 1, same, {}, {}, {}};
     ColourImage(model, MapPalette(map, Table::map), uniform, ImageData::Measure(model, uniform), out, 1);
     EXPECT_EQ(out[0], Entry(map, 1));
+}
+
+// A row coloured alone, into a buffer of that row only, is the whole image's
+// row: on the map's table as the preview paints it and by the general rule,
+// and on KF's table, whose dither depends on the row.
+TEST(MapsColouring, ARowColouredAloneIsTheImagesRow)
+{
+    const fractal::EscapeImage image = RealImage();
+    const Counts counts{image.size.width, image.size.height, image.counts, image.fractions, {}, {}};
+    const MapTableType map = Varied();
+    Model sqrtBlend = MapsSmoothPreset();
+    sqrtBlend.transfer = Transfer::sqrt;
+    sqrtBlend.offset = 3.5;
+    for (const Model& model : {MapsPreset(), MapsSmoothPreset(), sqrtBlend, KfPreset()}) {
+        const Palette palette = MapPalette(map, model.table);
+        std::vector<Rgb> whole(counts.pixels());
+        ColourImage(model, palette, counts, {}, whole, 2);
+        const auto width = static_cast<std::size_t>(counts.width);
+        int differentRows = 0;
+        for (int y = 0; y < counts.height; ++y) {
+            std::vector<Rgb> row(width, 0xFF000000u);
+            ColourRow(model, palette, counts, {}, y, row);
+            differentRows += !std::equal(row.begin(), row.end(), whole.begin() + static_cast<std::ptrdiff_t>(y * width));
+        }
+        EXPECT_EQ(differentRows, 0) << (model.table == Table::kf ? "KF" : "map");
+    }
 }
 
 } // namespace
