@@ -1011,6 +1011,8 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
       mean as a percentage of the mean, with 2 decimals (0 for a map of one
       colour). The lower it is, the more even the map.
 </translation>
+    </message>
+    <message>
         <source>  sfumatrix-map render [--preset maps|kf] [--settings FILEKFR] [--radius R]
                        [--count whole|continuous] [--transfer FUNZIONE]
                        [--divide X] [--offset K] [--table map|kf]
