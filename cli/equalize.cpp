@@ -11,10 +11,15 @@
 #include "palette_input.h"
 #include "tool_text.h"
 
+#include "colouring.h"
 #include "entry_use_text.h"
 #include "equalisation.h"
+#include "kf_exr.h"
+#include "kfr_settings.h"
 #include "map_file_format.h"
+#include "usage_histogram.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -59,6 +64,11 @@ constexpr const char* kEqualizeHelp[] = {
                       "      scarto quadratico medio dei passi dalla loro media, in percento della media)\n"
                       "      prima e dopo e, con --close-cycle, le voci fuse e la variazione massima.\n"
                       "      Una mappa senza lunghezza nella misura scelta è rifiutata.\n"),
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map equalize --usage FILEEXR [OPZIONI] FILEMAP\n"
+                      "      Con un'immagine EXR nel formato di Kalles Fraktaler al posto del testo, l'uso\n"
+                      "      di ogni voce è il numero di pixel che colora sotto la colorazione scritta\n"
+                      "      nel file (quella di KF se il file non ne scrive), come in render --exr-in.\n"),
 };
 
 std::optional<analysis::PathMeasure> MeasureNamed(std::string_view name)
@@ -100,12 +110,41 @@ std::string Percent(double value)
     return text;
 }
 
-// The use text at `path`; nullopt when refused (already reported).
+// Every OpenEXR file starts with these four bytes.
+constexpr std::string_view kExrMagic{"\x76\x2f\x31\x01", 4};
+
+// The pixels each entry colours in a KF-layout EXR, under the colour
+// settings its header holds (KF's preset when it holds none).
+std::optional<analysis::EntryUse> LoadExrUse(const std::string& path)
+{
+    const exr::ReadResult read = exr::ReadKfExr(path);
+    if (!read.picture) {
+        ReportProblem(CoreText(read.reason)); // the reason names the file
+        return std::nullopt;
+    }
+    colouring::Model model = colouring::KfPreset();
+    if (!read.picture->parameters.empty())
+        if (const colouring::KfrResult settings = colouring::ReadKfrColouring(read.picture->parameters); settings.settings)
+            model = settings.settings->model;
+    const colouring::Counts counts = read.picture->counts();
+    const auto pixels = analysis::UsageHistogram(model, counts, colouring::ImageData::Measure(model, counts));
+    analysis::EntryUse use{};
+    std::copy(pixels.begin(), pixels.end(), use.begin());
+    return use;
+}
+
+// The use at `path`: a KF-layout EXR's pixels per entry, or a text of 256
+// numbers; nullopt when refused (already reported).
 std::optional<analysis::EntryUse> LoadUse(const std::string& path)
 {
     std::string text;
     bool tooLarge = false;
+    bool exrFile = false;
     if (auto error = ReadInChunks(path, [&](std::string_view chunk) {
+            if (text.empty() && chunk.starts_with(kExrMagic) && path != kStandardInputName) {
+                exrFile = true;
+                return false;
+            }
             if (text.size() + chunk.size() > kLargestUseText) {
                 tooLarge = true;
                 return false;
@@ -116,6 +155,8 @@ std::optional<analysis::EntryUse> LoadUse(const std::string& path)
         ReportError(path, 0, error->message);
         return std::nullopt;
     }
+    if (exrFile)
+        return LoadExrUse(path);
     if (tooLarge) {
         ReportError(path, 0, Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "il file è troppo grande per un testo di 256 numeri.")));
         return std::nullopt;

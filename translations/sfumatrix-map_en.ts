@@ -1206,5 +1206,17 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
         <source>--exr-out vuole un file, non lo standard output</source>
         <translation>--exr-out needs a file, not standard output</translation>
     </message>
+    <message>
+        <source>  sfumatrix-map equalize --usage FILEEXR [OPZIONI] FILEMAP
+      Con un&apos;immagine EXR nel formato di Kalles Fraktaler al posto del testo, l&apos;uso
+      di ogni voce è il numero di pixel che colora sotto la colorazione scritta
+      nel file (quella di KF se il file non ne scrive), come in render --exr-in.
+</source>
+        <translation>  sfumatrix-map equalize --usage EXRFILE [OPTIONS] MAPFILE
+      With an EXR picture in Kalles Fraktaler&apos;s layout instead of the text, the
+      use of each entry is the number of pixels it colours under the colouring
+      written in the file (KF&apos;s when the file writes none), as in render --exr-in.
+</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "tool_runner.h"
 
 #include "equalisation.h"
+#include "kf_exr.h"
+#include "usage_histogram.h"
 #include "map_file_format.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,39 @@ TEST(Equalize, RefusesWithTheReason)
     const ToolRun missing = RunTool({"equalize", "--usage", (folder.path() / "none.txt").string(), mapFile});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
+}
+
+// --usage with a KF-layout EXR: the pixels each entry colours under KF's
+// colouring (the file writes no settings of its own).
+TEST(Equalize, TakesTheUseFromAnExrPicture)
+{
+    const ScratchFolder folder;
+    const std::string mapFile = folder.write("in.map", MapFileText(Uneven()));
+    exr::KfPicture picture;
+    picture.width = 24;
+    picture.height = 10;
+    picture.iterations = 5000;
+    for (std::size_t i = 0; i < picture.pixels(); ++i) {
+        picture.escape.push_back(i % 11 == 0 ? 0u : static_cast<std::uint32_t>(1 + i * 37 % 900));
+        picture.fraction.push_back(picture.escape.back() == 0 ? 0.0f : static_cast<float>(i % 7) / 7.0f);
+    }
+    const std::string exrFile = (folder.path() / "picture.exr").string();
+    ASSERT_EQ(exr::WriteKfExr(exrFile, picture), "");
+    const colouring::Model kf = colouring::KfPreset();
+    const auto pixels = analysis::UsageHistogram(kf, picture.counts(), colouring::ImageData::Measure(kf, picture.counts()));
+    analysis::EntryUse use{};
+    std::copy(pixels.begin(), pixels.end(), use.begin());
+
+    const ToolRun run = RunTool({"equalize", "--by", "colour", "--usage", exrFile, mapFile});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, MapFileText(*analysis::Equalise(Uneven(), {analysis::PathMeasure::colour, false, use}).map));
+    EXPECT_NE(run.out, MapFileText(*analysis::Equalise(Uneven(), {analysis::PathMeasure::colour, false, std::nullopt}).map));
+
+    // A damaged picture is refused by name.
+    const std::string broken = folder.write("broken.exr", std::string("\x76\x2f\x31\x01", 4) + "not an image");
+    const ToolRun bad = RunTool({"equalize", "--usage", broken, mapFile});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("broken.exr"), std::string::npos) << bad.err;
 }
 
 // analyze --score adds one line after the summary with the three measures' scores.
