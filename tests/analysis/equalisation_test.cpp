@@ -3,6 +3,7 @@
 
 #include "equalisation.h"
 #include "entry_use_text.h"
+#include "map_reader.h"
 
 #include "ciede2000.h"
 #include "oklab.h"
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -120,6 +124,37 @@ TEST(Equalise, AgreesWithTheRuleForEveryMeasure)
             ASSERT_TRUE(e.map.has_value()) << e.refusal;
             ExpectWithinOne(*e.map, Expected(c.map, measure, c.cyclic));
         }
+}
+
+// The installed maps, every measure, open and cyclic, even and weighted.
+TEST(Equalise, AgreesWithTheRuleOnTheInstalledMaps)
+{
+    std::array<double, kMapEntries> use;
+    for (int k = 0; k < kMapEntries; ++k)
+        use[static_cast<std::size_t>(k)] = 1.0 + (k * 7) % 13;
+    int maps = 0;
+    for (const auto& file : std::filesystem::directory_iterator(SFUMATRIX_MAPS_FOLDER)) {
+        if (file.path().extension() != ".map")
+            continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const MapReadResult read = ReadMapText(text.str());
+        ASSERT_FALSE(read.failure.has_value()) << file.path();
+        ++maps;
+        for (PathMeasure measure : {PathMeasure::lightness, PathMeasure::colour, PathMeasure::ciede2000})
+            for (bool cyclic : {false, true})
+                for (bool weighted : {false, true}) {
+                    SCOPED_TRACE(file.path().filename().string() + " measure " + std::to_string(static_cast<int>(measure))
+                                 + (cyclic ? " cyclic" : "") + (weighted ? " weighted" : ""));
+                    const Equalised e = Equalise(read.map, {measure, cyclic, weighted ? std::optional(use) : std::nullopt});
+                    ASSERT_TRUE(e.map.has_value()) << e.refusal;
+                    ExpectWithinOne(*e.map, Expected(read.map, measure, cyclic,
+                                                     weighted ? std::vector<double>(use.begin(), use.end())
+                                                              : std::vector<double>{}));
+                }
+    }
+    EXPECT_EQ(maps, 26);
 }
 
 // Whatever the spacing of a grey ramp, equalising by lightness gives the
