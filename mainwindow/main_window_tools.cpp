@@ -3,6 +3,7 @@
 #include "main_window_tools.h"
 
 #include "analysis_window.h"
+#include "exr_window.h"
 #include "fractal_preview.h"
 #include "library_window.h"
 #include "tool_host.h"
@@ -30,6 +31,7 @@ MainWindowTools::MainWindowTools(ToolHost& host, PaletteState& state, Platform& 
     buildLanguageMenu();
     colouringMenu = toolsMenu->addMenu(tr("C&olorazione"));
     colouringMenu->setObjectName(QStringLiteral("Colorazione"));
+    buildColouringActions();
 }
 
 MainWindowTools::~MainWindowTools()
@@ -40,6 +42,8 @@ MainWindowTools::~MainWindowTools()
         delete library_;
     if (analysis_)
         delete analysis_;
+    if (exr_)
+        delete exr_;
 }
 
 void MainWindowTools::closeWindows()
@@ -50,6 +54,8 @@ void MainWindowTools::closeWindows()
         library_->close();
     if (analysis_)
         analysis_->close();
+    if (exr_)
+        exr_->close();
 }
 
 } // namespace sfumatrix

@@ -20,6 +20,7 @@ namespace sfumatrix {
 class AnalysisWindow;
 class Dialogs;
 class EntryMarks;
+class ExrWindow;
 class FractalPreview;
 class KeyMarkers;
 class LibraryWindow;
@@ -56,6 +57,11 @@ public:
     void openLibrary();
     void openAnalysis();
     void chooseLanguage(QAction* chosen);
+    // Strumenti → Colorazione.
+    void openExr();
+    void openKfrColours();
+    void savePreviewExr();
+    void saveLocationKfr();
 
     // Moves a key of a positioned list to the entry nearest to the one asked
     // within its neighbours, and regenerates: what dragging a marker does.
@@ -79,6 +85,8 @@ public:
     LibraryWindow* libraryWindow() const;
     // The analysis window once it has been opened.
     AnalysisWindow* analysisWindow() const;
+    // The EXR picture's window once a picture has been opened.
+    ExrWindow* exrWindow() const;
 
     // Menus beyond the form's own two: editing, and tools that work on the palette.
     QMenu* editMenu = nullptr;
@@ -107,6 +115,10 @@ public:
     // Strumenti → Colorazione: how the pictures are coloured, and the
     // pictures and settings of the fractal programs.
     QMenu* colouringMenu = nullptr;
+    QAction* openExrAction = nullptr;
+    QAction* openKfrAction = nullptr;
+    QAction* saveExrAction = nullptr;
+    QAction* saveKfrAction = nullptr;
     // Arrows beside the colour bar at the entries of a positioned list's keys.
     KeyMarkers* keyMarkers = nullptr;
     // Over the colour bar: the entry pointed at in the fractal preview and
@@ -122,6 +134,7 @@ private:
     void buildLibraryActions();
     void buildAnalysisActions();
     void buildLanguageMenu();
+    void buildColouringActions();
     void buildKeyMarkers();
     void updateToolActions();
 
@@ -148,6 +161,7 @@ private:
     QPointer<FractalPreview> preview_;
     QPointer<LibraryWindow> library_;
     QPointer<AnalysisWindow> analysis_;
+    QPointer<ExrWindow> exr_;
     // The colouring the preview, the colouring panel and opened pictures share.
     ColouringState colouring_;
     int fitTolerance_ = 2; // the last tolerance asked for, for the session
