@@ -59,6 +59,10 @@ public:
     QPushButton* SaveImage = nullptr;
     QLabel* Status = nullptr;
 
+protected:
+    // Esc closes the window, as the preview's.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void recolour();
     void saveImage();

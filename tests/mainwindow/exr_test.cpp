@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,10 @@ TEST_F(ExrTest, ShowsThePictureColouredAndFollowsEveryEditOfTheMap)
     platform.saveNames.push_back(png);
     shown->SaveImage->click();
     EXPECT_EQ(pixels(QImage(png)), after);
+
+    // Esc closes it.
+    QTest::keyClick(shown, Qt::Key_Escape);
+    EXPECT_FALSE(shown->isVisible());
 }
 
 TEST_F(ExrTest, OffersTheColouringTheFileWasMadeWith)
