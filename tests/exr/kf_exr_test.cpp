@@ -343,10 +343,10 @@ TEST(KfExr, RefusesWithTheFileAndTheReason)
         {"window inside out", WithDataWindow(good, {0, 0, -5, 2}),
          "Nel file prova.exr la finestra dei dati va da (0, 0) a (-5, 2): non è un'immagine possibile."},
         {"window too wide", WithDataWindow(good, {0, 0, 1 << 20, 2}),
-         "L'immagine del file prova.exr misura 1048577 × 3 pixel: se ne leggono al più 262144 per lato e 268435456 "
+         "L'immagine del file prova.exr misura 1048577 × 3 pixel: se ne leggono al più 65536 per lato e 268435456 "
          "in tutto."},
         {"window too large", WithDataWindow(good, {0, 0, 20000, 20000}),
-         "L'immagine del file prova.exr misura 20001 × 20001 pixel: se ne leggono al più 262144 per lato e "
+         "L'immagine del file prova.exr misura 20001 × 20001 pixel: se ne leggono al più 65536 per lato e "
          "268435456 in tutto."},
         {"channels too large", WithDataWindow(good, {0, 0, 16383, 16383}),
          "I canali del file prova.exr occuperebbero 5120 MB: se ne leggono al più 2048 MB."},
