@@ -114,7 +114,7 @@ const i18n::CorePattern kCannotWrite{"formats", QT_TRANSLATE_NOOP("formats", "Il
 const i18n::CorePattern kNothingToWrite{
     "formats", QT_TRANSLATE_NOOP("formats", "Nel file %1 non si scrive niente: l'immagine è vuota o incompleta."), {1}};
 
-constexpr int kMostSide = 1 << 18;
+constexpr int kMostSide = 1 << 16;
 constexpr std::uint32_t kAllOnes = 0xFFFFFFFFu;
 constexpr const char* kParametersName = "KallesFraktaler2+";
 

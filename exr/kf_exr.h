@@ -59,8 +59,10 @@ struct ReadResult {
 // A count below the bias (KF can store n - 2 for n = 1) is taken as n = 1,
 // fraction 0; one whose escape iteration would not fit in 32 bits is
 // refused. NF is kept as it is in [0, 1] (1 from float rounding included);
-// NaN becomes 0 and anything outside is brought to the nearest end. Deep and
-// multi-part files are refused; a tiled file is read as its whole image.
+// NaN becomes 0 and anything outside is brought to the nearest end. Deep,
+// multi-part and tiled files are refused (KF writes one scanline image), as
+// is a picture above 65536 pixels a side or kMostPixels, or whose channels
+// would take more than kMostBytes.
 ReadResult ReadKfExr(const std::string& path);
 ReadResult ReadKfExrBytes(std::span<const std::byte> bytes, const std::string& name);
 

@@ -4,6 +4,7 @@
 
 #include "analysis_window.h"
 #include "colouring_window.h"
+#include "exr_window.h"
 #include "fractal_preview.h"
 #include "library_window.h"
 #include "tool_host.h"
@@ -44,6 +45,8 @@ MainWindowTools::~MainWindowTools()
         delete analysis_;
     if (colouringPanel_)
         delete colouringPanel_;
+    if (exr_)
+        delete exr_;
 }
 
 void MainWindowTools::closeWindows()
@@ -56,6 +59,8 @@ void MainWindowTools::closeWindows()
         analysis_->close();
     if (colouringPanel_)
         colouringPanel_->close();
+    if (exr_)
+        exr_->close();
 }
 
 } // namespace sfumatrix

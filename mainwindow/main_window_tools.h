@@ -21,6 +21,7 @@ class AnalysisWindow;
 class ColouringWindow;
 class Dialogs;
 class EntryMarks;
+class ExrWindow;
 class FractalPreview;
 class KeyMarkers;
 class LibraryWindow;
@@ -60,6 +61,11 @@ public:
     void openAnalysis();
     void openColouring();
     void chooseLanguage(QAction* chosen);
+    // Strumenti → Colorazione.
+    void openExr();
+    void openKfrColours();
+    void savePreviewExr();
+    void saveLocationKfr();
 
     // Moves a key of a positioned list to the entry nearest to the one asked
     // within its neighbours, and regenerates: what dragging a marker does.
@@ -87,6 +93,8 @@ public:
     ColouringWindow* colouringWindow() const;
     // The colouring every picture window shows.
     ColouringState& colouring() { return colouring_; }
+    // The EXR picture's window once a picture has been opened.
+    ExrWindow* exrWindow() const;
 
     // Menus beyond the form's own two: editing, and tools that work on the palette.
     QMenu* editMenu = nullptr;
@@ -117,6 +125,10 @@ public:
     // pictures and settings of the fractal programs.
     QMenu* colouringMenu = nullptr;
     QAction* colouringPanelAction = nullptr;
+    QAction* openExrAction = nullptr;
+    QAction* openKfrAction = nullptr;
+    QAction* saveExrAction = nullptr;
+    QAction* saveKfrAction = nullptr;
     // Arrows beside the colour bar at the entries of a positioned list's keys.
     KeyMarkers* keyMarkers = nullptr;
     // Over the colour bar: the entry pointed at in the fractal preview and
@@ -160,6 +172,7 @@ private:
     QPointer<LibraryWindow> library_;
     QPointer<AnalysisWindow> analysis_;
     QPointer<ColouringWindow> colouringPanel_;
+    QPointer<ExrWindow> exr_;
     // The colouring the preview, the colouring panel and opened pictures share.
     ColouringState colouring_;
     int fitTolerance_ = 2; // the last tolerance asked for, for the session

@@ -680,6 +680,45 @@
     </message>
 </context>
 <context>
+    <name>sfumatrix::ExrWindow</name>
+    <message>
+        <source>Immagine EXR</source>
+        <translation>EXR picture</translation>
+    </message>
+    <message>
+        <source>Immagine EXR colorata con la mappa</source>
+        <translation>EXR picture coloured with the map</translation>
+    </message>
+    <message>
+        <source>Stato dell&apos;immagine</source>
+        <translation>Picture status</translation>
+    </message>
+    <message>
+        <source>&amp;Salva immagine...</source>
+        <translation>&amp;Save image...</translation>
+    </message>
+    <message>
+        <source>Salva l&apos;immagine a grandezza piena in PNG</source>
+        <translation>Save the full-size picture as PNG</translation>
+    </message>
+    <message>
+        <source>Immagine EXR - %1</source>
+        <translation>EXR picture - %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixel, fino a %3 iterazioni</source>
+        <translation>%1 × %2 pixels, up to %3 iterations</translation>
+    </message>
+    <message>
+        <source>Immagini PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare l&apos;immagine %1</source>
+        <translation>Could not save the image %1</translation>
+    </message>
+</context>
+<context>
     <name>sfumatrix::FavouritesTexts</name>
     <message>
         <source>Nella raccolta di mappe non c&apos;è un preferito numero %1.</source>
@@ -1230,6 +1269,68 @@ To load another file, use &quot;Reset&quot; first.</translation>
     <message>
         <source>uniformazione della mappa</source>
         <translation>Equalising the Map</translation>
+    </message>
+    <message>
+        <source>Apri immagine &amp;EXR...</source>
+        <translation>Open &amp;EXR picture...</translation>
+    </message>
+    <message>
+        <source>Apri colori da un file .&amp;kfr...</source>
+        <translation>Open colours from a .&amp;kfr file...</translation>
+    </message>
+    <message>
+        <source>Salva l&apos;anteprima in E&amp;XR...</source>
+        <translation>Save the preview as E&amp;XR...</translation>
+    </message>
+    <message>
+        <source>Sal&amp;va la posizione in .kfr...</source>
+        <translation>Sa&amp;ve the location as .kfr...</translation>
+    </message>
+    <message>
+        <source>Immagini EXR di Kalles Fraktaler (*.exr)</source>
+        <translation>Kalles Fraktaler EXR pictures (*.exr)</translation>
+    </message>
+    <message>
+        <source>Il file %1 porta le impostazioni di colore con cui è stato disegnato. Colorarlo con quelle?</source>
+        <translation>The file %1 carries the colour settings it was drawn with. Colour it with them?</translation>
+    </message>
+    <message>
+        <source>Immagine EXR</source>
+        <translation>EXR picture</translation>
+    </message>
+    <message>
+        <source>Impostazioni di Kalles Fraktaler (*.kfr *.kfp)</source>
+        <translation>Kalles Fraktaler settings (*.kfr *.kfp)</translation>
+    </message>
+    <message>
+        <source>Non è possibile usare i colori del file %1</source>
+        <translation>Could not use the colours of the file %1</translation>
+    </message>
+    <message>
+        <source>La mappa attuale sarà sostituita dai colori di &quot;%1&quot;. Continuare?</source>
+        <translation>The current map will be replaced by the colours of &quot;%1&quot;. Continue?</translation>
+    </message>
+    <message>
+        <source>colori da .kfr</source>
+        <translation>colours from .kfr</translation>
+    </message>
+    <message>
+        <source>Immagini EXR (*.exr)</source>
+        <translation>EXR pictures (*.exr)</translation>
+    </message>
+    <message>
+        <source>%1
+Salvare la posizione con la colorazione di Kalles Fraktaler?</source>
+        <translation>%1
+Save the location with Kalles Fraktaler&apos;s colouring?</translation>
+    </message>
+    <message>
+        <source>Posizioni di Kalles Fraktaler (*.kfr)</source>
+        <translation>Kalles Fraktaler locations (*.kfr)</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare la posizione %1</source>
+        <translation>Could not save the location %1</translation>
     </message>
 </context>
 <context>

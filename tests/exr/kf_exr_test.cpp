@@ -271,6 +271,16 @@ std::vector<std::byte> WithDataWindow(std::vector<std::byte> bytes, std::array<s
     return bytes;
 }
 
+// Sets a flag of the version field (multi-part 0x1000, deep 0x800).
+std::vector<std::byte> WithVersionFlag(std::vector<std::byte> bytes, std::uint32_t flag)
+{
+    std::uint32_t version = 0;
+    std::memcpy(&version, bytes.data() + 4, 4);
+    version |= flag;
+    std::memcpy(bytes.data() + 4, &version, 4);
+    return bytes;
+}
+
 TEST(KfExr, RefusesWithTheFileAndTheReason)
 {
     const std::string name = "prova.exr";
@@ -320,13 +330,23 @@ TEST(KfExr, RefusesWithTheFileAndTheReason)
          }),
          "Nel file prova.exr il pixel (0, 0) ha un conteggio di iterazioni oltre 4294967295, più di quanti se ne "
          "leggono."},
+        {"limit beyond 32 bits", GoodBytes([](Imf::Header& h) {
+             h.erase("Iterations");
+             h.insert("Iterations", Imf::StringAttribute("4294967296"));
+         }),
+         "Nel file prova.exr il limite delle iterazioni è 4294967296: se ne leggono al più 4294967295."},
+        {"multi-part", WithVersionFlag(good, 0x1000),
+         "Il file prova.exr contiene più immagini OpenEXR: Kalles Fraktaler ne scrive una sola per file."},
+        {"deep", WithVersionFlag(good, 0x800),
+         "Il file prova.exr è un'immagine OpenEXR profonda (deep): Kalles Fraktaler scrive i conteggi in "
+         "un'immagine piana."},
         {"window inside out", WithDataWindow(good, {0, 0, -5, 2}),
          "Nel file prova.exr la finestra dei dati va da (0, 0) a (-5, 2): non è un'immagine possibile."},
         {"window too wide", WithDataWindow(good, {0, 0, 1 << 20, 2}),
-         "L'immagine del file prova.exr misura 1048577 × 3 pixel: se ne leggono al più 262144 per lato e 268435456 "
+         "L'immagine del file prova.exr misura 1048577 × 3 pixel: se ne leggono al più 65536 per lato e 268435456 "
          "in tutto."},
         {"window too large", WithDataWindow(good, {0, 0, 20000, 20000}),
-         "L'immagine del file prova.exr misura 20001 × 20001 pixel: se ne leggono al più 262144 per lato e "
+         "L'immagine del file prova.exr misura 20001 × 20001 pixel: se ne leggono al più 65536 per lato e "
          "268435456 in tutto."},
         {"channels too large", WithDataWindow(good, {0, 0, 16383, 16383}),
          "I canali del file prova.exr occuperebbero 5120 MB: se ne leggono al più 2048 MB."},
