@@ -1,4 +1,5 @@
 #include "fast_iteration.h"
+#include "sine_ramp.h"
 
 #include "escape_count.h"
 
@@ -380,6 +381,14 @@ std::optional<EscapeImage> IterateFast(const IterationRequest& request, const Fa
 
 bool IterateFastInto(const IterationRequest& request, EscapeImage& image, const FastOptions& options)
 {
+    if (request.fractal.kind == FractalKind::SineRamp) {
+        if (options.cancel != nullptr && options.cancel->load())
+            return false;
+        FillSineRamp(image, request.size, options.fractions, options.rowDone);
+        if (options.rowsTaken != nullptr)
+            options.rowsTaken->store(request.size.height);
+        return true;
+    }
     image.prepareToWrite(request.size, options.fractions);
     const Kernel kernel = KernelSupported(options.kernel) ? options.kernel : Kernel::Scalar;
     const Runner run = RunnerFor(kernel);

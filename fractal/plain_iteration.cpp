@@ -1,6 +1,7 @@
 #include "plain_iteration.h"
 
 #include "escape_count.h"
+#include "sine_ramp.h"
 
 namespace sfumatrix::fractal {
 
@@ -13,6 +14,10 @@ EscapeImage IteratePlain(const IterationRequest& request)
 
 void IteratePlainInto(const IterationRequest& request, EscapeImage& image)
 {
+    if (request.fractal.kind == FractalKind::SineRamp) {
+        FillSineRamp(image, request.size, true);
+        return;
+    }
     image.prepareToWrite(request.size);
     for (int py = 0; py < request.size.height; ++py)
         for (int px = 0; px < request.size.width; ++px) {

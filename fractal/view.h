@@ -21,7 +21,9 @@ struct View {
     friend bool operator==(const View&, const View&) = default;
 };
 
-enum class FractalKind { Mandelbrot, Julia };
+// SineRamp is no fractal but a test picture of the map (sine_ramp.h); it
+// takes no view and iterates nothing.
+enum class FractalKind { Mandelbrot, Julia, SineRamp };
 
 // What is iterated: z <- z^2 + c, from z = 0 with c the point (Mandelbrot),
 // or from z = the point with c fixed (Julia).

@@ -33,6 +33,7 @@ MainWindowTools::MainWindowTools(ToolHost& host, PaletteState& state, Platform& 
     colouringMenu = toolsMenu->addMenu(tr("C&olorazione"));
     colouringMenu->setObjectName(QStringLiteral("Colorazione"));
     buildColouringActions();
+    buildExrActions();
 }
 
 MainWindowTools::~MainWindowTools()

@@ -136,6 +136,8 @@ public:
     EntryMarks* pointedEntry = nullptr;
 
 private:
+    // Refuses, with a message, to save the preview while it shows its test picture.
+    bool refuseTestPicture();
     void buildEditMenu(QAction* beforeMenu);
     void buildKeyPositionTools();
     void buildExchangeTools();
@@ -145,6 +147,7 @@ private:
     void buildAnalysisActions();
     void buildLanguageMenu();
     void buildColouringActions();
+    void buildExrActions();
     void buildKeyMarkers();
     void updateToolActions();
 

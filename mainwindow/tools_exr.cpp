@@ -34,7 +34,7 @@ colouring::KfrLocation LocationOf(const fractal::IterationRequest& request, frac
 
 } // namespace
 
-void MainWindowTools::buildColouringActions()
+void MainWindowTools::buildExrActions()
 {
     openExrAction = addCommand(host_, colouringMenu, tr("Apri immagine &EXR..."), this, &MainWindowTools::openExr,
                                Recording::NoStep);
@@ -124,9 +124,19 @@ void MainWindowTools::openKfrColours()
     host_.applyMap(map, tr("colori da .kfr"));
 }
 
+// The preview's test picture is no place of the plane for a fractal program.
+bool MainWindowTools::refuseTestPicture()
+{
+    if (!preview_ || preview_->request().fractal.kind != fractal::FractalKind::SineRamp)
+        return false;
+    platform_.messageBox(Refusal(tr("L'anteprima mostra la rampa sinusoidale di prova, che non è una posizione del "
+                                    "frattale: scegliere Mandelbrot o Julia per salvarla.")));
+    return true;
+}
+
 void MainWindowTools::savePreviewExr()
 {
-    if (!preview_ || !preview_->escapeImage())
+    if (!preview_ || !preview_->escapeImage() || refuseTestPicture())
         return;
     const std::optional<QString> path = platform_.saveFileName({{tr("Immagini EXR (*.exr)"), QStringLiteral("*.exr")}});
     if (!path)
@@ -149,7 +159,7 @@ void MainWindowTools::savePreviewExr()
 
 void MainWindowTools::saveLocationKfr()
 {
-    if (!preview_ || !preview_->escapeImage())
+    if (!preview_ || !preview_->escapeImage() || refuseTestPicture())
         return;
     const fractal::IterationRequest request = preview_->request();
     const colouring::KfrLocation location = LocationOf(request, preview_->escapeImage()->size);

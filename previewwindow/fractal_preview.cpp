@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -111,7 +112,8 @@ fractal::IterationRequest FractalPreview::request() const
     fractal::IterationRequest request;
     request.view = view_;
     request.size = canvasSize();
-    request.fractal.kind = FractalChoice->currentIndex() == 1 ? FractalKind::Julia : FractalKind::Mandelbrot;
+    constexpr FractalKind kByChoice[] = {FractalKind::Mandelbrot, FractalKind::Julia, FractalKind::SineRamp};
+    request.fractal.kind = kByChoice[std::clamp(FractalChoice->currentIndex(), 0, 2)];
     request.fractal.juliaConstant = {JuliaReal->value(), JuliaImaginary->value()};
     request.fractal.iterations = static_cast<std::uint32_t>(Iterations->value());
     request.fractal.escapeRadius = colouring_->model().radius;

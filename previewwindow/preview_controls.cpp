@@ -78,6 +78,8 @@ QWidget* FractalPreview::buildFractalGroup()
 {
     FractalChoice = new QComboBox;
     FractalChoice->addItems({QStringLiteral("Mandelbrot"), QStringLiteral("Julia")});
+    // Not a fractal: the map's own test picture, for flat spots and false bands.
+    FractalChoice->addItem(tr("Rampa sinusoidale di prova"));
     JuliaReal = new QDoubleSpinBox;
     JuliaImaginary = new QDoubleSpinBox;
     const fractal::Complex initialConstant = fractal::Fractal{}.juliaConstant;

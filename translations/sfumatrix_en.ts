@@ -1332,6 +1332,10 @@ Save the location with Kalles Fraktaler&apos;s colouring?</translation>
         <source>Non è possibile salvare la posizione %1</source>
         <translation>Could not save the location %1</translation>
     </message>
+    <message>
+        <source>L&apos;anteprima mostra la rampa sinusoidale di prova, che non è una posizione del frattale: scegliere Mandelbrot o Julia per salvarla.</source>
+        <translation>The preview shows the sine ramp test picture, which is no location of the fractal: choose Mandelbrot or Julia to save it.</translation>
+    </message>
 </context>
 <context>
     <name>sfumatrix::Form2</name>
@@ -1633,6 +1637,10 @@ Computing...</translation>
     <message>
         <source>L&apos;animazione GIF mostra solo le 256 voci della mappa, e la colorazione scelta dipinge anche altri colori (la tabella di Kalles Fraktaler o un colore proprio per l&apos;interno). Per salvarla, scegliere la tabella della mappa e l&apos;interno dipinto dalla mappa nel pannello di colorazione.</source>
         <translation>A GIF animation shows only the map&apos;s 256 entries, and the chosen colouring paints other colours too (the Kalles Fraktaler table or an own colour for the inside). To save one, choose the map&apos;s table and the inside painted by the map in the colouring panel.</translation>
+    </message>
+    <message>
+        <source>Rampa sinusoidale di prova</source>
+        <translation>Sine ramp test picture</translation>
     </message>
 </context>
 <context>

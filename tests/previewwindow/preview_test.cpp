@@ -5,6 +5,7 @@
 
 #include "escape_count.h"
 #include "fractal_canvas.h"
+#include "sine_ramp.h"
 #include "fractal_preview.h"
 
 #include <QAccessible>
@@ -328,6 +329,34 @@ TEST_F(PreviewTest, EscapeClosesTheWindow)
     QTest::keyClick(preview->Canvas, Qt::Key_Escape);
     EXPECT_FALSE(preview->isVisible());
     EXPECT_TRUE(window->isVisible());
+}
+
+// "Frattale" also offers Kovesi's sine ramp, chosen by keyboard: every pixel
+// shows the entry its value rounds to, whatever the view, and the preview
+// cannot be saved as a location while it shows it.
+TEST_F(PreviewTest, TheSineRampShowsEachPixelsEntry)
+{
+    generate({0xFF0000, 0x00FF00, 0x0000FF});
+    FractalPreview* preview = open();
+    ASSERT_TRUE(WaitForPreviewImage(*preview));
+    QTest::keyClick(preview, Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(preview->FractalChoice->hasFocus());
+    QTest::keyClick(preview->FractalChoice, Qt::Key_End);
+    EXPECT_EQ(preview->request().fractal.kind, fractal::FractalKind::SineRamp);
+    ASSERT_TRUE(WaitForPreviewImage(*preview));
+    const fractal::ImageSize size = preview->request().size;
+    for (int y = 0; y < size.height; y += 7)
+        for (int x = 0; x < size.width; ++x) {
+            const int entry = static_cast<int>(std::lround(fractal::SineRampValue(x, y, size))) + 1;
+            ASSERT_EQ(shownAt(preview, x, y), EntryRgb(state, entry)) << x << "," << y;
+        }
+    takeMessages();
+    emit window->tools().colouringMenu->aboutToShow(); // as opening the menu enables it
+    ASSERT_TRUE(window->tools().saveKfrAction->isEnabled());
+    window->tools().saveKfrAction->trigger();
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("rampa sinusoidale")) << messages[0].text.toStdString();
 }
 
 } // namespace
