@@ -4,6 +4,7 @@
 
 #include "core_message_translation.h"
 #include "file_system.h"
+#include "usage_histogram.h"
 #include "window_place.h"
 
 #include <QBuffer>
@@ -103,6 +104,15 @@ bool ExrWindow::openFile(const QString& path)
     map_ = state_.MapTable;
     recolour();
     return true;
+}
+
+std::optional<std::array<std::uint32_t, kMapEntries>> ExrWindow::usage() const
+{
+    if (!picture_)
+        return std::nullopt;
+    const colouring::Model& model = colouring_.model();
+    const colouring::Counts counts = picture_->counts();
+    return analysis::UsageHistogram(model, counts, colouring::ImageData::Measure(model, counts));
 }
 
 const std::string& ExrWindow::parameters() const

@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 class QLabel;
@@ -53,6 +55,9 @@ public:
 
     // The picture coloured, at its full size.
     const QImage& image() const { return image_; }
+    // The pixels each map entry colours under the shared colouring, entry k
+    // at [k - 1]; nothing while no picture is held.
+    std::optional<std::array<std::uint32_t, kMapEntries>> usage() const;
     int recolorings() const { return recolorings_; }
 
     ExrPictureView* Picture = nullptr;

@@ -6,6 +6,7 @@
 
 #include "command_wiring.h"
 #include "dialogs.h"
+#include "exr_window.h"
 #include "fractal_preview.h"
 #include "platform.h"
 #include "tool_host.h"
@@ -54,11 +55,16 @@ void MainWindowTools::equaliseMap()
     if (host_.refuseWithoutMap(tr("uniformare la mappa")))
         return;
     const MapTableType current = host_.currentMap();
+    // The use the preview's picture gives, else an opened EXR picture's.
+    std::optional<EntryUsage> pixels;
+    if (preview_ && preview_->escapeImage())
+        pixels = preview_->usage();
+    else if (exr_ && exr_->isVisible())
+        pixels = exr_->usage();
     std::optional<analysis::EntryUse> use;
-    if (preview_ && preview_->escapeImage()) {
-        const EntryUsage pixels = preview_->usage();
+    if (pixels) {
         use.emplace();
-        std::copy(pixels.begin(), pixels.end(), use->begin());
+        std::copy(pixels->begin(), pixels->end(), use->begin());
     }
     askWithTrial([&](const Dialogs::TrialMap& trial) { return dialogs_.askEqualisedPalette(current, use, trial); },
                  tr("uniformazione della mappa"));

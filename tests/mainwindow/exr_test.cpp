@@ -8,7 +8,10 @@
 #include "kf_exr.h"
 #include "kfr_settings.h"
 #include "main_window_tools.h"
+#include "usage_histogram.h"
 #include "window_fixture.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QImage>
@@ -173,6 +176,23 @@ TEST_F(ExrTest, AppliesAKfrsColoursAsOneStep)
             << k;
     }
     EXPECT_EQ(window->tools().undoAction->text().contains(QStringLiteral("colori da .kfr")), true);
+}
+
+// "Uniforma" weighs by the opened picture's use while no preview has one.
+TEST_F(ExrTest, UniformaTakesTheOpenedPicturesUse)
+{
+    generate({kRed, kBlue, kWhite});
+    platform.openNames.push_back(writePicture("picture.exr"));
+    window->tools().openExrAction->trigger();
+    ASSERT_NE(window->tools().exrWindow(), nullptr);
+    dialogs.equalisedPalettes.push_back({state.MapTable, false});
+    window->tools().equaliseAction->trigger();
+    ASSERT_EQ(dialogs.equaliseRequests.size(), 1u);
+    ASSERT_TRUE(dialogs.equaliseRequests[0].use.has_value());
+    const colouring::Model model = colouring::MapsPreset();
+    const auto pixels
+        = analysis::UsageHistogram(model, picture_.counts(), colouring::ImageData::Measure(model, picture_.counts()));
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), dialogs.equaliseRequests[0].use->begin()));
 }
 
 } // namespace
