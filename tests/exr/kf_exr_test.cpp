@@ -39,7 +39,8 @@ std::vector<std::byte> Bytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
     std::vector<std::byte> bytes(chars.size());
-    std::memcpy(bytes.data(), chars.data(), chars.size());
+    if (!chars.empty())
+        std::memcpy(bytes.data(), chars.data(), chars.size());
     return bytes;
 }
 
@@ -70,7 +71,8 @@ void ExpectSamePicture(const KfPicture& got, const KfPicture& want)
     // Bit for bit, not merely equal as numbers.
     const auto bits = [](const std::vector<float>& v) {
         std::vector<std::uint32_t> b(v.size());
-        std::memcpy(b.data(), v.data(), v.size() * sizeof(float));
+        if (!v.empty()) // an empty vector's data may be null
+            std::memcpy(b.data(), v.data(), v.size() * sizeof(float));
         return b;
     };
     EXPECT_EQ(bits(got.fraction), bits(want.fraction));
@@ -227,6 +229,19 @@ TEST(KfExr, ReadsKfsOwnLayoutAsKfReadsIt)
     }
 }
 
+// The header with one attribute given another type. OpenEXR 3.1's
+// Header::erase keeps the erased attribute allocated, and insert refuses a
+// change of type, so the header is made again without it.
+void Retyped(Imf::Header& h, const char* name, const Imf::Attribute& value)
+{
+    Imf::Header fresh(h.displayWindow(), h.dataWindow());
+    for (auto i = h.begin(); i != h.end(); ++i)
+        if (std::string_view(i.name()) != name)
+            fresh.insert(i.name(), i.attribute());
+    fresh.insert(name, value);
+    h = fresh;
+}
+
 // The bytes of a small good file, to be broken in the refusals.
 std::vector<std::byte> GoodBytes(const std::function<void(Imf::Header&)>& edit = {})
 {
@@ -320,19 +335,16 @@ TEST(KfExr, RefusesWithTheFileAndTheReason)
         {"T as uint", GoodBytes(retype("T", Imf::UINT)),
          "Nel file prova.exr il canale T è di tipo uint32, ma deve essere di tipo float."},
         {"bias not a number", GoodBytes([](Imf::Header& h) {
-             h.erase("IterationsBias");
-             h.insert("IterationsBias", Imf::StringAttribute("x"));
+             Retyped(h, "IterationsBias", Imf::StringAttribute("x"));
          }),
          "Nel file prova.exr l'attributo IterationsBias non è un numero intero."},
         {"count beyond 32 bits", GoodBytes([](Imf::Header& h) {
-             h.erase("IterationsBias");
-             h.insert("IterationsBias", Imf::StringAttribute("-4294967295"));
+             Retyped(h, "IterationsBias", Imf::StringAttribute("-4294967295"));
          }),
          "Nel file prova.exr il pixel (0, 0) ha un conteggio di iterazioni oltre 4294967295, più di quanti se ne "
          "leggono."},
         {"limit beyond 32 bits", GoodBytes([](Imf::Header& h) {
-             h.erase("Iterations");
-             h.insert("Iterations", Imf::StringAttribute("4294967296"));
+             Retyped(h, "Iterations", Imf::StringAttribute("4294967296"));
          }),
          "Nel file prova.exr il limite delle iterazioni è 4294967296: se ne leggono al più 4294967295."},
         {"multi-part", WithVersionFlag(good, 0x1000),
