@@ -166,8 +166,6 @@ void FractalPreview::showMap(const MapTableType& map)
     recolor();
 }
 
-fractal::Coloring FractalPreview::coloring() const { return {Smooth->isChecked(), Offset->value()}; }
-
 void FractalPreview::useColouring(ColouringState& colouring)
 {
     disconnect(colouringFollowed_);

@@ -101,9 +101,6 @@ public:
     // Recolourings since the window was made.
     int recolorings() const { return recolorings_; }
 
-    // What the picture is coloured with now (the rotation included), in the
-    // .map programs' terms: "Colori sfumati" and "Rotazione colori".
-    fractal::Coloring coloring() const;
     // The colouring shown: the window's own until it is given the one the
     // other windows share, whose changes it then follows. "Colori sfumati"
     // and "Rotazione colori" show that model and change it; nothing else
