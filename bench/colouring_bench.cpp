@@ -5,6 +5,7 @@
 
 #include "colouring.h"
 #include "fast_iteration.h"
+#include "kept_picture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,18 +16,6 @@ namespace {
 
 using namespace sfumatrix;
 using namespace sfumatrix::colouring;
-
-const fractal::EscapeImage& Picture()
-{
-    static const fractal::EscapeImage image = [] {
-        fractal::IterationRequest request;
-        request.size = {1920, 1080};
-        request.view = fractal::View{{-0.7436, 0.1318}, 0.01};
-        request.fractal.iterations = 2000;
-        return *fractal::IterateFast(request);
-    }();
-    return image;
-}
 
 Counts CountsOf(const fractal::EscapeImage& image)
 {
@@ -65,7 +54,7 @@ void BM_Recolour(benchmark::State& state)
 {
     const int which = static_cast<int>(state.range(0));
     const unsigned threads = static_cast<unsigned>(state.range(1));
-    const Counts counts = CountsOf(Picture());
+    const Counts counts = CountsOf(bench::KeptPicture());
     const Model model = Setting(which);
     const ImageData data = ImageData::Measure(model, counts);
     const MapTableType map = Map();
@@ -81,7 +70,7 @@ void BM_Recolour(benchmark::State& state)
 // The histogram's per-image data, needed once per picture or count change.
 void BM_MeasureHistogram(benchmark::State& state)
 {
-    const Counts counts = CountsOf(Picture());
+    const Counts counts = CountsOf(bench::KeptPicture());
     const Model model = Setting(5);
     for (auto _ : state) {
         ImageData data = ImageData::Measure(model, counts);

@@ -6,6 +6,7 @@
 
 #include "colouring.h"
 #include "fast_iteration.h"
+#include "kept_picture.h"
 #include "preview_image.h"
 #include "usage_histogram.h"
 
@@ -16,18 +17,6 @@
 namespace {
 
 using namespace sfumatrix;
-
-const fractal::EscapeImage& Picture()
-{
-    static const fractal::EscapeImage image = [] {
-        fractal::IterationRequest request;
-        request.size = {1920, 1080};
-        request.view = fractal::View{{-0.7436, 0.1318}, 0.01};
-        request.fractal.iterations = 2000;
-        return *fractal::IterateFast(request);
-    }();
-    return image;
-}
 
 MapTableType Map()
 {
@@ -53,7 +42,7 @@ void BM_CoreOnly(benchmark::State& state)
 {
     const auto which = static_cast<int>(state.range(0));
     const colouring::Model model = Setting(which);
-    const colouring::Counts counts = CountsOf(Picture());
+    const colouring::Counts counts = CountsOf(bench::KeptPicture());
     std::vector<colouring::Rgb> out(counts.pixels());
     for (auto _ : state) {
         ColourImage(model, colouring::MapPalette(Map(), model.table), counts, {}, out);
@@ -68,7 +57,7 @@ void BM_PreviewImage(benchmark::State& state)
     const auto which = static_cast<int>(state.range(0));
     const colouring::Model model = Setting(which);
     for (auto _ : state) {
-        QImage image = ToImage(Picture(), model, colouring::MapPalette(Map(), model.table), {});
+        QImage image = ToImage(bench::KeptPicture(), model, colouring::MapPalette(Map(), model.table), {});
         benchmark::DoNotOptimize(image.constBits());
     }
     state.SetLabel(kNames[which]);
@@ -78,7 +67,7 @@ void BM_PreviewImage(benchmark::State& state)
 void BM_UsageUnderTransfer(benchmark::State& state)
 {
     const colouring::Model model = Setting(2);
-    const colouring::Counts counts = CountsOf(Picture());
+    const colouring::Counts counts = CountsOf(bench::KeptPicture());
     for (auto _ : state) {
         auto usage = analysis::UsageHistogram(model, counts, {});
         benchmark::DoNotOptimize(usage.data());
