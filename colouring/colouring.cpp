@@ -2,6 +2,8 @@
 // whole images on threads.
 
 #include "colouring.h"
+#include "kf_positions.h"
+#include "kf_quotient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,32 +221,44 @@ Rgb PaintMap(const std::array<Rgb, kMapEntries>& entries, double position, bool 
     return BlendRgb(entries[index], entries[(index + 1) % kMapEntries], weight);
 }
 
-Rgb PaintKf(const KfTable& table, double position, bool blend, bool dither, int x, int y)
+namespace {
+
+// A byte over 255 in single precision, as KF divides an unblended entry.
+const std::array<float, 256> kByteOver255 = [] {
+    std::array<float, 256> table{};
+    for (int v = 0; v < 256; ++v)
+        table[static_cast<std::size_t>(v)] = static_cast<float>(v) / 255.0f;
+    return table;
+}();
+
+inline Rgb PaintKfInline(const KfTable& table, double position, bool blend, bool dither, int x, int y)
 {
     double fraction = 0.0;
     const std::size_t col = Entry(position, kKfTableEntries, fraction);
-    const std::size_t next = (col + 1) % kKfTableEntries;
+    const Rgb8 from = table[col];
+    const Rgb8 to = table[(col + 1) % kKfTableEntries];
     const double o = 1.0 - fraction;
-    const std::uint8_t Rgb8::*channels[3] = {&Rgb8::r, &Rgb8::g, &Rgb8::b};
+    const bool blended = blend && o != 0.0;
+    const std::uint8_t a[3] = {from.r, from.g, from.b};
+    const std::uint8_t b[3] = {to.r, to.g, to.b};
+    // KF's dither: ((x + 67 c) + 236 y) * 119 mod 256, over 256.
+    const std::int64_t ditherBase = (static_cast<std::int64_t>(x) + 236 * static_cast<std::int64_t>(y)) * 119;
     Rgb out = 0;
     for (int c = 0; c < 3; ++c) {
-        const double a = table[col].*channels[c];
-        float s;
-        if (blend && o != 0.0)
-            s = static_cast<float>((a * o + table[next].*channels[c] * (1.0 - o)) / 255.0);
-        else
-            s = static_cast<float>(table[col].*channels[c]) / 255.0f;
-        float v;
-        if (dither) {
-            const std::int64_t m = ((static_cast<std::int64_t>(x) + 67 * c) + 236 * static_cast<std::int64_t>(y)) * 119 & 255;
-            v = 255.0f * s + static_cast<float>(m) / 256.0f;
-        } else {
-            v = 255.0f * s + 0.5f;
-        }
+        const float s = blended ? QuotientBy255(a[c] * o + b[c] * (1.0 - o)) : kByteOver255[a[c]];
+        const float v
+            = dither ? 255.0f * s + static_cast<float>((ditherBase + 67 * 119 * c) & 255) / 256.0f : 255.0f * s + 0.5f;
         // Never negative, at most 255 + 255/256: cut as KF cuts it to a byte.
         out = out << 8 | std::min(static_cast<std::uint32_t>(v), 255u);
     }
     return out;
+}
+
+} // namespace
+
+Rgb PaintKf(const KfTable& table, double position, bool blend, bool dither, int x, int y)
+{
+    return PaintKfInline(table, position, blend, dither, x, y);
 }
 
 namespace {
@@ -303,18 +317,12 @@ void PreviewRows(const Model& model, const std::array<Rgb, kMapEntries>& entries
 
 namespace {
 
-// The general rule, its table and transfer fixed for the whole loop.
-template <bool Kf, Transfer T>
+// The general rule with the map's table, the transfer fixed for the whole loop.
+template <Transfer T>
 void GeneralRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
                  int rows, std::span<Rgb> out, std::size_t outFirst)
 {
-    constexpr double cycle = Kf ? kKfTableEntries : kMapEntries;
-    auto paint = [&](double position, int x, int y) {
-        if constexpr (Kf)
-            return PaintKf(palette.kf, position, model.blend, model.dither, x, y);
-        else
-            return PaintMap(palette.entries, position, model.blend);
-    };
+    constexpr double cycle = kMapEntries;
     const Rgb interior = model.interiorOwnColour ? model.interior : 0;
     const bool withPhase = model.phaseStrength != 0.0 && !counts.phase.empty();
     const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
@@ -329,14 +337,122 @@ void GeneralRows(const Model& model, const Palette& palette, const Counts& count
             const std::uint32_t n = counts.escape[i];
             if (n == 0) {
                 // Inside: a colour of its own, or the table's position 0.
-                out[i - outFirst]
-                    = model.interiorOwnColour ? interior : paint(Position(model, 0.0, 0.0f), static_cast<int>(x), y);
+                out[i - outFirst] = model.interiorOwnColour
+                    ? interior
+                    : PaintMap(palette.entries, Position(model, 0.0, 0.0f), model.blend);
                 continue;
             }
             const double count = CountValue(model, n, SplitAt(counts, i, model.radius));
             const double position = Position(model, TransferredInline(T, count, image, cycle),
                                              withPhase && i < counts.phase.size() ? counts.phase[i] : 0.0f);
-            out[i - outFirst] = paint(position, static_cast<int>(x), y);
+            out[i - outFirst] = PaintMap(palette.entries, position, model.blend);
+        }
+    }
+}
+
+// One channel of a run of blended pixels: KF's blend of the two entries, the
+// quotient by 255 without a division (marking the pixels whose quotient the
+// division must decide), the dither or the rounding, and the cut to a byte.
+// Built twice, the wider build chosen where the processor has AVX2.
+[[gnu::target_clones("avx2", "default")]] void BlendedChannel(const std::uint8_t* from, const std::uint8_t* to,
+                                                              const double* o, std::size_t n, bool dither,
+                                                              std::uint32_t ditherBase, std::uint32_t* bytes,
+                                                              std::uint8_t* again)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const double q = (from[k] * o[k] + to[k] * (1.0 - o[k])) * (1.0 / 255.0);
+        again[k] |= static_cast<std::uint8_t>(NextToFloatMidpoint(q));
+        const float mask
+            = dither ? static_cast<float>((ditherBase + 119u * static_cast<std::uint32_t>(k)) & 255u) / 256.0f : 0.5f;
+        // 0 <= v < 256: the signed conversion cuts as the unsigned one would.
+        bytes[k] = static_cast<std::uint32_t>(
+            std::min(static_cast<std::int32_t>(255.0f * static_cast<float>(q) + mask), 255));
+    }
+}
+
+void UnblendedChannel(const std::uint8_t* from, std::size_t n, bool dither, std::uint32_t ditherBase,
+                      std::uint32_t* bytes)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const float mask
+            = dither ? static_cast<float>((ditherBase + 119u * static_cast<std::uint32_t>(k)) & 255u) / 256.0f : 0.5f;
+        bytes[k] = static_cast<std::uint32_t>(
+            std::min(static_cast<std::int32_t>(255.0f * kByteOver255[from[k]] + mask), 255));
+    }
+}
+
+// KF's table a run of pixels at a time: the positions one by one, then each
+// channel's blend, quotient by 255 and dither across the run, loops the
+// compiler vectorises. A pixel whose quotient lies next to a float's rounding
+// midpoint, or painted with the interior colour, is painted again on its own.
+template <Transfer T>
+void KfRows(const Model& model, const Palette& palette, const Counts& counts, const ImageData& image, int first,
+            int rows, std::span<Rgb> out, std::size_t outFirst)
+{
+    constexpr std::size_t kRun = 64;
+    constexpr double cycle = kKfTableEntries;
+    const KfTable& table = palette.kf;
+    const bool withPhase = model.phaseStrength != 0.0 && !counts.phase.empty();
+    PositionSteps steps;
+    steps.divisor = model.iterationsPerUnit;
+    steps.offset = model.offset;
+    steps.phaseFactor = model.phaseStrength / 100.0 * CycleOf(model.table);
+    steps.inside = Position(model, 0.0, 0.0f);
+    const std::size_t width = static_cast<std::size_t>(std::max(counts.width, 0));
+    const std::size_t end = std::min(outFirst + out.size(), counts.escape.size());
+    double transferred[kRun];
+    float phase[kRun];
+    std::uint8_t isInside[kRun];
+    std::uint32_t col[kRun];
+    double position[kRun];
+    double o[kRun];
+    std::uint8_t from[3][kRun];
+    std::uint8_t to[3][kRun];
+    std::uint32_t byte[3][kRun];
+    std::uint8_t again[kRun];
+    for (int y = first; y < first + rows; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * width;
+        const std::size_t rowBegin = std::max(row, outFirst);
+        const std::size_t rowEnd = std::min(row + width, end);
+        for (std::size_t start = rowBegin; start < rowEnd; start += kRun) {
+            const std::size_t n = std::min(kRun, rowEnd - start);
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::size_t i = start + k;
+                const std::uint32_t escape = counts.escape[i];
+                isInside[k] = escape == 0 ? 1 : 0;
+                again[k] = escape == 0 && model.interiorOwnColour ? 1 : 0;
+                transferred[k] = escape == 0
+                    ? 0.0
+                    : TransferredInline(T, CountValue(model, escape, SplitAt(counts, i, model.radius)), image, cycle);
+                phase[k] = withPhase && i < counts.phase.size() ? counts.phase[i] : 0.0f;
+            }
+            KfPositions(steps, transferred, phase, isInside, n, position, col, o);
+            for (std::size_t k = 0; k < n; ++k) {
+                const Rgb8 a = table[col[k]];
+                const Rgb8 b = table[(col[k] + 1) % kKfTableEntries];
+                from[0][k] = a.r, from[1][k] = a.g, from[2][k] = a.b;
+                to[0][k] = b.r, to[1][k] = b.g, to[2][k] = b.b;
+            }
+            // KF's dither: ((x + 67 c) + 236 y) * 119 mod 256, over 256;
+            // whole-number arithmetic modulo 2^32 keeps the low byte.
+            const auto x0 = static_cast<std::uint32_t>(start - row);
+            const std::uint32_t ditherBase = (x0 + 236u * static_cast<std::uint32_t>(y)) * 119u;
+            for (int c = 0; c < 3; ++c) {
+                const std::uint32_t channelBase = ditherBase + 67u * 119u * static_cast<std::uint32_t>(c);
+                if (model.blend)
+                    BlendedChannel(from[c], to[c], o, n, model.dither, channelBase, byte[c], again);
+                else
+                    UnblendedChannel(from[c], n, model.dither, channelBase, byte[c]);
+            }
+            Rgb* target = out.data() + (start - outFirst);
+            for (std::size_t k = 0; k < n; ++k)
+                target[k] = byte[0][k] << 16 | byte[1][k] << 8 | byte[2][k];
+            for (std::size_t k = 0; k < n; ++k)
+                if (again[k])
+                    target[k] = counts.escape[start + k] == 0 && model.interiorOwnColour
+                        ? model.interior
+                        : PaintKfInline(table, position[k], model.blend, model.dither,
+                                        static_cast<int>(start - row + k), y);
         }
     }
 }
@@ -346,9 +462,12 @@ void GeneralRowsFor(const Model& model, const Palette& palette, const Counts& co
                     int first, int rows, std::span<Rgb> out, std::size_t outFirst)
 {
     switch (model.transfer) {
-#define SFUMATRIX_TRANSFER_CASE(t)                                                                                    \
-    case Transfer::t:                                                                                                 \
-        return GeneralRows<Kf, Transfer::t>(model, palette, counts, image, first, rows, out, outFirst);
+#define SFUMATRIX_TRANSFER_CASE(t)                                                                                     \
+    case Transfer::t:                                                                                                  \
+        if constexpr (Kf)                                                                                              \
+            return KfRows<Transfer::t>(model, palette, counts, image, first, rows, out, outFirst);                     \
+        else                                                                                                           \
+            return GeneralRows<Transfer::t>(model, palette, counts, image, first, rows, out, outFirst);
         SFUMATRIX_TRANSFER_CASE(linear)
         SFUMATRIX_TRANSFER_CASE(sqrt)
         SFUMATRIX_TRANSFER_CASE(cbrt)

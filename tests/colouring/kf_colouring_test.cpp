@@ -2,11 +2,13 @@
 // offset, blend and dither, against the rules worked out again here.
 
 #include "colouring.h"
+#include "kf_quotient.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,88 @@ TEST(KfColouring, QuarterDivisorPaintsOneMapEntryPerIterationOneBehind)
         const int k = static_cast<int>((escape[i] - 1) % 256) + 1;
         EXPECT_EQ(out[i], MakeRgb(k - 1, 255 - (k - 1), 7)) << "n " << escape[i];
     }
+}
+
+// The blend's quotient by 255, taken without a division, rounds to the float
+// the division gives, also where the product with the reciprocal lands a few
+// ulps from a float's rounding midpoint: the cases a bare product gets wrong.
+TEST(KfColouring, QuotientBy255RoundsAsTheDivisionNextToFloatMidpoints)
+{
+    int bareProductWrong = 0;
+    for (int k = 1; k <= 20000; ++k) {
+        const float f = static_cast<float>(k) / 20011.0f;
+        const double midpoint = static_cast<double>(f) + static_cast<double>(std::nextafter(f, 2.0f) - f) / 2.0;
+        double x = std::nextafter(midpoint * 255.0, 0.0);
+        for (int step = 0; step < 8; ++step, x = std::nextafter(x, 1000.0)) {
+            const float want = static_cast<float>(x / 255.0);
+            ASSERT_EQ(QuotientBy255(x), want) << "x " << x;
+            bareProductWrong += static_cast<float>(x * (1.0 / 255.0)) != want;
+        }
+    }
+    EXPECT_GT(bareProductWrong, 0) << "the sweep no longer reaches the cases the guard is for";
+}
+
+// The whole-image painting, which works a run of pixels at a time, paints
+// every pixel as PaintKf at the pixel's Position, also for counts and settings
+// whose positions are negative, enormous or not finite, and for runs that end
+// mid-row.
+TEST(KfColouring, ImagePaintsEachPixelAsItsPosition)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> fractions = {0.0f, 0.5f, 0.999999f, inf, -inf, std::nanf(""), -3.0f};
+    const std::vector<std::uint32_t> escapes = {0, 1, 2, 255, 1000, 4000000000u};
+    const int width = 67; // a run and a part
+    std::vector<std::uint32_t> escape;
+    std::vector<float> fraction;
+    std::vector<float> phase;
+    for (std::size_t i = 0; escape.size() < 3 * static_cast<std::size_t>(width); ++i) {
+        escape.push_back(escapes[i % escapes.size()]);
+        fraction.push_back(fractions[i % fractions.size()]);
+        phase.push_back(static_cast<float>(i % 11) / 11.0f);
+    }
+    const Counts counts{width, 3, escape, fraction, {}, phase};
+    const Palette palette = KeysPalette(kKeys);
+    struct Setting {
+        double perUnit, offset, phaseStrength;
+        bool blend, dither, ownInterior;
+    };
+    const Setting settings[] = {
+        {1.0, 0.0, 0.0, true, true, false},    {0.3, -7.25, 0.0, true, false, true},
+        {1e-300, 0.0, 0.0, true, true, false}, {2.0, 4.5e15, 0.0, false, true, false},
+        {1.0, -1e17, 0.0, true, true, true},   {0.5, 3.0, 40.0, true, true, false},
+        {1.0, 0.0, 0.0, false, false, true},   {0.25, -4.5e15, 0.0, true, true, false},
+    };
+    for (const Transfer transfer : {Transfer::linear, Transfer::log, Transfer::histogram})
+        for (const Setting& s : settings) {
+            Model model = KfPreset();
+            model.transfer = transfer;
+            model.iterationsPerUnit = s.perUnit;
+            model.offset = s.offset;
+            model.phaseStrength = s.phaseStrength;
+            model.blend = s.blend;
+            model.dither = s.dither;
+            model.interiorOwnColour = s.ownInterior;
+            model.interior = MakeRgb(1, 2, 3);
+            const ImageData image = ImageData::Measure(model, counts);
+            std::vector<Rgb> out(counts.pixels());
+            ColourImage(model, palette, counts, image, out, 2);
+            for (int y = 0; y < counts.height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y * width + x);
+                    Rgb want = model.interior;
+                    if (escape[i] != 0 || !s.ownInterior) {
+                        const double count = escape[i] == 0
+                            ? 0.0
+                            : Transferred(transfer,
+                                          CountValue(model, escape[i], SplitFromFraction(escape[i], fraction[i])),
+                                          image, 1024.0);
+                        const double position = Position(model, count, escape[i] == 0 ? 0.0f : phase[i]);
+                        want = PaintKf(palette.kf, position, s.blend, s.dither, x, y);
+                    }
+                    ASSERT_EQ(out[i], want) << Name(transfer) << ", per unit " << s.perUnit << ", offset " << s.offset
+                                            << ", pixel " << x << "," << y;
+                }
+        }
 }
 
 } // namespace
