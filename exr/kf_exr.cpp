@@ -111,6 +111,8 @@ const i18n::CorePattern kCountTooLarge{
                       "4294967295, più di quanti se ne leggono."),
     {1}};
 const i18n::CorePattern kCannotWrite{"formats", QT_TRANSLATE_NOOP("formats", "Il file %1 non si scrive."), {1}};
+const i18n::CorePattern kCannotWriteBecause{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il file %1 non si scrive: %2"), {1}};
 const i18n::CorePattern kNothingToWrite{
     "formats", QT_TRANSLATE_NOOP("formats", "Nel file %1 non si scrive niente: l'immagine è vuota o incompleta."), {1}};
 
@@ -149,6 +151,33 @@ private:
     }
     std::span<const std::byte> bytes_;
     std::uint64_t at_ = 0;
+};
+
+// An OpenEXR output into memory, so that the file is then saved as every
+// other file is: whole or not at all, the old one kept on a failure.
+class MemoryOutput final : public Imf::OStream {
+public:
+    explicit MemoryOutput(const std::string& name)
+        : Imf::OStream(name.c_str())
+    {
+    }
+    void write(const char c[], int n) override
+    {
+        if (n < 0)
+            throw std::runtime_error("negative write");
+        const auto count = static_cast<std::size_t>(n);
+        if (at_ + count > bytes_.size())
+            bytes_.resize(at_ + count);
+        std::memcpy(bytes_.data() + at_, c, count);
+        at_ += count;
+    }
+    std::uint64_t tellp() override { return at_; }
+    void seekp(std::uint64_t pos) override { at_ = static_cast<std::size_t>(pos); }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
 };
 
 const char* TypeName(Imf::PixelType type)
@@ -451,7 +480,7 @@ ReadResult ReadKfExr(const std::string& path)
     return r;
 }
 
-std::string WriteKfExr(const std::string& path, const KfPicture& picture)
+std::string WriteKfExr(const std::string& path, const KfPicture& picture, files::FifoWithoutReader fifo)
 {
     const std::size_t pixels = picture.pixels();
     const auto sized
@@ -516,9 +545,15 @@ std::string WriteKfExr(const std::string& path, const KfPicture& picture)
             AddSlice(fb, "DEX", Imf::FLOAT, const_cast<float*>(picture.dex.data()), window, 0);
             AddSlice(fb, "DEY", Imf::FLOAT, const_cast<float*>(picture.dey.data()), window, 0);
         }
-        Imf::OutputFile out(path.c_str(), header, DecodingThreads());
-        out.setFrameBuffer(fb);
-        out.writePixels(picture.height);
+        MemoryOutput memory(path);
+        {
+            // The line offsets are written when the file is closed.
+            Imf::OutputFile out(memory, header, DecodingThreads());
+            out.setFrameBuffer(fb);
+            out.writePixels(picture.height);
+        }
+        if (const int error = files::WriteOutputFile(path, memory.bytes(), fifo))
+            return kCannotWriteBecause({path, files::ReasonForError(error)});
     } catch (...) {
         return kCannotWrite({path});
     }

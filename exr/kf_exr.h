@@ -6,6 +6,7 @@
 
 #include "colouring.h"
 #include "escape_image.h"
+#include "files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -70,9 +71,12 @@ ReadResult ReadKfExrBytes(std::span<const std::byte> bytes, const std::string& n
 // the fraction (0 inside), T and DEX/DEY when present, and the header's
 // KallesFraktaler2+, Iterations (int, or a string beyond 2^31 - 1) and
 // IterationsBias = 1024. N0/N1 replace N when the limit + 1024 reaches
-// 0xFFFFFFFF, as KF decides, or when a count above the limit would. Returns
-// the reason when it fails, else an empty string.
-std::string WriteKfExr(const std::string& path, const KfPicture& picture);
+// 0xFFFFFFFF, as KF decides, or when a count above the limit would. The file
+// is made in memory and saved as every output is (files::WriteOutputFile):
+// whole, or the old one kept. Returns the reason when it fails, else an
+// empty string.
+std::string WriteKfExr(const std::string& path, const KfPicture& picture,
+                       files::FifoWithoutReader fifo = files::FifoWithoutReader::Wait);
 
 // The preview's kept counts as a picture: its escape iterations and
 // fractions (zeros when it kept none), no phase nor distance estimate.

@@ -151,7 +151,8 @@ void MainWindowTools::savePreviewExr()
         text = colouring::MakeKfrText(location, colouring::KfPreset(), state_.MapTable);
     platform_.showBusy(true);
     const std::string reason
-        = exr::WriteKfExr(path->toStdString(), exr::PictureFromEscapes(counts, request.fractal.iterations, text.text));
+        = exr::WriteKfExr(path->toStdString(), exr::PictureFromEscapes(counts, request.fractal.iterations, text.text),
+                         files::FifoWithoutReader::Refuse);
     platform_.showBusy(false);
     if (!reason.empty())
         platform_.messageBox(Failure(i18n::TranslatedCoreMessage(reason)));

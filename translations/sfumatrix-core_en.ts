@@ -843,6 +843,10 @@
         <translation>The file %1 cannot be written.</translation>
     </message>
     <message>
+        <source>Il file %1 non si scrive: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
         <source>Nel file %1 non si scrive niente: l&apos;immagine è vuota o incompleta.</source>
         <translation>Nothing is written to the file %1: the image is empty or incomplete.</translation>
     </message>

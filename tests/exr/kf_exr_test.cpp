@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,8 @@
 #include <iterator>
 #include <map>
 #include <variant>
+
+#include <sys/resource.h>
 
 namespace sfumatrix::exr {
 namespace {
@@ -420,6 +423,42 @@ TEST(KfExr, TakesThePreviewsCounts)
     broken.fraction.pop_back();
     const std::string path = TempPath("broken.exr");
     EXPECT_EQ(WriteKfExr(path, broken), "Nel file " + path + " non si scrive niente: l'immagine è vuota o incompleta.");
+}
+
+// A save that fails part way, here at a file size limit, says why and leaves
+// the file that was there whole; one into a missing folder says why too.
+TEST(KfExr, FailedWriteKeepsTheOldFileAndSaysWhy)
+{
+    const std::string path = TempPath("kept.exr");
+    const KfPicture old = Sample(5000, false);
+    ASSERT_EQ(WriteKfExr(path, old), "");
+    const auto oldBytes = Bytes(path);
+
+    KfPicture large;
+    large.width = 300;
+    large.height = 200;
+    large.iterations = 100000;
+    for (std::size_t i = 0; i < large.pixels(); ++i) {
+        large.escape.push_back(static_cast<std::uint32_t>(i * 2654435761u % 100000));
+        large.fraction.push_back(static_cast<float>(i % 977) / 977.0f);
+    }
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = oldBytes.size() + 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string reason = WriteKfExr(path, large);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(reason, "Il file " + path + " non si scrive: " + files::ReasonForError(EFBIG));
+    EXPECT_TRUE(Bytes(path) == oldBytes) << "the old file changed";
+    const ReadResult back = ReadKfExr(path);
+    ASSERT_TRUE(back.picture) << back.reason;
+    ExpectSamePicture(*back.picture, old);
+
+    const std::string missing = TempPath("no_such_folder/picture.exr");
+    EXPECT_EQ(WriteKfExr(missing, old), "Il file " + missing + " non si scrive: " + files::ReasonForError(ENOENT));
 }
 
 } // namespace
