@@ -1,0 +1,122 @@
+#include "deep_render.h"
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <set>
+#include <string>
+
+namespace sfumatrix::deepzoom {
+namespace {
+
+struct Mp {
+    mpfr_t v;
+    explicit Mp(long precision) { mpfr_init2(v, precision); }
+    ~Mp() { mpfr_clear(v); }
+};
+
+// The plain loop in MPFR at the pixel itself, with KF's grid and no
+// perturbation at all: n and |z_n| of pixel (i, j).
+DeepPicture::Pixel Direct(const Location& l, int width, int height, int i, int j, double radius)
+{
+    const long p = PrecisionBits(l, height) + 32;
+    Mp s(p), cr(p), ci(p), zr(p), zi(p), zr2(p), zi2(p), t(p);
+    mpfr_set_str(s.v, l.zoom.c_str(), 10, MPFR_RNDN);
+    mpfr_mul_si(s.v, s.v, height, MPFR_RNDN);
+    mpfr_ui_div(s.v, 4, s.v, MPFR_RNDN);
+    mpfr_set_str(cr.v, l.re.c_str(), 10, MPFR_RNDN);
+    mpfr_set_str(ci.v, l.im.c_str(), 10, MPFR_RNDN);
+    mpfr_mul_si(t.v, s.v, i - width / 2, MPFR_RNDN);
+    mpfr_add(cr.v, cr.v, t.v, MPFR_RNDN);
+    mpfr_mul_si(t.v, s.v, j - height / 2, MPFR_RNDN);
+    mpfr_add(ci.v, ci.v, t.v, MPFR_RNDN);
+    mpfr_set_zero(zr.v, 1);
+    mpfr_set_zero(zi.v, 1);
+    for (std::uint32_t n = 1; n <= l.iterations; ++n) {
+        mpfr_mul(t.v, zr.v, zi.v, MPFR_RNDN);
+        mpfr_mul_2ui(t.v, t.v, 1, MPFR_RNDN);
+        mpfr_sqr(zr.v, zr.v, MPFR_RNDN);
+        mpfr_sqr(zi2.v, zi.v, MPFR_RNDN);
+        mpfr_sub(zr.v, zr.v, zi2.v, MPFR_RNDN);
+        mpfr_add(zr.v, zr.v, cr.v, MPFR_RNDN);
+        mpfr_add(zi.v, t.v, ci.v, MPFR_RNDN);
+        const double r = mpfr_get_d(zr.v, MPFR_RNDN), im = mpfr_get_d(zi.v, MPFR_RNDN);
+        if (r * r + im * im > radius * radius)
+            return {n, std::hypot(r, im)};
+    }
+    return {};
+}
+
+Location At(const std::string& re, const std::string& im, const std::string& zoom, std::uint32_t iterations)
+{
+    const LocationResult r = ReadLocation(re, im, zoom, std::to_string(iterations));
+    EXPECT_TRUE(r.location) << r.reason;
+    return r.location.value_or(Location{});
+}
+
+// "1.000...0d" with the digits d at the given decimal place.
+std::string OnePlus(int place, const std::string& digits)
+{
+    return "1." + std::string(place - 1, '0') + digits;
+}
+
+DeepCounts Rendered(const ReferenceOrbit& orbit, int width, int height, DeepOptions options)
+{
+    options.threads = 1;
+    DeepCounts counts;
+    EXPECT_TRUE(DeepPicture(orbit, width, height, options).Render(counts));
+    return counts;
+}
+
+// Every pixel of a small picture against the direct loop; the counts come
+// with the picture so that the other tests compare their variants to them.
+DeepCounts ExpectDirectCounts(const Location& l, int width, int height, double radius, bool expectExtended,
+                              std::size_t leastDistinct)
+{
+    const auto orbit = ReferenceOrbit::Compute(l, radius, height);
+    EXPECT_TRUE(orbit);
+    if (!orbit)
+        return {};
+    EXPECT_EQ(DeepPicture(*orbit, width, height).extended(), expectExtended);
+    const DeepCounts counts = Rendered(*orbit, width, height, {});
+    std::set<std::uint32_t> distinct;
+    int wrong = 0;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            const DeepPicture::Pixel d = Direct(l, width, height, i, j, radius);
+            const std::size_t at = static_cast<std::size_t>(j) * width + i;
+            distinct.insert(d.n);
+            if (counts.escape[at] != d.n) {
+                ++wrong;
+                ADD_FAILURE() << "pixel " << i << "," << j << ": " << counts.escape[at] << " for " << d.n;
+            } else if (d.n != 0) {
+                EXPECT_NEAR(counts.modulus[at], d.modulus, 1e-9 * d.modulus) << i << "," << j;
+            }
+        }
+    // Near the set's boundary: many different counts in a few pixels.
+    EXPECT_GE(distinct.size(), leastDistinct);
+    EXPECT_EQ(wrong, 0);
+    return counts;
+}
+
+// Near the Misiurewicz point i, where the set's boundary is dense at every
+// scale and every pixel is near it.
+TEST(DeepRender, CountsEqualTheDirectLoopWithinDoubles)
+{
+    const Location l = At("1.3e-11", OnePlus(11, "7"), "3e10", 2000);
+    ExpectDirectCounts(l, 24, 16, 10000.0, false, 12);
+    ExpectDirectCounts(l, 23, 15, 2.0, false, 12); // odd sides, the preview's radius
+}
+
+TEST(DeepRender, CountsEqualTheDirectLoopBeyondDoubles)
+{
+    ExpectDirectCounts(At("-2.1e-31", OnePlus(31, "4"), "1.7e30", 3000), 24, 16, 10000.0, false, 12);
+}
+
+TEST(DeepRender, CountsEqualTheDirectLoopBeyondDoublesExponent)
+{
+    ExpectDirectCounts(At("3.3e-321", OnePlus(321, "3"), "2.5e320", 5000), 24, 16, 10000.0, true, 12);
+}
+
+} // namespace
+} // namespace sfumatrix::deepzoom
