@@ -111,7 +111,7 @@ const BlaStep* DeepPicture::Step(std::uint32_t m, double dzAbs, std::uint32_t le
 }
 
 DeepPicture::Pixel DeepPicture::IterateDouble(double dcr, double dci, double dzr, double dzi, std::uint32_t m,
-                                              std::uint32_t n) const
+                                              std::uint32_t n, std::uint64_t passes) const
 {
     const double* zre = orbit_.reData();
     const double* zim = orbit_.imData();
@@ -119,6 +119,7 @@ DeepPicture::Pixel DeepPicture::IterateDouble(double dcr, double dci, double dzr
     const std::uint32_t limit = orbit_.limit();
     const bool bla = !levels_.empty();
     while (n < limit) {
+        ++passes;
         std::uint32_t steps = 0;
         const BlaStep* s = bla && ((m - 1) & ((1u << kLeastLevel) - 1)) == 0
                                ? Step(m, std::sqrt(dzr * dzr + dzi * dzi), limit - n, steps)
@@ -143,7 +144,7 @@ DeepPicture::Pixel DeepPicture::IterateDouble(double dcr, double dci, double dzr
         const double zr = zre[m] + dzr, zi = zim[m] + dzi;
         const double norm = zr * zr + zi * zi;
         if (norm > escapeNorm_)
-            return {n, std::sqrt(norm)};
+            return {n, std::sqrt(norm), passes};
         // Rebasing: the pixel goes on from the orbit's start as soon as it
         // is nearer 0 than its difference from the orbit is (or the orbit
         // has run out), so the difference never dwarfs the value.
@@ -153,7 +154,7 @@ DeepPicture::Pixel DeepPicture::IterateDouble(double dcr, double dci, double dzr
             m = 0;
         }
     }
-    return {};
+    return {0, 0.0, passes};
 }
 
 DeepPicture::Pixel DeepPicture::IterateExtended(const ComplexExp& dc) const
@@ -165,10 +166,13 @@ DeepPicture::Pixel DeepPicture::IterateExtended(const ComplexExp& dc) const
     const bool bla = !levels_.empty();
     ComplexExp dz;
     std::uint32_t m = 0, n = 0;
+    std::uint64_t passes = 0;
     while (n < limit) {
         if (std::max(dz.re.isZero() ? INT64_MIN : dz.re.exponent, dz.im.isZero() ? INT64_MIN : dz.im.exponent) >
             kBackToDoubles)
-            return IterateDouble(dc.re.ToDouble(), dc.im.ToDouble(), dz.re.ToDouble(), dz.im.ToDouble(), m, n);
+            return IterateDouble(dc.re.ToDouble(), dc.im.ToDouble(), dz.re.ToDouble(), dz.im.ToDouble(), m, n,
+                                 passes);
+        ++passes;
         std::uint32_t steps = 0;
         const BlaStep* s = bla && m > 0 && ((m - 1) & ((1u << kLeastLevel) - 1)) == 0
                                ? Step(m, SquareRoot(dz.norm()).ToDouble(), limit - n, steps)
@@ -188,7 +192,7 @@ DeepPicture::Pixel DeepPicture::IterateExtended(const ComplexExp& dc) const
         const double zr = zre[m] + dz.re.ToDouble(), zi = zim[m] + dz.im.ToDouble();
         const double norm = zr * zr + zi * zi;
         if (norm > escapeNorm_)
-            return {n, std::sqrt(norm)};
+            return {n, std::sqrt(norm), passes};
         const double orbitNorm = zre[m] * zre[m] + zim[m] * zim[m];
         if (m == last || (options_.rebase && orbitNorm < 1e-200)) {
             const ComplexExp z = ComplexExp::FromDoubles(zre[m], zim[m]) + dz;
@@ -198,7 +202,7 @@ DeepPicture::Pixel DeepPicture::IterateExtended(const ComplexExp& dc) const
             }
         }
     }
-    return {};
+    return {0, 0.0, passes};
 }
 
 DeepPicture::Pixel DeepPicture::Iterate(int i, int j) const
@@ -208,7 +212,7 @@ DeepPicture::Pixel DeepPicture::Iterate(int i, int j) const
     if (extended_)
         return IterateExtended({spacing_ * static_cast<double>(di), spacing_ * static_cast<double>(dj)});
     const double s = spacing_.ToDouble();
-    return IterateDouble(di * s, dj * s, 0.0, 0.0, 0, 0);
+    return IterateDouble(di * s, dj * s, 0.0, 0.0, 0, 0, 0);
 }
 
 void DeepPicture::RenderRows(int first, int rows, DeepCounts& out) const

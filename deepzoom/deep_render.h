@@ -64,12 +64,15 @@ public:
     struct Pixel {
         std::uint32_t n = 0;
         double modulus = 0.0;
+        // Passes through the loop: single steps and skips together.
+        std::uint64_t passes = 0;
     };
     Pixel Iterate(int i, int j) const;
 
 private:
     const BlaStep* Step(std::uint32_t m, double dzNorm, std::uint32_t left, std::uint32_t& steps) const;
-    Pixel IterateDouble(double dcr, double dci, double dzr, double dzi, std::uint32_t m, std::uint32_t n) const;
+    Pixel IterateDouble(double dcr, double dci, double dzr, double dzi, std::uint32_t m, std::uint32_t n,
+                        std::uint64_t passes) const;
     Pixel IterateExtended(const ComplexExp& dc) const;
 
     const ReferenceOrbit& orbit_;

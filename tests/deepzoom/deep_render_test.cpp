@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -68,35 +71,53 @@ DeepCounts Rendered(const ReferenceOrbit& orbit, int width, int height, DeepOpti
     return counts;
 }
 
-// Every pixel of a small picture against the direct loop; the counts come
-// with the picture so that the other tests compare their variants to them.
-DeepCounts ExpectDirectCounts(const Location& l, int width, int height, double radius, bool expectExtended,
-                              std::size_t leastDistinct)
+struct Outcome {
+    int wrongWithoutRebasing = 0; // pixels whose count differs from the direct one
+    std::uint64_t passesWith = 0, passesWithout = 0; // with the approximation and without
+};
+
+// Every pixel of a small picture against the direct loop, with the
+// approximation and without.
+Outcome ExpectDirectCounts(const Location& l, int width, int height, double radius, bool expectExtended,
+                       std::size_t leastDistinct)
 {
     const auto orbit = ReferenceOrbit::Compute(l, radius, height);
     EXPECT_TRUE(orbit);
     if (!orbit)
         return {};
-    EXPECT_EQ(DeepPicture(*orbit, width, height).extended(), expectExtended);
+    const DeepPicture withBla(*orbit, width, height, {});
+    const DeepPicture withoutBla(*orbit, width, height, {.bla = false});
+    const DeepPicture single(*orbit, width, height, {.bla = false, .rebase = false});
+    EXPECT_EQ(withBla.extended(), expectExtended);
     const DeepCounts counts = Rendered(*orbit, width, height, {});
     std::set<std::uint32_t> distinct;
-    int wrong = 0;
+    int wrong = 0, wrongWithoutRebasing = 0;
+    std::uint64_t passesWith = 0, passesWithout = 0;
     for (int j = 0; j < height; ++j)
         for (int i = 0; i < width; ++i) {
             const DeepPicture::Pixel d = Direct(l, width, height, i, j, radius);
             const std::size_t at = static_cast<std::size_t>(j) * width + i;
             distinct.insert(d.n);
-            if (counts.escape[at] != d.n) {
+            const DeepPicture::Pixel a = withBla.Iterate(i, j), b = withoutBla.Iterate(i, j);
+            EXPECT_EQ(a.n, counts.escape[at]);
+            EXPECT_EQ(b.n, d.n) << "without the approximation, pixel " << i << "," << j;
+            passesWith += a.passes;
+            passesWithout += b.passes;
+            wrongWithoutRebasing += single.Iterate(i, j).n != d.n;
+            if (a.n != d.n) {
                 ++wrong;
-                ADD_FAILURE() << "pixel " << i << "," << j << ": " << counts.escape[at] << " for " << d.n;
+                ADD_FAILURE() << "pixel " << i << "," << j << ": " << a.n << " for " << d.n;
             } else if (d.n != 0) {
-                EXPECT_NEAR(counts.modulus[at], d.modulus, 1e-9 * d.modulus) << i << "," << j;
+                // ln|z_n| decides the continuous count.
+                EXPECT_NEAR(std::log(counts.modulus[at]), std::log(d.modulus), 1e-7) << i << "," << j;
+                EXPECT_NEAR(std::log(b.modulus), std::log(d.modulus), 1e-7) << i << "," << j;
             }
         }
     // Near the set's boundary: many different counts in a few pixels.
     EXPECT_GE(distinct.size(), leastDistinct);
     EXPECT_EQ(wrong, 0);
-    return counts;
+    EXPECT_LE(passesWith, passesWithout);
+    return {wrongWithoutRebasing, passesWith, passesWithout};
 }
 
 // Near the Misiurewicz point i, where the set's boundary is dense at every
@@ -116,6 +137,52 @@ TEST(DeepRender, CountsEqualTheDirectLoopBeyondDoubles)
 TEST(DeepRender, CountsEqualTheDirectLoopBeyondDoublesExponent)
 {
     ExpectDirectCounts(At("3.3e-321", OnePlus(321, "3"), "2.5e320", 5000), 24, 16, 10000.0, true, 12);
+}
+
+// A minibrot of period 50 about 4e-36 across, near i, off the centre: the
+// pixels around it pass near 0 every 50 iterations where the reference does
+// not, and there lose their digits against a single reference.
+TEST(DeepRender, RebasingGivesTheDirectCountsWhereOneReferenceFails)
+{
+    const Location l = At("0.000000000000000559169022059550748254351207237653925148011528",
+                          "1.000000000000000557560368995495489453221353815778484345365628", "2e35", 4000);
+    const Outcome o = ExpectDirectCounts(l, 24, 16, 10000.0, false, 12);
+    EXPECT_GE(o.wrongWithoutRebasing, 30);
+    // Near a minibrot the approximation skips most of the iterating.
+    EXPECT_LT(o.passesWith * 3, o.passesWithout) << o.passesWith << " passes against " << o.passesWithout;
+}
+
+TEST(DeepRender, ReferenceOrbitReportsProgressAndCancels)
+{
+    const Location l = At("-0.75", "0.0", "1", 100000); // on the boundary: never escapes
+    std::vector<std::uint32_t> heard;
+    const auto orbit = ReferenceOrbit::Compute(l, 2.0, 16, nullptr, [&](std::uint32_t done) { heard.push_back(done); });
+    ASSERT_TRUE(orbit);
+    EXPECT_EQ(orbit->last(), 100000u);
+    EXPECT_EQ(orbit->bytes(), 100001 * ReferenceOrbit::kBytesPerIteration);
+    ASSERT_GE(heard.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_EQ(heard.back(), 100000u);
+
+    std::atomic<bool> cancel{false};
+    std::uint32_t lastHeard = 0;
+    const auto cancelled = ReferenceOrbit::Compute(l, 2.0, 16, &cancel, [&](std::uint32_t done) {
+        lastHeard = done;
+        if (done >= 20000)
+            cancel = true;
+    });
+    EXPECT_FALSE(cancelled);
+    EXPECT_LT(lastHeard, 30000u);
+
+    // A picture cancelled before it starts says so.
+    DeepCounts counts;
+    EXPECT_FALSE(DeepPicture(*orbit, 8, 8, {.cancel = &cancel}).Render(counts));
+    cancel = false;
+    EXPECT_TRUE(DeepPicture(*orbit, 8, 8, {.cancel = &cancel}).Render(counts));
+    // The whole picture on several threads is the one on a single thread.
+    const DeepCounts one = Rendered(*orbit, 8, 8, {});
+    EXPECT_EQ(counts.escape, one.escape);
+    EXPECT_EQ(counts.modulus, one.modulus);
 }
 
 } // namespace
