@@ -1,5 +1,7 @@
 #include "deep_render.h"
 
+#include "escape_count.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -20,6 +22,9 @@ constexpr std::int64_t kBackToDoubles = -900;
 
 // Pixel spacings below 2^this need FloatExp (about 1e-290).
 constexpr std::int64_t kLeastDoubleSpacing = -963;
+
+// Pixel spacings above 2^this are shallow enough for the plain loop.
+constexpr std::int64_t kLeastPlainSpacing = -40;
 
 // x followed by y: z -> A_y (A_x z + B_x c) + B_y c, valid while z is within
 // x's radius and A_x z + B_x c within y's for every c of the picture
@@ -63,7 +68,8 @@ DeepPicture::DeepPicture(const ReferenceOrbit& orbit, int width, int height, con
       spacing_(orbit.viewHeight() * (1.0 / height)), escapeNorm_(orbit.escapeRadius() * orbit.escapeRadius())
 {
     extended_ = spacing_.exponent < kLeastDoubleSpacing;
-    if (!options_.bla)
+    plain_ = options_.shallowPlain && spacing_.exponent > kLeastPlainSpacing;
+    if (!options_.bla || plain_)
         return;
     // The farthest pixel from the centre, in the plane.
     const double dx = std::max(width / 2, width - 1 - width / 2);
@@ -209,6 +215,13 @@ DeepPicture::Pixel DeepPicture::Iterate(int i, int j) const
 {
     // KF's grid: whole offsets from pixel floor(W/2), rows going down in Im.
     const int di = i - width_ / 2, dj = j - height_ / 2;
+    if (plain_) {
+        // The orbit's first value is the centre.
+        const double s = spacing_.ToDouble();
+        const fractal::EscapeStep e = fractal::EscapeStepFrom(
+            {0.0, 0.0}, {orbit_.re(1) + di * s, orbit_.im(1) + dj * s}, orbit_.limit(), escapeNorm_);
+        return {e.count, e.count ? std::sqrt(e.norm) : 0.0, e.count ? e.count : orbit_.limit()};
+    }
     if (extended_)
         return IterateExtended({spacing_ * static_cast<double>(di), spacing_ * static_cast<double>(dj)});
     const double s = spacing_.ToDouble();

@@ -27,6 +27,10 @@ struct DeepCounts {
 };
 
 struct DeepOptions {
+    // Views whose pixel spacing is above 2^-40 (about 1e-12) through the
+    // plain double loop at each pixel, as the shallow preview iterates:
+    // doubles hold such a view's points, and the loop is the fastest.
+    bool shallowPlain = true;
     bool bla = true;
     // Off only to show what plain perturbation with one reference gets wrong.
     bool rebase = true;
@@ -55,6 +59,8 @@ public:
     int height() const { return height_; }
     // Whether the deltas need FloatExp (pixel spacing below about 1e-290).
     bool extended() const { return extended_; }
+    // Whether the pixels go through the plain double loop (see DeepOptions).
+    bool plain() const { return plain_; }
 
     // Rows first .. first + rows - 1 into `out` (sized by Render or the caller).
     void RenderRows(int first, int rows, DeepCounts& out) const;
@@ -80,6 +86,7 @@ private:
     DeepOptions options_;
     FloatExp spacing_;
     bool extended_ = false;
+    bool plain_ = false;
     double escapeNorm_;
     // levels_[k] holds the steps of 2^(k + kLeastLevel) iterations from orbit
     // index 1 + j 2^(k + kLeastLevel).

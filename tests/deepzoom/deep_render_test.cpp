@@ -85,11 +85,15 @@ Outcome ExpectDirectCounts(const Location& l, int width, int height, double radi
     EXPECT_TRUE(orbit);
     if (!orbit)
         return {};
-    const DeepPicture withBla(*orbit, width, height, {});
-    const DeepPicture withoutBla(*orbit, width, height, {.bla = false});
-    const DeepPicture single(*orbit, width, height, {.bla = false, .rebase = false});
+    // Perturbation at every depth, and the picture as it comes by default:
+    // through the plain loop where the view is shallow.
+    const DeepPicture withBla(*orbit, width, height, {.shallowPlain = false});
+    const DeepPicture withoutBla(*orbit, width, height, {.shallowPlain = false, .bla = false});
+    const DeepPicture single(*orbit, width, height, {.shallowPlain = false, .bla = false, .rebase = false});
+    const DeepPicture asDefault(*orbit, width, height, {});
     EXPECT_EQ(withBla.extended(), expectExtended);
-    const DeepCounts counts = Rendered(*orbit, width, height, {});
+    EXPECT_EQ(asDefault.plain(), l.zoomPower < 12);
+    const DeepCounts counts = Rendered(*orbit, width, height, {.shallowPlain = false});
     std::set<std::uint32_t> distinct;
     int wrong = 0, wrongWithoutRebasing = 0;
     std::uint64_t passesWith = 0, passesWithout = 0;
@@ -101,6 +105,7 @@ Outcome ExpectDirectCounts(const Location& l, int width, int height, double radi
             const DeepPicture::Pixel a = withBla.Iterate(i, j), b = withoutBla.Iterate(i, j);
             EXPECT_EQ(a.n, counts.escape[at]);
             EXPECT_EQ(b.n, d.n) << "without the approximation, pixel " << i << "," << j;
+            EXPECT_EQ(asDefault.Iterate(i, j).n, d.n) << "as the picture comes, pixel " << i << "," << j;
             passesWith += a.passes;
             passesWithout += b.passes;
             wrongWithoutRebasing += single.Iterate(i, j).n != d.n;
