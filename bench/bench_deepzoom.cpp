@@ -2,7 +2,8 @@
 // one thread) against the plain double loop on the same part of the plane;
 // deep views of 640 x 360 with the bilinear approximation and without, on
 // two threads; and the reference orbit alone. Target: the deep core no
-// slower than 1.5x the plain loop on the shallow view.
+// slower than 1.5x the plain loop on the shallow view (it takes the plain
+// loop there itself).
 
 #include "deep_render.h"
 #include "plain_iteration.h"
@@ -73,13 +74,17 @@ void BM_ShallowPlainLoop(benchmark::State& state)
 void BM_ShallowDeepCore(benchmark::State& state)
 {
     const ReferenceOrbit& orbit = OrbitOf(0);
-    const DeepPicture picture(orbit, kWidth, kHeight, {.bla = state.range(0) != 0, .threads = 1});
+    // 0: perturbation alone; 1: with BLA; 2: as a picture comes by default,
+    // through the plain loop at this depth.
+    const int way = static_cast<int>(state.range(0));
+    const DeepPicture picture(orbit, kWidth, kHeight, {.shallowPlain = way == 2, .bla = way == 1, .threads = 1});
     DeepCounts counts;
     for (auto _ : state) {
         picture.Render(counts);
         benchmark::DoNotOptimize(counts.escape.data());
     }
-    state.SetLabel(std::string(PlaceAt(0).name) + (state.range(0) ? ", BLA" : ", perturbation alone"));
+    const char* ways[] = {", perturbation alone", ", BLA", ", plain loop at KF's grid"};
+    state.SetLabel(std::string(PlaceAt(0).name) + ways[way]);
 }
 
 void BM_DeepPicture(benchmark::State& state)
@@ -114,7 +119,7 @@ void BM_ReferenceOrbit(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ShallowPlainLoop)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShallowDeepCore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShallowDeepCore)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeepPicture)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceOrbit)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
