@@ -78,12 +78,12 @@ std::optional<DecimalShape> ReadDecimalShape(std::string_view text)
             negativeExponent = text[i++] == '-';
         const std::size_t first = i;
         for (; i < text.size(); ++i) {
-            if (!IsDigit(text[i]))
+            // At most 9 digits, checked before they are summed.
+            if (!IsDigit(text[i]) || i - first >= 9)
                 return std::nullopt;
             exponent = exponent * 10 + (text[i] - '0');
         }
-        const std::size_t exponentDigits = i - first;
-        if (exponentDigits == 0 || exponentDigits > 9)
+        if (i == first)
             return std::nullopt;
         if (negativeExponent)
             exponent = -exponent;

@@ -38,7 +38,11 @@ void CheckDecimal(const std::string& text)
     mpfr_strtofr(x, text.c_str(), &end, 10, MPFR_RNDN);
     if (end != text.c_str() + text.size())
         Fail("an accepted decimal MPFR does not read to its end");
-    if (shape->zero != (mpfr_zero_p(x) != 0) || (!shape->zero && shape->negative != (mpfr_sgn(x) < 0)))
+    // Below about 1e-300000000 MPFR's exponent range ends and a centre reads
+    // as 0, which it is to any precision the zoom allows.
+    const bool inRange = shape->zero || (shape->power > -300000000 && shape->power < 300000000);
+    if (inRange
+        && (shape->zero != (mpfr_zero_p(x) != 0) || (!shape->zero && shape->negative != (mpfr_sgn(x) < 0))))
         Fail("a decimal's sign or zero told wrong");
     if (!shape->zero && shape->power > -1000 && shape->power < 1000) {
         // 10^power <= |x| < 10^(power + 1), checked at 128 bits away from the edges.

@@ -27,7 +27,7 @@ TEST(DeepLocation, ReadsDecimalsOfAnyLengthAndTheirSize)
         }
     }
     for (const char* bad : {"", "-", ".", "e5", "1e", "1e+", "1.2.3", "1,5", " 1", "1 ", "0x10", "inf", "nan",
-                            "1e1234567890", "--1", "1e5.5"})
+                            "1e1234567890", "1e11111111111111111111111", "--1", "1e5.5"})
         EXPECT_FALSE(ReadDecimalShape(bad)) << bad;
 }
 
