@@ -48,7 +48,8 @@ struct BlaStep {
 
 // A W x H picture of the orbit's location, sampled as Kalles Fraktaler
 // samples it: pixel (i, j) at C + ((i - floor(W/2)) s, (j - floor(H/2)) s),
-// s = 4/(Zoom H), the imaginary part growing downwards.
+// s = 4/(Zoom H), the imaginary part growing downwards. The orbit is
+// referred to, not copied: it must outlive the picture.
 class DeepPicture {
 public:
     // Memory of the approximation tables: one BlaStep (40 bytes) per 4, 8,
