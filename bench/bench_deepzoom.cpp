@@ -35,6 +35,9 @@ const Place& PlaceAt(int index)
          "1.000000000000000557560368995495489453221353815778484345365628", "2e35", 20000},
         {"near i, 2.5e320", "3.3e-321", OnePlus(321, "3"), "2.5e320", 20000},
         {"near i, 1e1086", "3.3e-1087", OnePlus(1087, "3"), "1e1086", 20000},
+        // -3/4 never escapes: the orbit runs to its limit, for its time per iteration.
+        {"-3/4, 1e320", "-0.75", "0", "1e320", 1000000},
+        {"-3/4, 1e1086", "-0.75", "0", "1e1086", 1000000},
     };
     return places[index];
 }
@@ -112,6 +115,8 @@ void BM_ReferenceOrbit(benchmark::State& state)
     for (auto _ : state) {
         auto orbit = ReferenceOrbit::Compute(l, 10000.0, kHeight);
         benchmark::DoNotOptimize(orbit->reData());
+        state.counters["length"] = orbit->last();
+        state.counters["MB"] = static_cast<double>(orbit->bytes()) / 1e6;
     }
     state.SetLabel(std::string(p.name) + ", " + std::to_string(p.iterations) + " iterations");
 }
@@ -121,5 +126,5 @@ void BM_ReferenceOrbit(benchmark::State& state)
 BENCHMARK(BM_ShallowPlainLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShallowDeepCore)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeepPicture)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferenceOrbit)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceOrbit)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
