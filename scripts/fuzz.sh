@@ -23,13 +23,14 @@ source scripts/packages.sh
 # Qt's lrelease and Qt Core: every configuration compiles the translations
 # (translations/) and the batch tool's English module.
 ensure_packages clang libclang-rt-14-dev cmake make libpng-dev libexpat1-dev libjpeg62-turbo-dev libgif-dev \
-    qt6-base-dev qt6-l10n-tools qt6-tools-dev libopenexr-dev
+    qt6-base-dev qt6-l10n-tools qt6-tools-dev libopenexr-dev libmpfr-dev
 
 targets=(fuzz_map_line fuzz_map_load fuzz_generation fuzz_render_options
          fuzz_png_import fuzz_gpl_import fuzz_ggr_import fuzz_positioned_keys fuzz_any_import
          fuzz_ugr_import fuzz_kfp_import fuzz_mandelbulber_import
          fuzz_cpt_import fuzz_grd_import fuzz_flame_import fuzz_svg_import fuzz_design
-         fuzz_png_picture fuzz_jpeg_picture fuzz_favourite_line fuzz_kfr_settings fuzz_entry_use fuzz_kf_exr)
+         fuzz_png_picture fuzz_jpeg_picture fuzz_favourite_line fuzz_kfr_settings fuzz_entry_use fuzz_kf_exr
+         fuzz_deep_location)
 build=build/fuzz
 
 echo "== Build of the fuzz targets"

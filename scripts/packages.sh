@@ -22,7 +22,7 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev libxkbcommon-dev qt6-translat
                 qt6-l10n-tools qt6-tools-dev
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-liberation2
                 libpng-dev libexpat1-dev libjpeg62-turbo-dev libgif-dev groff-base
-                libopenexr-dev)
+                libopenexr-dev libmpfr-dev)
 
 # What the tests need beyond the build: GIMP's gradients and palettes, which
 # every one of them must import.

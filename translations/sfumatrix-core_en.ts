@@ -117,6 +117,38 @@
 <context>
     <name>formats</name>
     <message>
+        <source>%1 vale &quot;%2&quot;, che non è un numero decimale.</source>
+        <translation>%1 is &quot;%2&quot;, which is not a decimal number.</translation>
+    </message>
+    <message>
+        <source>%1 è lungo %2 caratteri, ma se ne accettano al massimo %3.</source>
+        <translation>%1 is %2 characters long, but at most %3 are accepted.</translation>
+    </message>
+    <message>
+        <source>%1 vale %2, ma le coordinate del centro vanno da -%3 a %3.</source>
+        <translation>%1 is %2, but the centre&apos;s coordinates go from -%3 to %3.</translation>
+    </message>
+    <message>
+        <source>Zoom vale %1, ma deve essere maggiore di zero.</source>
+        <translation>Zoom is %1, but it must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Zoom vale %1, ma deve essere minore di 1e%2.</source>
+        <translation>Zoom is %1, but it must be less than 1e%2.</translation>
+    </message>
+    <message>
+        <source>Zoom vale %1, ma deve essere almeno 1e%2.</source>
+        <translation>Zoom is %1, but it must be at least 1e%2.</translation>
+    </message>
+    <message>
+        <source>Iterations vale &quot;%1&quot;, ma deve essere un numero intero da 1 a %2.</source>
+        <translation>Iterations is &quot;%1&quot;, but it must be a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine di %1x%2 pixel non è ammessa: ogni lato va da 1 a %3 pixel.</source>
+        <translation>A picture of %1x%2 pixels is not allowed: each side goes from 1 to %3 pixels.</translation>
+    </message>
+    <message>
         <source>Il file è troppo grande: si importano file fino a %1 MB.</source>
         <translation>The file is too large: files of up to %1 MB are imported.</translation>
     </message>
