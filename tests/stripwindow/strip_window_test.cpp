@@ -7,6 +7,7 @@
 #include "entry_strip.h"
 #include "key_handles.h"
 #include "main_window_tools.h"
+#include "map_generation.h"
 #include "positioned_keys.h"
 #include "strip_window.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -65,7 +67,7 @@ protected:
         }
         QTest::mouseRelease(handles, Qt::LeftButton, {}, last);
     }
-    std::string stepToUndo() const { return window->stepToUndo().value_or(""); }
+    std::string stepToUndo() const { return static_cast<const ToolHost&>(*window).stepToUndo().value_or(""); }
 
     StripWindow* strip = nullptr;
     KeyHandles* handles = nullptr;
@@ -78,14 +80,18 @@ TEST_F(StripWindowTest, OpensFromStrumentiWithItsOwnAccessKeyAndAFreeShortcut)
     const QKeySequence key = QKeySequence::mnemonic(action->text());
     const QKeySequence shortcut = action->shortcut();
     ASSERT_FALSE(shortcut.isEmpty());
-    for (const QAction* other : window->tools().toolsMenu->actions())
-        if (other != action)
+    for (const QAction* other : window->tools().toolsMenu->actions()) {
+        if (other != action) {
             EXPECT_NE(QKeySequence::mnemonic(other->text()), key) << other->text().toStdString();
+        }
+    }
     for (const QAction* menu : window->menuBar()->actions())
         EXPECT_NE(QKeySequence::mnemonic(menu->text()), key) << menu->text().toStdString();
-    for (const QAction* other : window->findChildren<QAction*>())
-        if (other != action)
+    for (const QAction* other : window->findChildren<QAction*>()) {
+        if (other != action) {
             EXPECT_FALSE(other->shortcuts().contains(shortcut)) << other->text().toStdString();
+        }
+    }
     // Within the 800 x 600 screen of the fixture, frame and all.
     const QRect screen = platform.screenMetrics.available;
     EXPECT_TRUE(screen.contains(strip->frameGeometry())) << strip->frameGeometry().width();
@@ -176,9 +182,9 @@ TEST_F(StripWindowTest, EachEditIsOneStepThatTheBarAndTheStripFollow)
         EXPECT_NE(stepToUndo(), stepBefore);
         // The bar, the listing and the strip follow at once.
         EXPECT_EQ(state.MapGenerated, kTrue);
-        const MapTableType generated = state.positioned() ? GeneratePositionedMap(PositionedKeysOf(state)).map
-                                                          : window->currentMap();
-        EXPECT_EQ(state.MapTable, generated);
+        PaletteState generated = state;
+        GenerateMapInto(generated);
+        EXPECT_EQ(state.MapTable, generated.MapTable);
         ASSERT_TRUE(strip->Strip->map().has_value());
         EXPECT_EQ(*strip->Strip->map(), state.MapTable);
         EXPECT_EQ(handles->keys(), GradientKeysOf(state));
