@@ -138,6 +138,7 @@ private:
     bool commandRunning() const override { return commandRunning_; }
     void nameStep(const QString& name) override;
     void continueLastStep() override { continuesStep_ = true; }
+    void replaceLastStep() override { replacesStep_ = true; }
     std::optional<std::string> stepToUndo() const override;
     std::optional<std::string> stepToRedo() const override;
     void undoStep() override;
@@ -209,6 +210,7 @@ private:
     EditHistory<Snapshot> history_;
     QString stepName_;          // the step the running command performs, if it is one
     bool continuesStep_ = false; // the step goes on from the last one (a drag)
+    bool replacesStep_ = false;  // the step takes the last one's place (a drag ending in a removal)
     Listing listing_ = Listing::KeysOnly;
     std::string loadedPath_;
     std::optional<MapTableType> barMap_;

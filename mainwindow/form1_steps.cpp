@@ -29,9 +29,12 @@ void Form1::runCommand(const std::function<void()>& handler, bool recorded)
     const Snapshot before = snapshot();
     stepName_.clear();
     handler();
-    if (recorded && !stepName_.isEmpty() && history_.record(stepName_.toStdString(), before, snapshot(), continuesStep_))
+    if (recorded && !stepName_.isEmpty()
+        && (replacesStep_ ? history_.replaceLast(stepName_.toStdString(), before, snapshot())
+                          : history_.record(stepName_.toStdString(), before, snapshot(), continuesStep_)))
         tools_->updateUndoActions();
     continuesStep_ = false;
+    replacesStep_ = false;
     emit paletteChanged();
 }
 

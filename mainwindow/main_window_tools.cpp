@@ -7,6 +7,7 @@
 #include "exr_window.h"
 #include "fractal_preview.h"
 #include "library_window.h"
+#include "strip_window.h"
 #include "tool_host.h"
 
 #include <QMainWindow>
@@ -29,6 +30,7 @@ MainWindowTools::MainWindowTools(ToolHost& host, PaletteState& state, Platform& 
     buildPreviewActions();
     buildLibraryActions();
     buildAnalysisActions();
+    buildStripActions();
     buildLanguageMenu();
     colouringMenu = toolsMenu->addMenu(tr("C&olorazione"));
     colouringMenu->setObjectName(QStringLiteral("Colorazione"));
@@ -48,6 +50,8 @@ MainWindowTools::~MainWindowTools()
         delete colouringPanel_;
     if (exr_)
         delete exr_;
+    if (strip_)
+        delete strip_;
 }
 
 void MainWindowTools::closeWindows()
@@ -62,6 +66,8 @@ void MainWindowTools::closeWindows()
         colouringPanel_->close();
     if (exr_)
         exr_->close();
+    if (strip_)
+        strip_->close();
 }
 
 } // namespace sfumatrix

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -26,6 +27,7 @@ class FractalPreview;
 class KeyMarkers;
 class LibraryWindow;
 class Platform;
+class StripWindow;
 class ToolHost;
 
 // The Modifica menu and the Strumenti menu, the windows they open, the
@@ -60,6 +62,8 @@ public:
     void openLibrary();
     void openAnalysis();
     void openColouring();
+    // "Editor a striscia".
+    void openStrip();
     void chooseLanguage(QAction* chosen);
     // Strumenti → Colorazione.
     void openExr();
@@ -95,6 +99,8 @@ public:
     ColouringState& colouring() { return colouring_; }
     // The EXR picture's window once a picture has been opened.
     ExrWindow* exrWindow() const;
+    // The strip editor once it has been opened.
+    StripWindow* stripWindow() const;
 
     // Menus beyond the form's own two: editing, and tools that work on the palette.
     QMenu* editMenu = nullptr;
@@ -116,6 +122,7 @@ public:
     QAction* previewAction = nullptr;
     QAction* libraryAction = nullptr;
     QAction* analysisAction = nullptr;
+    QAction* stripAction = nullptr;
     // Strumenti → Lingua: Automatica, Italiano, English; applied at the next start.
     QMenu* languageMenu = nullptr;
     QAction* automaticLanguage = nullptr;
@@ -145,6 +152,7 @@ private:
     void buildPreviewActions();
     void buildLibraryActions();
     void buildAnalysisActions();
+    void buildStripActions();
     void buildLanguageMenu();
     void buildColouringActions();
     void buildExrActions();
@@ -167,6 +175,15 @@ private:
     void editKeyAtEntry(int entry);
     void showSelectedSegment();
 
+    // The strip editor's requests, each a command of its own.
+    void showStripKeys();
+    void positionStripKeys();
+    void moveStripKeys(const std::vector<int>& entries, bool continuing);
+    void removeStripKeys(const std::vector<int>& keys, bool continuing);
+    void recolourStripKey(int key);
+    void insertStripKey(int key);
+    void addStripKey(int entry);
+
     ToolHost& host_;
     PaletteState& state_;
     Platform& platform_;
@@ -176,6 +193,7 @@ private:
     QPointer<AnalysisWindow> analysis_;
     QPointer<ColouringWindow> colouringPanel_;
     QPointer<ExrWindow> exr_;
+    QPointer<StripWindow> strip_;
     // The colouring the preview, the colouring panel and opened pictures share.
     ColouringState colouring_;
     int fitTolerance_ = 2; // the last tolerance asked for, for the session

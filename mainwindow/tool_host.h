@@ -33,6 +33,9 @@ public:
     virtual void nameStep(const QString& name) = 0;
     // The running step goes on from the last one: a key dragged, move after move.
     virtual void continueLastStep() = 0;
+    // The running step takes the last one's place, from where that one began:
+    // a key dragged off the strip is removed, and the drag becomes the removal.
+    virtual void replaceLastStep() = 0;
 
     // The history: the step an undo would take back or a redo do again, if any.
     virtual std::optional<std::string> stepToUndo() const = 0;

@@ -41,6 +41,23 @@ public:
         return true;
     }
 
+    // A command ran that takes the last step's place, from what that step
+    // started from (a drag that ends in a removal is the removal alone): the
+    // step is renamed and ends at `after`, or goes when it ends where it
+    // began. Returns whether the history changed; with no step before, it
+    // records `before` to `after` as a step of its own.
+    bool replaceLast(std::string name, Snapshot before, const Snapshot& after)
+    {
+        if (!canUndo())
+            return record(std::move(name), std::move(before), after);
+        Step last = std::move(undo_.back());
+        undo_.pop_back();
+        redo_.clear();
+        if (!(last.snapshot == after))
+            undo_.push_back(Step{std::move(name), std::move(last.snapshot)});
+        return true;
+    }
+
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
     // The name of the step an undo or a redo would take back or do again.

@@ -565,6 +565,17 @@
     </message>
 </context>
 <context>
+    <name>sfumatrix::EntryStrip</name>
+    <message>
+        <source>Striscia della mappa</source>
+        <translation>Map strip</translation>
+    </message>
+    <message>
+        <source>Doppio clic: aggiunge un colore chiave con il colore della mappa in quella voce</source>
+        <translation>Double-click: adds a key colour with the map&apos;s colour at that entry</translation>
+    </message>
+</context>
+<context>
     <name>sfumatrix::EqualiseDialog</name>
     <message>
         <source>Uniforma la mappa</source>
@@ -1336,6 +1347,34 @@ Save the location with Kalles Fraktaler&apos;s colouring?</translation>
         <source>L&apos;anteprima mostra la rampa sinusoidale di prova, che non è una posizione del frattale: scegliere Mandelbrot o Julia per salvarla.</source>
         <translation>The preview shows the sine ramp test picture, which is no location of the fractal: choose Mandelbrot or Julia to save it.</translation>
     </message>
+    <message>
+        <source>E&amp;ditor a striscia...</source>
+        <translation>&amp;Strip Editor...</translation>
+    </message>
+    <message>
+        <source>aggiunta di un colore alla voce %1</source>
+        <translation>Adding a Colour at Entry %1</translation>
+    </message>
+    <message>
+        <source>eliminazione del colore %1</source>
+        <translation>Deleting Colour %1</translation>
+    </message>
+    <message>
+        <source>eliminazione dei colori chiave</source>
+        <translation>Deleting Key Colours</translation>
+    </message>
+    <message>
+        <source>modifica del colore %1</source>
+        <translation>Changing Colour %1</translation>
+    </message>
+    <message>
+        <source>La mappa ha bisogno di almeno due colori chiave.</source>
+        <translation>The map needs at least two key colours.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è posto per un nuovo colore chiave tra le voci %1 e %2 della mappa.</source>
+        <translation>There is no room for a new key colour between map entries %1 and %2.</translation>
+    </message>
 </context>
 <context>
     <name>sfumatrix::Form2</name>
@@ -1806,6 +1845,21 @@ Computing...</translation>
     </message>
 </context>
 <context>
+    <name>sfumatrix::KeyHandles</name>
+    <message>
+        <source>Colori chiave</source>
+        <translation>Key colours</translation>
+    </message>
+    <message>
+        <source>Tab: colore chiave successivo; frecce: sposta di una voce, con Maiusc di otto; Ins: aggiunge un colore a metà del tratto; Invio: cambia il colore; Canc: elimina</source>
+        <translation>Tab: next key colour; arrows: move by one entry, with Shift by eight; Ins: adds a colour midway in the segment; Enter: changes the colour; Del: deletes</translation>
+    </message>
+    <message>
+        <source>Chiave %1, voce %2, %3 %4 %5</source>
+        <translation>Key %1, entry %2, %3 %4 %5</translation>
+    </message>
+</context>
+<context>
     <name>sfumatrix::KeyMarkers</name>
     <message>
         <source>Posizioni dei colori chiave</source>
@@ -2223,6 +2277,33 @@ Computing...</translation>
     <message>
         <source>A&amp;nnulla</source>
         <translation>Ca&amp;ncel</translation>
+    </message>
+</context>
+<context>
+    <name>sfumatrix::StripWindow</name>
+    <message>
+        <source>Editor a striscia</source>
+        <translation>Strip Editor</translation>
+    </message>
+    <message>
+        <source>Trascinare i colori chiave per spostarli, fuori dalla striscia per eliminarli; doppio clic sulla striscia per aggiungerne uno, su un colore chiave per cambiarlo.</source>
+        <translation>Drag the key colours to move them, off the strip to delete them; double-click the strip to add one, a key colour to change it.</translation>
+    </message>
+    <message>
+        <source>Colore chiave corrente</source>
+        <translation>Current key colour</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Servono almeno due colori chiave.</source>
+        <translation>At least two key colours are needed.</translation>
+    </message>
+    <message>
+        <source> (colori chiave a distanze uniformi: la prima modifica li fissa alle loro voci)</source>
+        <translation> (evenly spaced key colours: the first edit fixes them at their entries)</translation>
     </message>
 </context>
 <context>

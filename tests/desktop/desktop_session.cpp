@@ -18,6 +18,7 @@
 // makes the exit status 1; a dialog nobody expected is closed, so nothing hangs.
 
 #include "analysis_window.h"
+#include "strip_window.h"
 #include "color_adjust_dialog.h"
 #include "color_bar.h"
 #include "colouring_window.h"
@@ -317,6 +318,8 @@ int RunSizesSession(Form1& window)
          [&] { window.tools().libraryAction->trigger(); return static_cast<QWidget*>(window.tools().libraryWindow()); }},
         {QStringLiteral("analisi"),
          [&] { window.tools().analysisAction->trigger(); return static_cast<QWidget*>(window.tools().analysisWindow()); }},
+        {QStringLiteral("striscia"),
+         [&] { window.tools().stripAction->trigger(); return static_cast<QWidget*>(window.tools().stripWindow()); }},
         {QStringLiteral("anteprima"),
          [&] { window.tools().previewAction->trigger(); return static_cast<QWidget*>(window.tools().previewWindow()); }},
         {QStringLiteral("colorazione"),

@@ -70,6 +70,25 @@ TEST(EditHistory, AContinuedStepMergesIntoTheLastOneOfTheSameName)
     EXPECT_EQ(history.undoCount(), 2u);
 }
 
+TEST(EditHistory, AReplacingStepTakesTheLastOnesPlaceFromWhereItBegan)
+{
+    EditHistory<int> history;
+    history.record("a", 0, 1);
+    history.record("spostamento del colore 2", 1, 2);
+    history.record("spostamento del colore 2", 2, 3, true);
+    EXPECT_TRUE(history.replaceLast("eliminazione del colore 2", 3, 5));
+    EXPECT_EQ(history.undoCount(), 2u);
+    EXPECT_EQ(history.undoName(), "eliminazione del colore 2");
+    EXPECT_EQ(*history.undo(5), 1); // to before the drag, in one undo
+    EXPECT_EQ(history.undoName(), "a");
+    // Ending where the replaced step began leaves no step at all.
+    history.record("b", 1, 2);
+    EXPECT_TRUE(history.replaceLast("c", 2, 1));
+    EXPECT_EQ(history.undoCount(), 1u);
+    EXPECT_EQ(history.undoName(), "a");
+    EXPECT_FALSE(history.canRedo());
+}
+
 TEST(EditHistory, ACommandThatChangedNothingIsNoStep)
 {
     EditHistory<int> history;
