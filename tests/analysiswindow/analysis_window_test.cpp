@@ -405,9 +405,11 @@ TEST_F(AnalysisWindowTest, TheArrowsStepACurveByKeyboard)
     const double step = (plot->valueAt(plot->yOf(1e9)) - plot->valueAt(plot->yOf(-1e9))) / 100.0;
     QTest::keyClick(plot, Qt::Key_Up);
     EXPECT_NEAR(design::OkLchOf(design::OkLabOf(state.MapTable(60))).C, chroma + step, 0.005);
-    for (int k = 1; k <= kMapEntries; ++k)
-        if (k != 60)
+    for (int k = 1; k <= kMapEntries; ++k) {
+        if (k != 60) {
             ASSERT_EQ(state.MapTable(k), before(k)) << k;
+        }
+    }
     EXPECT_EQ(window->tools().undoAction->text(), QStringLiteral("&Annulla curva della croma"));
     window->tools().undoAction->trigger();
     EXPECT_EQ(state.MapTable, before);

@@ -339,10 +339,12 @@ TEST_F(ColouringWindowTest, EachControlIsNamedAndReachedByAKeyOfItsOwn)
         take(button->text());
     EXPECT_EQ(labelled, 7);
     EXPECT_EQ(keys.size(), 11u);
-    for (QWidget* control : panel->findChildren<QWidget*>())
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
         if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(panel)
-            && !control->inherits("QLineEdit")) // a spin box's own editor
+            && !control->inherits("QLineEdit")) { // a spin box's own editor
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+        }
+    }
 
     // Alt and a label's key reach its control.
     panel->show();
