@@ -47,6 +47,16 @@ inline SplitCount SplitAt(const Counts& counts, std::size_t i, double radius)
 
 } // namespace
 
+namespace {
+
+inline std::int64_t WholePart(double count)
+{
+    constexpr double kLimit = 4611686018427387904.0; // 2^62
+    return static_cast<std::int64_t>(std::clamp(std::floor(count), -kLimit, kLimit));
+}
+
+} // namespace
+
 ImageData ImageData::Measure(const Model& model, const Counts& counts)
 {
     ImageData data;
@@ -57,7 +67,11 @@ ImageData ImageData::Measure(const Model& model, const Counts& counts)
         if (counts.escape[i] == 0)
             continue;
         const double c = CountValue(model, counts.escape[i], SplitAt(counts, i, model.radius));
-        wholes.push_back(static_cast<std::int64_t>(std::floor(c)));
+        // A count that is not finite paints the table's start and takes no
+        // share; whole parts are kept where their differences fit.
+        if (!std::isfinite(c))
+            continue;
+        wholes.push_back(WholePart(c));
     }
     data.total_ = wholes.size();
     if (wholes.empty())
@@ -126,8 +140,10 @@ inline double TransferredInline(Transfer transfer, double count, const ImageData
         return span > 0.0 ? cycle * (count - image.least()) / span : 0.0;
     }
     case Transfer::histogram: {
+        if (!std::isfinite(count))
+            return count;
         const double whole = std::floor(count);
-        const auto k = static_cast<std::int64_t>(whole);
+        const std::int64_t k = WholePart(count);
         const double below = image.ShareBelow(k);
         return cycle * (below + (image.ShareBelow(k + 1) - below) * (count - whole));
     }
