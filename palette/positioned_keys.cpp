@@ -1,5 +1,6 @@
 #include "positioned_keys.h"
 
+#include "segment_kinds.h"
 #include "segment_walk.h"
 
 #include <algorithm>
@@ -82,6 +83,9 @@ std::vector<MapEntry> GeneratePositionedEntries(std::span<const PositionedKey> k
                                    Channel(segment[j - 1], channel) = value;
                                    return true;
                                });
+        if (!from.kind.isDefault())
+            FillKindSegment(std::span<MapEntry>(segment, static_cast<std::size_t>(segmentLength)),
+                            MapEntry{from.R, from.G, from.B}, MapEntry{to.R, to.G, to.B}, from.kind);
         if (rising)
             rising->push_back(direction); // blue goes last
     }
@@ -163,7 +167,7 @@ std::vector<PositionedKey> PositionedKeysOf(const PaletteState& state)
     std::vector<PositionedKey> keys;
     for (int i = 1; i <= state.keyCount(); ++i) {
         const KeyColor& key = state.KeyColors.at(i);
-        keys.push_back(PositionedKey{key.R, key.G, key.B, state.KeyPositions.at(i)});
+        keys.push_back(PositionedKey{key.R, key.G, key.B, state.KeyPositions.at(i), state.KeyKinds.at(i)});
     }
     return keys;
 }
@@ -172,8 +176,13 @@ std::vector<PositionedKey> GradientKeysOf(const PaletteState& state)
 {
     if (state.positioned())
         return PositionedKeysOf(state);
-    if (state.canGenerate())
-        return KeyEntriesOfEvenList(std::span<const KeyColor>(state.KeyColors.data(), state.keyCount()));
+    if (state.canGenerate()) {
+        std::vector<PositionedKey> keys
+            = KeyEntriesOfEvenList(std::span<const KeyColor>(state.KeyColors.data(), state.keyCount()));
+        for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+            keys[i].kind = state.KeyKinds.at(static_cast<int>(i) + 1);
+        return keys;
+    }
     return FitKeyColors(state.MapTable, 0);
 }
 

@@ -17,6 +17,7 @@ struct PositionedKey {
     std::int16_t G = 0;
     std::int16_t B = 0;
     int position = 1; // map entry 1..256
+    SegmentKind kind{}; // of the segment this key starts; the last key's stays default
     friend bool operator==(const PositionedKey&, const PositionedKey&) = default;
 };
 
