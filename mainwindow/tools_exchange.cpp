@@ -122,6 +122,9 @@ void MainWindowTools::importFile()
     if (!gradient.evenKeys.empty()) {
         SetEvenKeys(state_, gradient.evenKeys);
         host_.showReplacedKeyList();
+    } else if (!gradient.keys.empty()) {
+        SetPositionedKeys(state_, gradient.keys); // the file's own segments, with their kinds
+        host_.showReplacedKeyList();
     } else {
         state_.MapTable = gradient.map;
         // A gradient evaluated from fractions is rounded: within 1 takes far fewer keys.

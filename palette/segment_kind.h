@@ -5,7 +5,9 @@
 // was, bit for bit; the others follow GIMP's blends and colour models, plus
 // OKLab (segment_kinds.h evaluates them).
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace sfumatrix {
 
@@ -27,6 +29,14 @@ struct SegmentKind {
     bool isDefault() const { return *this == SegmentKind{}; }
     friend bool operator==(const SegmentKind&, const SegmentKind&) = default;
 };
+
+// The words a key list writes them as, in the enums' order.
+inline constexpr std::array<std::string_view, 4> kSpaceWords{"rgb", "oklab", "hsv-ccw", "hsv-cw"};
+inline constexpr std::array<std::string_view, 6> kBlendWords{"linear",           "curved",
+                                                             "sine",             "sphere-increasing",
+                                                             "sphere-decreasing", "step"};
+inline std::string_view SpaceWord(SegmentSpace space) { return kSpaceWords[static_cast<std::size_t>(space)]; }
+inline std::string_view BlendWord(SegmentBlend blend) { return kBlendWords[static_cast<std::size_t>(blend)]; }
 
 // Whether a midpoint can be stored: strictly between 0 and 1 (not NaN).
 inline bool IsValidMidpoint(double midpoint) { return midpoint > 0.0 && midpoint < 1.0; }

@@ -5,6 +5,7 @@
 #include "edit_history.h"
 #include "key_list_editing.h"
 #include "map_generation.h"
+#include "positioned_key_list.h"
 #include "positioned_keys.h"
 #include "segment_kinds.h"
 
@@ -242,6 +243,49 @@ TEST(SegmentKindGeneration, OnlyTheKindsSegmentsChangeInBothSpacings)
             EXPECT_EQ(even.MapTable.at(e), plainEven.MapTable.at(e)) << e;
     }
     EXPECT_EQ(even.KeyColors.at(2).Rising, plainEven.KeyColors.at(2).Rising);
+}
+
+TEST(SegmentKindText, KindsAreWrittenOnlyWhereTheyAreNotTheDefault)
+{
+    const std::vector<PositionedKey> plain{{0, 0, 0, 1}, {12, 34, 56, 100}, {255, 255, 255, 256}};
+    EXPECT_EQ(PositionedKeyListText(plain), "0 0 0 1\n12 34 56 100\n255 255 255 256\n");
+
+    const std::vector<PositionedKey> kinded{{0, 0, 0, 1, {SegmentSpace::OkLab, SegmentBlend::Sine, 0.5}},
+                                            {12, 34, 56, 100, {SegmentSpace::HsvCw, SegmentBlend::SphereDecreasing, 0.1}},
+                                            {7, 8, 9, 200, {SegmentSpace::Rgb, SegmentBlend::Step, 0.5}},
+                                            {255, 255, 255, 256}};
+    const std::string text = PositionedKeyListText(kinded);
+    EXPECT_EQ(text, "0 0 0 1 oklab sine 0.5\n12 34 56 100 hsv-cw sphere-decreasing 0.1\n7 8 9 200 rgb step 0.5\n"
+                    "255 255 255 256\n");
+    const PositionedKeyListResult read = ReadPositionedKeyList(text);
+    ASSERT_FALSE(read.failure) << read.failure->reason;
+    EXPECT_EQ(read.keys, kinded);
+
+    // The midpoint may be left out; words after an entry that name no space are read as always.
+    const PositionedKeyListResult shortForm
+        = ReadPositionedKeyList("0 0 0 1 hsv-ccw curved\n5 5 5 9 chiave\n255 255 255 256 fine\n");
+    ASSERT_FALSE(shortForm.failure) << shortForm.failure->reason;
+    EXPECT_EQ(shortForm.keys, (std::vector<PositionedKey>{
+                                  {0, 0, 0, 1, {SegmentSpace::HsvCcw, SegmentBlend::Curved, 0.5}},
+                                  {5, 5, 5, 9},
+                                  {255, 255, 255, 256}}));
+}
+
+TEST(SegmentKindText, EachRefusalNamesItsLine)
+{
+    struct Case {
+        const char* text;
+        std::int64_t line;
+    };
+    for (const Case& c : {Case{"0 0 0 1\n1 1 1 5 oklab\n9 9 9 256\n", 2}, Case{"0 0 0 1 rgb smooth\n9 9 9 256\n", 1},
+                          Case{"0 0 0 1 rgb sine 0\n9 9 9 256\n", 1}, Case{"0 0 0 1 rgb sine nan\n9 9 9 256\n", 1},
+                          Case{"0 0 0 1 rgb sine .5x\n9 9 9 256\n", 1}, Case{"0 0 0 1 rgb sine 0.5 0.5\n9 9 9 256\n", 1},
+                          Case{"0 0 0 1\n9 9 9 256 rgb linear 0.5\n", 2}}) {
+        const PositionedKeyListResult read = ReadPositionedKeyList(c.text);
+        ASSERT_TRUE(read.failure) << c.text;
+        EXPECT_EQ(read.failure->lineNumber, c.line) << c.text;
+        EXPECT_NE(read.failure->reason.find("riga " + std::to_string(c.line)), std::string::npos) << read.failure->reason;
+    }
 }
 
 } // namespace
