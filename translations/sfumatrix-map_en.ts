@@ -488,17 +488,23 @@
 </translation>
     </message>
     <message>
-        <source>  sfumatrix-map fit [--tolerance T] [-o FILECHIAVI] FILEMAP
+        <source>  sfumatrix-map fit [--tolerance T] [--kinds] [-o FILECHIAVI] FILEMAP
       Trova il minor numero di colori chiave posizionati che riproducono FILEMAP
       con uno scarto di al massimo T per canale (0, il valore predefinito: la
       stessa mappa) e li stampa, uno per riga, come &quot;R G B VOCE&quot; in ordine.
       &quot;sfumatrix-map fit M.map | sfumatrix-map generate --positions&quot; ridà M.map.
+      Con --kinds un segmento può essere anche oklab, hsv-ccw o hsv-cw (linear,
+      punto medio 0.5) dove serve a usare meno chiavi: &quot;R G B VOCE SPAZIO
+      FUSIONE PUNTOMEDIO&quot;.
 </source>
-        <translation>  sfumatrix-map fit [--tolerance T] [-o KEYFILE] MAPFILE
+        <translation>  sfumatrix-map fit [--tolerance T] [--kinds] [-o KEYFILE] MAPFILE
       Finds the fewest positioned key colours that give MAPFILE back with each
       channel off by at most T (0, the default: the very same map) and prints
       them in order, one per line, as &quot;R G B ENTRY&quot;.
       &quot;sfumatrix-map fit M.map | sfumatrix-map generate --positions&quot; gives M.map.
+      With --kinds a segment may also be oklab, hsv-ccw or hsv-cw (linear,
+      midpoint 0.5) where that takes fewer keys: &quot;R G B ENTRY SPACE BLEND
+      MIDPOINT&quot;.
 </translation>
     </message>
     <message>

@@ -152,5 +152,21 @@ TEST(GeneratePositions, KindsAreReadAndTheOutputsExtensionPicksTheFormat)
     EXPECT_EQ(oldRun.out, MapFileText(GeneratePositionedMap(std::vector<PositionedKey>{{0, 0, 0, 1}, {255, 255, 255, 256}}).map));
 }
 
+TEST(Fit, KindsOnlyWhenAsked)
+{
+    const ScratchFolder folder;
+    const std::vector<PositionedKey> keys{{0, 0, 255, 1, {SegmentSpace::OkLab, SegmentBlend::Linear, 0.5}},
+                                          {255, 255, 0, 256}};
+    const MapTableType map = GeneratePositionedMap(keys).map;
+    const std::string mapFile = folder.write("m.map", MapFileText(map));
+    const ToolRun kinds = RunTool({"fit", "--kinds", mapFile});
+    EXPECT_EQ(kinds.status, 0) << kinds.err;
+    EXPECT_EQ(kinds.out, "0 0 255 1 oklab linear 0.5\n255 255 0 256\n");
+    const ToolRun plain = RunTool({"fit", mapFile});
+    EXPECT_EQ(plain.out, PositionedKeyListText(FitKeyColors(map, 0)));
+    const ToolRun back = RunTool({"generate", "--positions"}, kinds.out);
+    EXPECT_EQ(back.out, MapFileText(map));
+}
+
 } // namespace
 } // namespace sfumatrix::test

@@ -290,3 +290,32 @@ TEST(SegmentKindText, EachRefusalNamesItsLine)
 
 } // namespace
 } // namespace sfumatrix
+
+namespace sfumatrix {
+namespace {
+
+TEST(FitKeyColorsWithKinds, MapsMadeFromKnownKindsComeBackAsTheirKeys)
+{
+    const SegmentKind okLab{SegmentSpace::OkLab, SegmentBlend::Linear, 0.5};
+    const SegmentKind hsvCw{SegmentSpace::HsvCw, SegmentBlend::Linear, 0.5};
+    const std::vector<std::vector<PositionedKey>> lists{
+        {{0, 0, 255, 1, okLab}, {255, 255, 0, 256}}, // two keys, one OKLab segment
+        {{255, 0, 0, 1, hsvCw}, {20, 200, 90, 90, okLab}, {250, 250, 250, 200}, {0, 0, 0, 256}},
+    };
+    for (const std::vector<PositionedKey>& keys : lists) {
+        const MapTableType map = GeneratePositionedMap(keys).map;
+        const std::span<const MapEntry> entries(map.data(), kMapEntries);
+        EXPECT_EQ(FitKeyColors(entries, 0, true), keys);
+        // Off, the search is today's: more keys, all linear RGB.
+        const std::vector<PositionedKey> plain = FitKeyColors(entries, 0, false);
+        EXPECT_EQ(plain, FitKeyColors(map, 0));
+        EXPECT_GT(plain.size(), keys.size());
+    }
+    // A map that linear RGB gives with as few keys keeps linear RGB.
+    const std::vector<PositionedKey> ramp{{0, 0, 0, 1}, {255, 255, 255, 256}};
+    const MapTableType map = GeneratePositionedMap(ramp).map;
+    EXPECT_EQ(FitKeyColors(std::span<const MapEntry>(map.data(), kMapEntries), 0, true), ramp);
+}
+
+} // namespace
+} // namespace sfumatrix
