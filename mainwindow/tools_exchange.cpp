@@ -170,7 +170,10 @@ void MainWindowTools::exportFile()
         cannotExport(written.reason);
         return;
     }
-    platform_.messageBox(Information(tr("File %1 esportato con successo.").arg(*path)));
+    // A format without segment kinds keeps the map's colours only: say so.
+    const std::optional<std::string> lost = formats::KindsNotHeld(*format, PositionedKeysOf(state_));
+    platform_.messageBox(Information(tr("File %1 esportato con successo.").arg(*path)
+                                     + (lost ? QStringLiteral("\n") + i18n::TranslatedCoreMessage(*lost) : QString())));
 }
 
 } // namespace sfumatrix

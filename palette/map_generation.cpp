@@ -85,9 +85,13 @@ void GenerateMapInto(PaletteState& state)
         rising = generated.rising;
         // A segment of another kind is evaluated over the entries the even
         // spacing gives it; the default segments keep the walk's entries.
+        bool anyKind = false;
+        for (int i = 1; i <= n - 1; ++i)
+            anyKind = anyKind || !state.KeyKinds.at(i).isDefault();
         const std::vector<PositionedKey> keys
-            = KeyEntriesOfEvenList(std::span<const KeyColor>(state.KeyColors.data(), static_cast<std::size_t>(n)));
-        for (int i = 1; i <= n - 1; ++i) {
+            = anyKind ? KeyEntriesOfEvenList(std::span<const KeyColor>(state.KeyColors.data(), static_cast<std::size_t>(n)))
+                      : std::vector<PositionedKey>{};
+        for (int i = 1; anyKind && i <= n - 1; ++i) {
             const SegmentKind& kind = state.KeyKinds.at(i);
             if (kind.isDefault())
                 continue;
