@@ -170,6 +170,8 @@ std::vector<PositionedKey> KeysOf(const NamedGradient& gradient)
 {
     if (!gradient.evenKeys.empty())
         return KeyEntriesOfEvenList(gradient.evenKeys);
+    if (!gradient.keys.empty())
+        return gradient.keys;
     return FitKeyColors(gradient.map, 0);
 }
 

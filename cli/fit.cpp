@@ -19,15 +19,19 @@ struct FitCommand {
     std::string mapFile;
     int tolerance = 0;
     std::optional<std::string> output; // standard output when absent
+    bool kinds = false;                // segments may also be OKLab or HSV
 };
 
 constexpr const char* kHelp[] = {
     QT_TRANSLATE_NOOP("sfumatrix-map",
-                      "  sfumatrix-map fit [--tolerance T] [-o FILECHIAVI] FILEMAP\n"
+                      "  sfumatrix-map fit [--tolerance T] [--kinds] [-o FILECHIAVI] FILEMAP\n"
                       "      Trova il minor numero di colori chiave posizionati che riproducono FILEMAP\n"
                       "      con uno scarto di al massimo T per canale (0, il valore predefinito: la\n"
                       "      stessa mappa) e li stampa, uno per riga, come \"R G B VOCE\" in ordine.\n"
-                      "      \"sfumatrix-map fit M.map | sfumatrix-map generate --positions\" ridà M.map.\n"),
+                      "      \"sfumatrix-map fit M.map | sfumatrix-map generate --positions\" ridà M.map.\n"
+                      "      Con --kinds un segmento può essere anche oklab, hsv-ccw o hsv-cw (linear,\n"
+                      "      punto medio 0.5) dove serve a usare meno chiavi: \"R G B VOCE SPAZIO\n"
+                      "      FUSIONE PUNTOMEDIO\".\n"),
 };
 
 Parsed<FitCommand> ParseFit(Arguments args)
@@ -37,7 +41,8 @@ Parsed<FitCommand> ParseFit(Arguments args)
     const ValueOption options[]
         = {{"-o", &command.output}, {"--tolerance", &tolerance, QT_TRANSLATE_NOOP("sfumatrix-map", "la tolleranza")}};
     std::vector<std::string> operands;
-    if (auto error = SplitArguments("fit", args, options, operands))
+    const FlagOption flags[] = {{"--kinds", &command.kinds}};
+    if (auto error = SplitArguments("fit", args, options, operands, flags))
         return *error;
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "fit vuole il file *.map da leggere")
@@ -60,6 +65,10 @@ int RunFit(const FitCommand& command)
     const std::optional<MapTableType> map = LoadMap(command.mapFile);
     if (!map)
         return kExitBadInput;
+    if (command.kinds)
+        return Deliver(command.output,
+                       PositionedKeyListText(FitKeyColors(std::span<const MapEntry>(map->data(), kMapEntries),
+                                                          command.tolerance, true)));
     return Deliver(command.output, PositionedKeyListText(FitKeyColors(*map, command.tolerance)));
 }
 

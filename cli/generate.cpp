@@ -7,6 +7,7 @@
 #include "file_io.h"
 #include "tool_text.h"
 
+#include "format_registry.h"
 #include "key_list_reader.h"
 #include "map_file_format.h"
 #include "map_generation.h"
@@ -39,7 +40,12 @@ constexpr const char* kHelp[] = {
                       "  sfumatrix-map generate --positions [-o USCITA] [FILECHIAVI]\n"
                       "      Come sopra, ma il quarto numero di ogni riga (\"R G B VOCE\") è la voce\n"
                       "      della mappa del colore chiave: 1 per il primo, 256 per l'ultimo, sempre\n"
-                      "      crescente; i componenti vanno da 0 a 32767, come in un file *.map.\n"),
+                      "      crescente; i componenti vanno da 0 a 32767, come in un file *.map. La riga\n"
+                      "      può continuare con l'interpolazione del segmento che la chiave apre\n"
+                      "      (\"R G B VOCE SPAZIO FUSIONE PUNTOMEDIO\"): SPAZIO è rgb, oklab, hsv-ccw o\n"
+                      "      hsv-cw, FUSIONE linear, curved, sine, sphere-increasing, sphere-decreasing o\n"
+                      "      step, PUNTOMEDIO tra 0 e 1 esclusi (0.5 se manca). Se l'estensione di\n"
+                      "      USCITA è di un formato che si scrive, la mappa è scritta in quel formato.\n"),
 };
 
 Parsed<GenerateCommand> ParseGenerate(Arguments args)
@@ -80,7 +86,25 @@ int GeneratePositioned(const GenerateCommand& command)
         ReportError(path, keys.failure->lineNumber, keys.failure->reason);
         return kExitBadInput;
     }
-    return Deliver(command.output, MapFileText(GeneratePositionedMap(keys.keys).map));
+    const MapTableType map = GeneratePositionedMap(keys.keys).map;
+    // The output's extension picks the format; the .map, and any other name, as always.
+    const formats::FileFormat* format
+        = command.output && *command.output != kStandardInputName ? formats::FormatOfPath(*command.output) : nullptr;
+    if (format == nullptr || !format->write || format == formats::FormatNamed("map"))
+        return Deliver(command.output, MapFileText(map));
+    if (format->cannotHold) {
+        if (const std::optional<std::string> reason = format->cannotHold(map)) {
+            ReportError(*command.output, 0, CoreText(*reason));
+            return kExitBadInput;
+        }
+    }
+    if (const std::optional<std::string> lost = formats::KindsNotHeld(*format, keys.keys))
+        ReportWarning(*command.output, 0, CoreText(*lost));
+    std::string name = command.output->substr(command.output->find_last_of('/') + 1);
+    name.resize(name.find_last_of('.'));
+    const std::string bytes = formats::WrittenBytes(*format, map, keys.keys, name.empty() ? "Sfumatrix" : name);
+    return Deliver(command.output, bytes,
+                   bytes.find('\0') == std::string::npos ? OutputContent::Text : OutputContent::Binary);
 }
 
 int RunGenerate(const GenerateCommand& command)

@@ -78,7 +78,8 @@ std::list<FileFormat>& Table()
          .extensions = {"ggr"},
          .looksLike = LooksLikeGimpGradient,
          .read = ReadGimpGradient,
-         .write = WriterOf<GimpGradientFileText>},
+         .write = WriterOf<GimpGradientFileText>,
+         .holdsKinds = true},
         {.name = "png",
          .description = QT_TRANSLATE_NOOP("formats", "Immagini PNG"),
          .extensions = {"png"},
@@ -366,10 +367,37 @@ GradientsResult ReadAnyFormat(std::string_view bytes, std::string_view path)
     return ReadRecognised(bytes, path).result;
 }
 
+namespace {
+
+bool HasKinds(std::span<const PositionedKey> keys)
+{
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+        if (!keys[i].kind.isDefault())
+            return true;
+    return false;
+}
+
+const i18n::CorePattern kKindsNotHeld{
+    "formats", QT_TRANSLATE_NOOP("formats", "Il formato %1 non conserva l'interpolazione dei segmenti: il file "
+                                            "tiene i colori della mappa, non gli spazi di colore, le fusioni e i "
+                                            "punti medi."),
+    {1}};
+
+} // namespace
+
 std::string WrittenBytes(const FileFormat& format, const MapTableType& map, std::span<const PositionedKey> keys,
                          std::string_view name, const WriteOptions& options)
 {
+    if (format.writerUsesKeys && !format.holdsKinds && HasKinds(keys))
+        return format.write(map, FitKeyColors(map, 0), name, options);
     return format.write(map, keys, name, options);
+}
+
+std::optional<std::string> KindsNotHeld(const FileFormat& format, std::span<const PositionedKey> keys)
+{
+    if (format.holdsKinds || !HasKinds(keys))
+        return std::nullopt;
+    return kKindsNotHeld({format.name});
 }
 
 std::string ItalianList(const std::vector<std::string>& items)

@@ -68,6 +68,10 @@ struct FileFormat {
     // For a reader that skips what it cannot read (the .map's): whether it
     // reads these bytes whole. nullptr: a reading it accepts is whole.
     bool (*readsWhole)(std::string_view bytes) = nullptr;
+    // Whether the writer keeps each segment's kind (SegmentKind) of the keys
+    // it is given. Other writers that draw through keys are given keys of
+    // the default kind that give the same map instead (WrittenBytes).
+    bool holdsKinds = false;
 };
 
 template <FormatText text>
@@ -139,9 +143,16 @@ GradientsResult ReadAnyFormat(std::string_view bytes, std::string_view path);
 
 // The bytes of the map written in the format, which must have a writer.
 // Passing keys is up to the caller (FitKeyColors(map, 0), or the keys the map
-// was generated from); they matter only where writerUsesKeys.
+// was generated from); they matter only where writerUsesKeys. Keys with
+// segments of other kinds than the default go only to a writer that holds
+// kinds; any other drawing through keys gets FitKeyColors(map, 0).
 std::string WrittenBytes(const FileFormat& format, const MapTableType& map, std::span<const PositionedKey> keys,
                          std::string_view name, const WriteOptions& options = {});
+
+// Nothing when the format keeps every segment kind of the keys (or all are
+// the default); else the Italian warning that the file keeps the map's
+// colours but not the segments' interpolations.
+std::optional<std::string> KindsNotHeld(const FileFormat& format, std::span<const PositionedKey> keys);
 
 // "a, b o c": the items joined as Italian lists them.
 std::string ItalianList(const std::vector<std::string>& items);

@@ -199,12 +199,91 @@ GradientReadResult ParseGimpGradient(std::string_view bytes)
 
 bool LooksLikeGimpGradient(std::string_view bytes) { return bytes.starts_with(kHeader); }
 
+namespace {
+
+// How far from a whole number a place times 255, a colour times 255 or a
+// middle from the half may stray and still count as it: a file's decimals
+// are rounded.
+constexpr double kOnGrid = 1e-9;
+
+std::optional<int> Whole(double x)
+{
+    const double nearest = std::round(x);
+    if (std::abs(x - nearest) > kOnGrid)
+        return std::nullopt;
+    return static_cast<int>(nearest);
+}
+
+std::optional<MapEntry> EntryColour(const GradientColour& c)
+{
+    const std::optional<int> r = Whole(c.r * 255.0);
+    const std::optional<int> g = Whole(c.g * 255.0);
+    const std::optional<int> b = Whole(c.b * 255.0);
+    if (!r || !g || !b)
+        return std::nullopt;
+    return MapEntry{static_cast<std::int16_t>(*r), static_cast<std::int16_t>(*g), static_cast<std::int16_t>(*b)};
+}
+
+SegmentSpace SpaceOf(GradientSegment::Colouring colouring)
+{
+    switch (colouring) {
+    case GradientSegment::Colouring::HsvCounterClockwise:
+        return SegmentSpace::HsvCcw;
+    case GradientSegment::Colouring::HsvClockwise:
+        return SegmentSpace::HsvCw;
+    case GradientSegment::Colouring::Rgb:
+        break;
+    }
+    return SegmentSpace::Rgb;
+}
+
+} // namespace
+
+std::optional<std::vector<PositionedKey>> KeysOfSegments(std::span<const GradientSegment> segments)
+{
+    if (segments.size() + 1 > static_cast<std::size_t>(kMaxKeyColors))
+        return std::nullopt;
+    std::vector<PositionedKey> keys;
+    bool anyKind = false;
+    for (const GradientSegment& segment : segments) {
+        const std::optional<int> left = Whole(segment.left * 255.0);
+        const std::optional<int> right = Whole(segment.right * 255.0);
+        const std::optional<MapEntry> from = EntryColour(segment.leftColour);
+        const std::optional<MapEntry> to = EntryColour(segment.rightColour);
+        if (!left || !right || !from || !to || *right <= *left)
+            return std::nullopt;
+        // A key is one colour: the segment must start with the colour the previous one ends with.
+        if (!keys.empty() && MapEntry{keys.back().R, keys.back().G, keys.back().B} != *from)
+            return std::nullopt;
+        double midpoint = (segment.middle - segment.left) / (segment.right - segment.left);
+        if (std::abs(midpoint - 0.5) <= kOnGrid)
+            midpoint = 0.5;
+        if (!IsValidMidpoint(midpoint))
+            return std::nullopt;
+        const SegmentKind kind{SpaceOf(segment.colouring), static_cast<SegmentBlend>(segment.blend), midpoint};
+        anyKind = anyKind || !kind.isDefault();
+        if (keys.empty())
+            keys.push_back(PositionedKey{from->R, from->G, from->B, *left + 1, kind});
+        else
+            keys.back().kind = kind;
+        keys.push_back(PositionedKey{to->R, to->G, to->B, *right + 1});
+    }
+    if (!anyKind || !ArePositionsValid(keys))
+        return std::nullopt;
+    return keys;
+}
+
 GradientsResult ReadGimpGradient(std::string_view bytes)
 {
     GradientReadResult read = ParseGimpGradient(bytes);
     if (read.failure)
         return GradientsResult::Refusal(read.failure->lineNumber, std::move(read.failure->reason));
     GradientsResult result;
+    if (std::optional<std::vector<PositionedKey>> keys = KeysOfSegments(read.segments)) {
+        const MapTableType map = GeneratePositionedMap(*keys).map;
+        result.gradients.push_back(NamedGradient{std::move(read.name), map, 0, {}, std::move(*keys)});
+        return result;
+    }
     result.gradients.push_back(NamedGradient{std::move(read.name), SampleGradient(read.segments), 1, {}});
     return result;
 }

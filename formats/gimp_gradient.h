@@ -34,8 +34,17 @@ struct GradientReadResult {
 };
 GradientReadResult ParseGimpGradient(std::string_view bytes);
 
-// The gradient sampled into a map (SampleGradient) with its name and
-// tolerance 1 (its colours are rounded from fractions), or the refusal.
+// Keys with kinds for the segments, where they allow it: every end on an
+// entry (a place times 255 within 1e-9 of a whole number), every colour on
+// a whole 0..255 component, each segment starting with the colour the one
+// before ends with, its middle strictly inside, at most 255 segments; and
+// at least one segment of another kind than the default (a linear RGB
+// gradient is sampled, as it always was). Nothing otherwise.
+std::optional<std::vector<PositionedKey>> KeysOfSegments(std::span<const GradientSegment> segments);
+
+// The gradient as keys with kinds (KeysOfSegments) and their generation,
+// tolerance 0; else sampled into a map (SampleGradient) with tolerance 1
+// (its colours are rounded from fractions); or the refusal.
 GradientsResult ReadGimpGradient(std::string_view bytes);
 
 // Whether the bytes start with "GIMP Gradient".

@@ -1,5 +1,7 @@
 #include "gradient_segments.h"
 
+#include "segment_kinds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -11,149 +13,20 @@ namespace {
 // GIMP's guard against dividing by a length of (nearly) nothing.
 constexpr double kEpsilon = 1e-10;
 
-double LinearFactor(double middle, double pos)
-{
-    if (pos <= middle)
-        return middle < kEpsilon ? 0.0 : 0.5 * pos / middle;
-    pos -= middle;
-    middle = 1.0 - middle;
-    return middle < kEpsilon ? 1.0 : 0.5 + 0.5 * pos / middle;
-}
+double Mix(double a, double b, double factor) { return a + (b - a) * factor; }
 
-double CurvedFactor(double middle, double pos)
-{
-    if (middle < kEpsilon)
-        return 1.0;
-    if (1.0 - middle < kEpsilon)
-        return 0.0;
-    // The power of pos that passes through (middle, 0.5).
-    return std::exp(-std::numbers::ln2 * std::log(pos) / std::log(middle));
-}
-
-double SineFactor(double middle, double pos)
-{
-    pos = LinearFactor(middle, pos);
-    return (std::sin(-std::numbers::pi / 2.0 + std::numbers::pi * pos) + 1.0) / 2.0;
-}
-
-double SphereIncreasingFactor(double middle, double pos)
-{
-    pos = LinearFactor(middle, pos) - 1.0;
-    return std::sqrt(1.0 - pos * pos);
-}
-
-double SphereDecreasingFactor(double middle, double pos)
-{
-    pos = LinearFactor(middle, pos);
-    return 1.0 - std::sqrt(1.0 - pos * pos);
-}
-
-double StepFactor(double middle, double pos) { return pos >= middle ? 1.0 : 0.0; }
-
+// GIMP's blends and hue circle are the generation's own segment kinds.
 double Factor(GradientSegment::Blend blend, double middle, double pos)
 {
-    using Blend = GradientSegment::Blend;
-    switch (blend) {
-    case Blend::Linear:
-        return LinearFactor(middle, pos);
-    case Blend::Curved:
-        return CurvedFactor(middle, pos);
-    case Blend::Sine:
-        return SineFactor(middle, pos);
-    case Blend::SphereIncreasing:
-        return SphereIncreasingFactor(middle, pos);
-    case Blend::SphereDecreasing:
-        return SphereDecreasingFactor(middle, pos);
-    case Blend::Step:
-        return StepFactor(middle, pos);
-    }
-    return 0.0;
+    return BlendFactor(static_cast<SegmentBlend>(blend), middle, pos);
 }
-
-struct Hsv {
-    double h = 0; // 0..1 around the colour circle
-    double s = 0;
-    double v = 0;
-};
-
-Hsv ToHsv(const GradientColour& c)
-{
-    const double max = std::max({c.r, c.g, c.b});
-    const double min = std::min({c.r, c.g, c.b});
-    Hsv hsv;
-    hsv.v = max;
-    const double delta = max - min;
-    if (delta > 0.0001) {
-        hsv.s = delta / max;
-        if (c.r == max) {
-            hsv.h = (c.g - c.b) / delta;
-            if (hsv.h < 0.0)
-                hsv.h += 6.0;
-        } else if (c.g == max) {
-            hsv.h = 2.0 + (c.b - c.r) / delta;
-        } else {
-            hsv.h = 4.0 + (c.r - c.g) / delta;
-        }
-        hsv.h /= 6.0;
-    }
-    return hsv;
-}
-
-GradientColour ToRgb(const Hsv& hsv)
-{
-    if (hsv.s == 0.0)
-        return {hsv.v, hsv.v, hsv.v};
-    double hue = hsv.h == 1.0 ? 0.0 : hsv.h;
-    hue *= 6.0;
-    // Hue stays within 0..1 for colours within 0..1; the clamp keeps a stray
-    // rounding from leaving the six sectors.
-    const int sector = std::clamp(static_cast<int>(hue), 0, 5);
-    const double f = hue - sector;
-    const double w = hsv.v * (1.0 - hsv.s);
-    const double q = hsv.v * (1.0 - hsv.s * f);
-    const double t = hsv.v * (1.0 - hsv.s * (1.0 - f));
-    switch (sector) {
-    case 0:
-        return {hsv.v, t, w};
-    case 1:
-        return {q, hsv.v, w};
-    case 2:
-        return {w, hsv.v, t};
-    case 3:
-        return {w, q, hsv.v};
-    case 4:
-        return {t, w, hsv.v};
-    default:
-        return {hsv.v, w, q};
-    }
-}
-
-double Mix(double a, double b, double factor) { return a + (b - a) * factor; }
 
 GradientColour MixHsv(const GradientSegment& segment, double factor)
 {
-    Hsv left = ToHsv(segment.leftColour);
-    const Hsv right = ToHsv(segment.rightColour);
-    left.s = Mix(left.s, right.s, factor);
-    left.v = Mix(left.v, right.v, factor);
-    if (segment.colouring == GradientSegment::Colouring::HsvCounterClockwise) {
-        if (left.h < right.h) {
-            left.h += (right.h - left.h) * factor;
-        } else {
-            left.h += (1.0 - (left.h - right.h)) * factor;
-            if (left.h > 1.0)
-                left.h -= 1.0;
-        }
-    } else {
-        if (right.h < left.h) {
-            left.h -= (left.h - right.h) * factor;
-        } else {
-            left.h -= (1.0 - (right.h - left.h)) * factor;
-            if (left.h < 0.0)
-                left.h += 1.0;
-        }
-    }
-    return ToRgb(left);
+    const auto unit = [](const GradientColour& c) { return UnitRgb{c.r, c.g, c.b}; };
+    const UnitRgb mixed = sfumatrix::MixHsv(unit(segment.leftColour), unit(segment.rightColour), factor,
+                                            segment.colouring == GradientSegment::Colouring::HsvCounterClockwise);
+    return {mixed.r, mixed.g, mixed.b};
 }
 
 const GradientSegment& SegmentAt(std::span<const GradientSegment> segments, double x)

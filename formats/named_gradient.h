@@ -5,6 +5,7 @@
 #include "core_text.h"
 #include "imported_palette.h"
 #include "palette_state.h"
+#include "positioned_keys.h"
 
 #include <cstddef>
 #include <optional>
@@ -40,6 +41,10 @@ struct NamedGradient {
     // key colours spaced evenly as the generation spaces them, and map is
     // their generation. Empty for every other gradient.
     std::vector<KeyColor> evenKeys = {};
+    // Set by a file whose segments are keys with kinds (a GIMP gradient with
+    // curved, sine, sphere, step, HSV or off-centre segments, each ending on
+    // an entry): the keys as the file made them, and map is their generation.
+    std::vector<PositionedKey> keys = {};
 };
 
 // What a reader finds in a file: one or more gradients, in file order, or

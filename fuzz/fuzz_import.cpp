@@ -10,6 +10,7 @@
 #include "format_registry.h"
 #include "fuzz_common.h"
 #include "gimp_gradient.h"
+#include "gimp_gradient_writer.h"
 #include "kalles_fraktaler.h"
 #include "mandelbulber.h"
 #include "map_generation.h"
@@ -153,6 +154,14 @@ bool GimpGradientChecks(std::string_view bytes, const formats::GradientsResult& 
     }
     if (end != 1.0)
         Fail("the segments do not end at 1");
+    // Segments kept as keys with kinds: the map is their generation, and they write back as a gradient.
+    const std::vector<PositionedKey>& keys = result.gradients.front().keys;
+    if (!keys.empty()) {
+        if (GeneratePositionedMap(keys).map != result.gradients.front().map)
+            Fail("the keys of a gradient do not generate its map");
+        if (formats::ParseGimpGradient(formats::GimpGradientText(keys, "x")).failure)
+            Fail("the keys of a gradient do not write back as one");
+    }
     for (int k = 1; k <= kMapEntries; ++k) {
         const double x = (k - 1) / 255.0;
         const auto segment = std::find_if(read.segments.begin(), read.segments.end(),

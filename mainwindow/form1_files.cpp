@@ -125,6 +125,7 @@ void Form1::loadMapFile(const QString& path)
     }
     state_.NextKeyIndex = 1;
     state_.KeysPositioned = kFalse;
+    state_.KeyKinds.fill(SegmentKind{});
     for (int i = 0; i < synthesis.keyCount; ++i) {
         const MapEntry& found = synthesis.keys[static_cast<std::size_t>(i)];
         KeyColor& slot = state_.KeyColors.at(state_.NextKeyIndex);

@@ -28,6 +28,7 @@ void Form1::Command4_Click()
     state_.KeyColors.fill(KeyColor{});
     state_.KeyPositions.fill(0);
     state_.KeysPositioned = kFalse;
+    state_.KeyKinds.fill(SegmentKind{});
     state_.MapTable.fill(MapEntry{});
     RefreshKeyList();
     // No file is ever left open by a failed save or load: nothing to release.

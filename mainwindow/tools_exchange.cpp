@@ -122,6 +122,9 @@ void MainWindowTools::importFile()
     if (!gradient.evenKeys.empty()) {
         SetEvenKeys(state_, gradient.evenKeys);
         host_.showReplacedKeyList();
+    } else if (!gradient.keys.empty()) {
+        SetPositionedKeys(state_, gradient.keys); // the file's own segments, with their kinds
+        host_.showReplacedKeyList();
     } else {
         state_.MapTable = gradient.map;
         // A gradient evaluated from fractions is rounded: within 1 takes far fewer keys.
@@ -167,7 +170,10 @@ void MainWindowTools::exportFile()
         cannotExport(written.reason);
         return;
     }
-    platform_.messageBox(Information(tr("File %1 esportato con successo.").arg(*path)));
+    // A format without segment kinds keeps the map's colours only: say so.
+    const std::optional<std::string> lost = formats::KindsNotHeld(*format, PositionedKeysOf(state_));
+    platform_.messageBox(Information(tr("File %1 esportato con successo.").arg(*path)
+                                     + (lost ? QStringLiteral("\n") + i18n::TranslatedCoreMessage(*lost) : QString())));
 }
 
 } // namespace sfumatrix

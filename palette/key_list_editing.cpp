@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 #include <string>
+#include <vector>
 
 namespace sfumatrix {
 
@@ -25,6 +26,7 @@ void CopyRgb(const KeyColor& from, KeyColor& to)
 int HalfWay(int lower, int upper) { return (lower + upper) / 2; }
 
 std::int16_t& PositionOf(PaletteState& state, int key) { return state.KeyPositions.at(key); }
+SegmentKind& KindOf(PaletteState& state, int key) { return state.KeyKinds.at(key); }
 int PositionOf(const PaletteState& state, int key) { return state.KeyPositions.at(key); }
 
 void RequireKey(int key, int last)
@@ -77,8 +79,14 @@ void InsertKey(PaletteState& state, int before, Rgb color)
     for (int i = count; i >= before; --i) {
         CopyRgb(state.KeyColors.at(i), state.KeyColors.at(i + 1));
         PositionOf(state, i + 1) = PositionOf(state, i);
+        KindOf(state, i + 1) = KindOf(state, i);
     }
     StoreRgb(state.KeyColors.at(before), color);
+    // A key inside a segment splits it into two of its kind; a new first or
+    // last key opens a segment of the default kind.
+    KindOf(state, before) = before > 1 && before <= count ? KindOf(state, before - 1) : SegmentKind{};
+    if (before == count + 1 && count >= 1)
+        KindOf(state, count) = SegmentKind{};
     state.NextKeyIndex = static_cast<std::int16_t>(state.NextKeyIndex + 1);
     if (!state.positioned())
         return;
@@ -105,6 +113,8 @@ void DeleteLastKey(PaletteState& state)
     const int count = state.keyCount();
     RequireKey(count, count);
     state.NextKeyIndex = static_cast<std::int16_t>(count);
+    if (count - 1 >= 1)
+        KindOf(state, count - 1) = SegmentKind{}; // the new last key starts no segment
     if (state.positioned() && count - 1 >= 2)
         PositionOf(state, count - 1) = kMapEntries;
     EndEditedList(state);
@@ -117,7 +127,12 @@ void DeleteKey(PaletteState& state, int key)
     for (int i = key + 1; i <= count; ++i) {
         CopyRgb(state.KeyColors.at(i), state.KeyColors.at(i - 1));
         PositionOf(state, i - 1) = PositionOf(state, i);
+        KindOf(state, i - 1) = KindOf(state, i);
     }
+    // The two segments around an inner key become one, of the kind of the key
+    // before it; the last key's slot keeps the default kind.
+    if (key == count && count - 1 >= 1)
+        KindOf(state, count - 1) = SegmentKind{};
     state.NextKeyIndex = static_cast<std::int16_t>(count);
     if (state.positioned() && count - 1 >= 2) {
         PositionOf(state, 1) = 1;
@@ -169,6 +184,7 @@ void SetPositionedKeys(PaletteState& state, std::span<const PositionedKey> keys)
     for (const PositionedKey& key : keys) {
         StoreRgb(state.KeyColors.at(k), Rgb{key.R, key.G, key.B});
         PositionOf(state, k) = static_cast<std::int16_t>(key.position);
+        KindOf(state, k) = k < static_cast<int>(keys.size()) ? key.kind : SegmentKind{};
         ++k;
     }
     state.NextKeyIndex = static_cast<std::int16_t>(k);
@@ -184,6 +200,14 @@ void ReverseKeys(PaletteState& state)
         CopyRgb(first, state.KeyColors.at(j));
         std::swap(PositionOf(state, i), PositionOf(state, j));
     }
+    // Segment i, from key i to i + 1, becomes the one that key count - i starts.
+    std::vector<SegmentKind> kinds;
+    for (int i = 1; i < count; ++i)
+        kinds.push_back(KindOf(state, i));
+    for (int i = 1; i < count; ++i)
+        KindOf(state, count - i) = ReversedKind(kinds[static_cast<std::size_t>(i - 1)]);
+    if (count >= 1)
+        KindOf(state, count) = SegmentKind{};
     if (state.positioned())
         for (int i = 1; i <= count; ++i)
             PositionOf(state, i) = static_cast<std::int16_t>(kMapEntries + 1 - PositionOf(state, i));
@@ -194,8 +218,10 @@ void SetEvenKeys(PaletteState& state, std::span<const KeyColor> keys)
     if (keys.size() < 2 || keys.size() > static_cast<std::size_t>(kMaxKeyColors))
         throw std::invalid_argument("an evenly spaced list needs 2..256 key colours");
     int k = 1;
-    for (const KeyColor& key : keys)
+    for (const KeyColor& key : keys) {
+        KindOf(state, k) = SegmentKind{};
         StoreRgb(state.KeyColors.at(k++), Rgb{key.R, key.G, key.B});
+    }
     state.NextKeyIndex = static_cast<std::int16_t>(k);
     state.KeysPositioned = kFalse;
 }

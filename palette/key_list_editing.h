@@ -16,6 +16,13 @@ namespace sfumatrix {
 // positioned list the positions move with their keys, and every edit leaves
 // the first key at entry 1, the last at 256 and the positions increasing; a
 // list that falls below two keys is evenly spaced again.
+//
+// Each segment's kind (KeyKinds) moves with the key that starts it: a key
+// inserted inside a segment splits it into two of its kind, a new first or
+// last key opens a default segment, removing an inner key leaves the merged
+// segment the kind of the key before it, and the last key keeps the default
+// kind. Reversing mirrors each kind (ReversedKind). Replacing the list with
+// evenly spaced keys gives every segment the default kind.
 
 struct Rgb {
     std::int16_t R = 0;
@@ -79,7 +86,8 @@ bool SetKeyPositions(PaletteState& state, std::span<const int> entries);
 // Replaces the key list with 2..256 evenly spaced keys (their R, G and B).
 void SetEvenKeys(PaletteState& state, std::span<const KeyColor> keys);
 
-// Replaces the key list with these positioned keys (valid positions, 2..256).
+// Replaces the key list with these positioned keys (valid positions, 2..256)
+// and the kinds they carry (the last key's is not kept).
 void SetPositionedKeys(PaletteState& state, std::span<const PositionedKey> keys);
 
 // Reverses the order of the keys; in a positioned list entry p becomes 257 - p.

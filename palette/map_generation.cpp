@@ -1,6 +1,7 @@
 #include "map_generation.h"
 
 #include "positioned_keys.h"
+#include "segment_kinds.h"
 #include "segment_walk.h"
 
 #include <algorithm>
@@ -82,6 +83,24 @@ void GenerateMapInto(PaletteState& state)
             = GenerateMap(std::span<const KeyColor>(state.KeyColors.data(), static_cast<std::size_t>(n)));
         map = generated.map;
         rising = generated.rising;
+        // A segment of another kind is evaluated over the entries the even
+        // spacing gives it; the default segments keep the walk's entries.
+        bool anyKind = false;
+        for (int i = 1; i <= n - 1; ++i)
+            anyKind = anyKind || !state.KeyKinds.at(i).isDefault();
+        const std::vector<PositionedKey> keys
+            = anyKind ? KeyEntriesOfEvenList(std::span<const KeyColor>(state.KeyColors.data(), static_cast<std::size_t>(n)))
+                      : std::vector<PositionedKey>{};
+        for (int i = 1; anyKind && i <= n - 1; ++i) {
+            const SegmentKind& kind = state.KeyKinds.at(i);
+            if (kind.isDefault())
+                continue;
+            const PositionedKey& from = keys[static_cast<std::size_t>(i - 1)];
+            const PositionedKey& to = keys[static_cast<std::size_t>(i)];
+            FillKindSegment(std::span<MapEntry>(map.data() + (from.position - 1),
+                                                static_cast<std::size_t>(to.position - from.position)),
+                            MapEntry{from.R, from.G, from.B}, MapEntry{to.R, to.G, to.B}, kind);
+        }
     }
     state.MapGenerated = kTrue;
     state.MapTable = map;

@@ -4,6 +4,7 @@
 // between them.
 
 #include "one_based_table.h"
+#include "segment_kind.h"
 
 #include <cstdint>
 
@@ -49,6 +50,10 @@ struct PaletteState {
     // KeyPositions. Start-up, reset and the load give an evenly spaced list.
     OneBasedTable<std::int16_t, kMaxKeyColors> KeyPositions;
     std::int16_t KeysPositioned = kFalse;
+    // KeyKinds.at(i): how the segment from key i to key i + 1 is interpolated.
+    // The last key starts no segment and keeps the default kind; every edit
+    // moves a kind with the key that starts its segment.
+    OneBasedTable<SegmentKind, kMaxKeyColors> KeyKinds;
 
     int keyCount() const { return NextKeyIndex - 1; }
     bool hasRoomForKey() const { return keyCount() < kMaxKeyColors; }

@@ -1,5 +1,6 @@
 #include "positioned_keys.h"
 
+#include "segment_kinds.h"
 #include "segment_walk.h"
 
 #include <algorithm>
@@ -50,6 +51,24 @@ bool SegmentFits(std::span<const MapEntry> entries, int from, int to, int tolera
     return true;
 }
 
+// The kinds a fit may also try, after the default, in this order.
+constexpr SegmentKind kTriedKinds[] = {{SegmentSpace::OkLab, SegmentBlend::Linear, 0.5},
+                                       {SegmentSpace::HsvCcw, SegmentBlend::Linear, 0.5},
+                                       {SegmentSpace::HsvCw, SegmentBlend::Linear, 0.5}};
+
+bool KindSegmentFits(std::span<const MapEntry> entries, int from, int to, int tolerance, const SegmentKind& kind)
+{
+    const int length = to - from;
+    const MapEntry* segment = entries.data() + (from - 1);
+    std::vector<MapEntry> made(static_cast<std::size_t>(length));
+    FillKindSegment(made, segment[0], segment[length], kind);
+    for (int j = 1; j < length; ++j)
+        for (int channel = 0; channel < 3; ++channel)
+            if (std::abs(Channel(made[static_cast<std::size_t>(j)], channel) - Channel(segment[j], channel)) > tolerance)
+                return false;
+    return true;
+}
+
 } // namespace
 
 bool ArePositionsValid(std::span<const PositionedKey> keys, int length)
@@ -82,6 +101,9 @@ std::vector<MapEntry> GeneratePositionedEntries(std::span<const PositionedKey> k
                                    Channel(segment[j - 1], channel) = value;
                                    return true;
                                });
+        if (!from.kind.isDefault())
+            FillKindSegment(std::span<MapEntry>(segment, static_cast<std::size_t>(segmentLength)),
+                            MapEntry{from.R, from.G, from.B}, MapEntry{to.R, to.G, to.B}, from.kind);
         if (rising)
             rising->push_back(direction); // blue goes last
     }
@@ -121,6 +143,11 @@ std::vector<PositionedKey> FitKeyColors(const MapTableType& map, int tolerance)
 
 std::vector<PositionedKey> FitKeyColors(std::span<const MapEntry> entries, int tolerance)
 {
+    return FitKeyColors(entries, tolerance, false);
+}
+
+std::vector<PositionedKey> FitKeyColors(std::span<const MapEntry> entries, int tolerance, bool tryKinds)
+{
     const int length = static_cast<int>(entries.size());
     if (length < 2)
         throw std::invalid_argument("fitting keys needs two entries or more");
@@ -132,6 +159,8 @@ std::vector<PositionedKey> FitKeyColors(std::span<const MapEntry> entries, int t
     std::vector<int> previous(static_cast<std::size_t>(length) + 1);
     // reachedWith[k]: the entries reached with k keys, in increasing order.
     std::vector<std::vector<int>> reachedWith(static_cast<std::size_t>(length) + 2);
+    // kindTo[e]: the kind of the segment that ends at e.
+    std::vector<SegmentKind> kindTo(static_cast<std::size_t>(length) + 1);
     fewest[1] = 1;
     reachedWith[1].push_back(1);
     for (int to = 2; to <= length; ++to) {
@@ -148,13 +177,31 @@ std::vector<PositionedKey> FitKeyColors(std::span<const MapEntry> entries, int t
                     break;
                 }
             }
+            // Among as few keys, a linear RGB segment first; another kind only where none fits.
+            for (std::size_t i = 0; tryKinds && !found && i < reachedWith[static_cast<std::size_t>(count)].size(); ++i) {
+                const int from = reachedWith[static_cast<std::size_t>(count)][i];
+                for (const SegmentKind& kind : kTriedKinds) {
+                    if (KindSegmentFits(entries, from, to, tolerance, kind)) {
+                        fewest[at] = count + 1;
+                        previous[at] = from;
+                        kindTo[at] = kind;
+                        found = true;
+                        break;
+                    }
+                }
+            }
         }
         reachedWith[static_cast<std::size_t>(fewest[at])].push_back(to);
     }
     std::vector<PositionedKey> keys;
-    for (int entry = length; entry != 1; entry = previous[static_cast<std::size_t>(entry)])
+    SegmentKind following; // the kind of the segment the key starts
+    for (int entry = length; entry != 1; entry = previous[static_cast<std::size_t>(entry)]) {
         keys.push_back(KeyAt(entries, entry));
+        keys.back().kind = following;
+        following = kindTo[static_cast<std::size_t>(entry)];
+    }
     keys.push_back(KeyAt(entries, 1));
+    keys.back().kind = following;
     return {keys.rbegin(), keys.rend()};
 }
 
@@ -163,7 +210,7 @@ std::vector<PositionedKey> PositionedKeysOf(const PaletteState& state)
     std::vector<PositionedKey> keys;
     for (int i = 1; i <= state.keyCount(); ++i) {
         const KeyColor& key = state.KeyColors.at(i);
-        keys.push_back(PositionedKey{key.R, key.G, key.B, state.KeyPositions.at(i)});
+        keys.push_back(PositionedKey{key.R, key.G, key.B, state.KeyPositions.at(i), state.KeyKinds.at(i)});
     }
     return keys;
 }
@@ -172,8 +219,13 @@ std::vector<PositionedKey> GradientKeysOf(const PaletteState& state)
 {
     if (state.positioned())
         return PositionedKeysOf(state);
-    if (state.canGenerate())
-        return KeyEntriesOfEvenList(std::span<const KeyColor>(state.KeyColors.data(), state.keyCount()));
+    if (state.canGenerate()) {
+        std::vector<PositionedKey> keys
+            = KeyEntriesOfEvenList(std::span<const KeyColor>(state.KeyColors.data(), state.keyCount()));
+        for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+            keys[i].kind = state.KeyKinds.at(static_cast<int>(i) + 1);
+        return keys;
+    }
     return FitKeyColors(state.MapTable, 0);
 }
 

@@ -17,6 +17,7 @@ struct PositionedKey {
     std::int16_t G = 0;
     std::int16_t B = 0;
     int position = 1; // map entry 1..256
+    SegmentKind kind{}; // of the segment this key starts; the last key's stays default
     friend bool operator==(const PositionedKey&, const PositionedKey&) = default;
 };
 
@@ -55,6 +56,12 @@ std::vector<PositionedKey> FitKeyColors(const MapTableType& map, int tolerance);
 
 // The same search over any number of entries (2 or more): entries[j - 1] is entry j.
 std::vector<PositionedKey> FitKeyColors(std::span<const MapEntry> entries, int tolerance);
+
+// The same search, where a segment that no linear RGB one gives back may
+// also be an OKLab or HSV (either way round) linear segment with the
+// midpoint half-way (tryKinds). Among as few keys, linear RGB segments are
+// taken first; without tryKinds it is the search above.
+std::vector<PositionedKey> FitKeyColors(std::span<const MapEntry> entries, int tolerance, bool tryKinds);
 
 // The key list of the state as positioned keys (keys 1..n with their positions).
 std::vector<PositionedKey> PositionedKeysOf(const PaletteState& state);

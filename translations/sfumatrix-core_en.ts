@@ -149,6 +149,10 @@
         <translation>A picture of %1x%2 pixels is not allowed: each side goes from 1 to %3 pixels.</translation>
     </message>
     <message>
+        <source>Il formato %1 non conserva l&apos;interpolazione dei segmenti: il file tiene i colori della mappa, non gli spazi di colore, le fusioni e i punti medi.</source>
+        <translation>The %1 format does not keep the segments&apos; interpolation: the file holds the map&apos;s colours, not the colour spaces, blends and midpoints.</translation>
+    </message>
+    <message>
         <source>Il file è troppo grande: si importano file fino a %1 MB.</source>
         <translation>The file is too large: files of up to %1 MB are imported.</translation>
     </message>
@@ -975,6 +979,22 @@
     <message>
         <source>La riga %1 contiene l&apos;ultimo colore chiave, che va alla voce 256.</source>
         <translation>Line %1 holds the last key colour, which belongs at entry 256.</translation>
+    </message>
+    <message>
+        <source>La riga %1 indica lo spazio di colore %2 senza una fusione nota: servono linear, curved, sine, sphere-increasing, sphere-decreasing o step.</source>
+        <translation>Line %1 gives the colour space %2 without a known blend: it takes linear, curved, sine, sphere-increasing, sphere-decreasing or step.</translation>
+    </message>
+    <message>
+        <source>La riga %1 indica il punto medio &quot;%2&quot;: deve essere un numero con il punto decimale, tra 0 e 1 esclusi.</source>
+        <translation>Line %1 gives the midpoint &quot;%2&quot;: it must be a number with a decimal point, between 0 and 1, both excluded.</translation>
+    </message>
+    <message>
+        <source>La riga %1 continua con &quot;%2&quot; dopo il punto medio (R G B VOCE SPAZIO FUSIONE PUNTOMEDIO).</source>
+        <translation>Line %1 goes on with &quot;%2&quot; after the midpoint (R G B ENTRY SPACE BLEND MIDPOINT).</translation>
+    </message>
+    <message>
+        <source>La riga %1 dà un&apos;interpolazione all&apos;ultimo colore chiave, che non apre alcun segmento.</source>
+        <translation>Line %1 gives an interpolation to the last key colour, which starts no segment.</translation>
     </message>
     <message>
         <source> Elenco RGB dei colori selezionati</source>

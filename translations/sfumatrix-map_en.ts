@@ -389,12 +389,22 @@
         <source>  sfumatrix-map generate --positions [-o USCITA] [FILECHIAVI]
       Come sopra, ma il quarto numero di ogni riga (&quot;R G B VOCE&quot;) è la voce
       della mappa del colore chiave: 1 per il primo, 256 per l&apos;ultimo, sempre
-      crescente; i componenti vanno da 0 a 32767, come in un file *.map.
+      crescente; i componenti vanno da 0 a 32767, come in un file *.map. La riga
+      può continuare con l&apos;interpolazione del segmento che la chiave apre
+      (&quot;R G B VOCE SPAZIO FUSIONE PUNTOMEDIO&quot;): SPAZIO è rgb, oklab, hsv-ccw o
+      hsv-cw, FUSIONE linear, curved, sine, sphere-increasing, sphere-decreasing o
+      step, PUNTOMEDIO tra 0 e 1 esclusi (0.5 se manca). Se l&apos;estensione di
+      USCITA è di un formato che si scrive, la mappa è scritta in quel formato.
 </source>
         <translation>  sfumatrix-map generate --positions [-o OUTPUT] [KEYFILE]
       As above, but the fourth number on each line (&quot;R G B ENTRY&quot;) is the map
       entry of the key colour: 1 for the first, 256 for the last, always
-      rising; the components run from 0 to 32767, as in a *.map file.
+      rising; the components run from 0 to 32767, as in a *.map file. A line
+      may go on with the interpolation of the segment its key starts
+      (&quot;R G B ENTRY SPACE BLEND MIDPOINT&quot;): SPACE is rgb, oklab, hsv-ccw or
+      hsv-cw, BLEND linear, curved, sine, sphere-increasing, sphere-decreasing or
+      step, MIDPOINT between 0 and 1, both excluded (0.5 when absent). When the
+      extension of OUTPUT is that of a format written, the map is written in it.
 </translation>
     </message>
     <message>
@@ -478,17 +488,23 @@
 </translation>
     </message>
     <message>
-        <source>  sfumatrix-map fit [--tolerance T] [-o FILECHIAVI] FILEMAP
+        <source>  sfumatrix-map fit [--tolerance T] [--kinds] [-o FILECHIAVI] FILEMAP
       Trova il minor numero di colori chiave posizionati che riproducono FILEMAP
       con uno scarto di al massimo T per canale (0, il valore predefinito: la
       stessa mappa) e li stampa, uno per riga, come &quot;R G B VOCE&quot; in ordine.
       &quot;sfumatrix-map fit M.map | sfumatrix-map generate --positions&quot; ridà M.map.
+      Con --kinds un segmento può essere anche oklab, hsv-ccw o hsv-cw (linear,
+      punto medio 0.5) dove serve a usare meno chiavi: &quot;R G B VOCE SPAZIO
+      FUSIONE PUNTOMEDIO&quot;.
 </source>
-        <translation>  sfumatrix-map fit [--tolerance T] [-o KEYFILE] MAPFILE
+        <translation>  sfumatrix-map fit [--tolerance T] [--kinds] [-o KEYFILE] MAPFILE
       Finds the fewest positioned key colours that give MAPFILE back with each
       channel off by at most T (0, the default: the very same map) and prints
       them in order, one per line, as &quot;R G B ENTRY&quot;.
       &quot;sfumatrix-map fit M.map | sfumatrix-map generate --positions&quot; gives M.map.
+      With --kinds a segment may also be oklab, hsv-ccw or hsv-cw (linear,
+      midpoint 0.5) where that takes fewer keys: &quot;R G B ENTRY SPACE BLEND
+      MIDPOINT&quot;.
 </translation>
     </message>
     <message>

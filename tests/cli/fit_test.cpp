@@ -3,6 +3,8 @@
 
 #include "tool_runner.h"
 
+#include "format_registry.h"
+#include "gimp_gradient_writer.h"
 #include "map_file_format.h"
 #include "positioned_key_list.h"
 #include "positioned_keys.h"
@@ -86,6 +88,12 @@ TEST(GeneratePositions, RefusesBrokenPositionsNamingTheLine)
         {"0 0 0 1\n32768 0 0 256\n", ":2"},                  // above any map value
         {"0 0 0 1\n", ""},                                   // one key
         {"0 0 0 1\n\x01 9 9 9 256\n", ":2"},                 // not text
+        {"0 0 0 1 oklab\n9 9 9 256\n", ":1"},                // a space without a blend
+        {"0 0 0 1 oklab wave\n9 9 9 256\n", ":1"},           // an unknown blend
+        {"0 0 0 1 rgb sine 1\n9 9 9 256\n", ":1"},           // the midpoint at an end
+        {"0 0 0 1 rgb sine 0,3\n9 9 9 256\n", ":1"},         // a decimal comma
+        {"0 0 0 1 rgb step 0.5 x\n9 9 9 256\n", ":1"},       // more after the midpoint
+        {"0 0 0 1\n9 9 9 256 hsv-cw linear\n", ":2"},        // a kind on the last key
     };
     const ScratchFolder folder;
     for (const Case& c : cases) {
@@ -103,6 +111,61 @@ TEST(GeneratePositions, RefusesBrokenPositionsNamingTheLine)
     const ToolRun run = RunTool({"generate", "--positions", file});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errLines().size(), 1u);
+}
+
+TEST(GeneratePositions, KindsAreReadAndTheOutputsExtensionPicksTheFormat)
+{
+    const ScratchFolder folder;
+    const std::string list = "0 0 0 1 oklab sine 0.3\n200 40 10 100 hsv-cw curved\n10 90 255 256\n";
+    const std::vector<PositionedKey> keys{{0, 0, 0, 1, {SegmentSpace::OkLab, SegmentBlend::Sine, 0.3}},
+                                          {200, 40, 10, 100, {SegmentSpace::HsvCw, SegmentBlend::Curved, 0.5}},
+                                          {10, 90, 255, 256}};
+    const std::string file = folder.write("k.txt", list);
+    const MapTableType map = GeneratePositionedMap(keys).map;
+
+    // Standard output and names of no format written: the .map, as always.
+    const ToolRun plain = RunTool({"generate", "--positions", file});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, MapFileText(map));
+    for (const std::string name : {"o.txt", "o.map"}) {
+        const ToolRun run = RunTool({"generate", "--positions", "-o", (folder.path() / name).string(), file});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadFile(folder.path() / name), MapFileText(map)) << name;
+    }
+    // A GIMP gradient keeps the kinds, and reads back as the same keys.
+    const ToolRun ggr = RunTool({"generate", "--positions", "-o", (folder.path() / "o.ggr").string(), file});
+    EXPECT_EQ(ggr.status, 0) << ggr.err;
+    EXPECT_EQ(ggr.err, "");
+    const std::string gradient = ReadFile(folder.path() / "o.ggr");
+    EXPECT_EQ(gradient, formats::GimpGradientText(keys, "o"));
+    // A palette of colours keeps the map, and says it lost the kinds.
+    const ToolRun gpl = RunTool({"generate", "--positions", "-o", (folder.path() / "o.gpl").string(), file});
+    EXPECT_EQ(gpl.status, 0) << gpl.err;
+    EXPECT_EQ(gpl.errLines().size(), 1u) << gpl.err;
+    EXPECT_EQ(ReadFile(folder.path() / "o.gpl"),
+              formats::WrittenBytes(*formats::FormatNamed("gpl"), map, keys, "o"));
+
+    // A key list written before kinds existed, words after the entry and all, means what it meant.
+    const std::string old = folder.write("old.txt", "0 0 0 1 nero\n255 255 255 256 bianco\n");
+    const ToolRun oldRun = RunTool({"generate", "--positions", old});
+    EXPECT_EQ(oldRun.status, 0) << oldRun.err;
+    EXPECT_EQ(oldRun.out, MapFileText(GeneratePositionedMap(std::vector<PositionedKey>{{0, 0, 0, 1}, {255, 255, 255, 256}}).map));
+}
+
+TEST(Fit, KindsOnlyWhenAsked)
+{
+    const ScratchFolder folder;
+    const std::vector<PositionedKey> keys{{0, 0, 255, 1, {SegmentSpace::OkLab, SegmentBlend::Linear, 0.5}},
+                                          {255, 255, 0, 256}};
+    const MapTableType map = GeneratePositionedMap(keys).map;
+    const std::string mapFile = folder.write("m.map", MapFileText(map));
+    const ToolRun kinds = RunTool({"fit", "--kinds", mapFile});
+    EXPECT_EQ(kinds.status, 0) << kinds.err;
+    EXPECT_EQ(kinds.out, "0 0 255 1 oklab linear 0.5\n255 255 0 256\n");
+    const ToolRun plain = RunTool({"fit", mapFile});
+    EXPECT_EQ(plain.out, PositionedKeyListText(FitKeyColors(map, 0)));
+    const ToolRun back = RunTool({"generate", "--positions"}, kinds.out);
+    EXPECT_EQ(back.out, MapFileText(map));
 }
 
 } // namespace

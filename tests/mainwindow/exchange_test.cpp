@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "format_registry.h"
+#include "gimp_gradient_writer.h"
 #include "map_generation.h"
 #include "positioned_keys.h"
 
@@ -222,6 +223,41 @@ TEST_F(ExchangeTest, AFormatThatCannotHoldTheMapAsksFirst)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(ReadFile(path), std::string(kMark) + "uscita;0 0 0;9 9 9\n");
+}
+
+TEST_F(ExchangeTest, AGimpGradientWithKindsComesInAsItsKeysAndGoesOutTheSame)
+{
+    const std::vector<PositionedKey> keys{{0, 0, 255, 1, {SegmentSpace::HsvCcw, SegmentBlend::Sine, 0.25}},
+                                          {255, 255, 0, 52, {SegmentSpace::Rgb, SegmentBlend::SphereDecreasing, 0.5}},
+                                          {255, 0, 0, 256}};
+    WriteFile(pathInFolder("tinte.ggr"), formats::GimpGradientText(keys, "tinte"));
+    const PaletteState before = state;
+    import("tinte.ggr");
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(PositionedKeysOf(state), keys);
+    EXPECT_EQ(state.MapTable, GeneratePositionedMap(keys).map);
+
+    const QString ggr = pathInFolder("tinte2.ggr");
+    platform.saveNames.push_back(ggr);
+    window->tools().exportAction->trigger();
+    EXPECT_EQ(takeMessages(), (std::vector<MessageBoxRequest>{Information(QStringLiteral("File %1 esportato con successo.").arg(ggr))}));
+    EXPECT_EQ(ReadFile(ggr), formats::GimpGradientText(keys, "tinte2"));
+
+    // A format without kinds keeps the colours and says it lost the rest.
+    const QString gpl = pathInFolder("tinte.gpl");
+    platform.saveNames.push_back(gpl);
+    window->tools().exportAction->trigger();
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], Information(QStringLiteral("File %1 esportato con successo.\nIl formato gpl non conserva "
+                                                      "l'interpolazione dei segmenti: il file tiene i colori della "
+                                                      "mappa, non gli spazi di colore, le fusioni e i punti medi.")
+                                           .arg(gpl)));
+
+    // The import is one step: undone, the kinds go with it.
+    window->tools().undoAction->trigger();
+    EXPECT_EQ(PositionedKeysOf(state), PositionedKeysOf(before));
+    EXPECT_TRUE(state.KeyKinds.at(1).isDefault());
 }
 
 } // namespace
