@@ -12,7 +12,10 @@
 
 #include "colouring.h"
 #include "cycle_gif.h"
+#include "deep_render.h"
 #include "escape_count.h"
+#include "file_io.h"
+#include "kfr_location.h"
 #include "fast_iteration.h"
 #include "kf_exr.h"
 #include "kfr_settings.h"
@@ -80,6 +83,10 @@ struct RenderCommand {
     // --exr-in: a KF-layout EXR's counts coloured instead of iterating;
     // --exr-out: the counts iterated also written as one.
     std::optional<std::string> exrIn, exrOut;
+    // --location FILE.kfr, or --zoom with --center and --iterations: a
+    // location in KF's terms, drawn on KF's grid by the deep-zoom core.
+    std::optional<std::string> locationFile;
+    std::optional<deepzoom::KfrLocation> deep;
 };
 
 constexpr const char* kHelp[] = {
@@ -146,6 +153,23 @@ constexpr const char* kHelp[] = {
                       "      posizione e la colorazione come testo .kfr quando un .kfr sa dirle. Con\n"
                       "      le stesse opzioni di colore, --exr-out e poi --exr-in danno la stessa\n"
                       "      immagine. Valgono anche con --cycle-gif.\n"),
+    QT_TRANSLATE_NOOP("sfumatrix-map",
+                      "  sfumatrix-map render --location FILEKFR [--size LxA] [--exr-out FILEEXR]\n"
+                      "                       [OPZIONI DI COLORE] -o USCITA.png [FILEMAP]\n"
+                      "  sfumatrix-map render --zoom Z [--center X,Y] [--iterations N] [OPZIONI]\n"
+                      "                       -o USCITA FILEMAP\n"
+                      "      Disegna l'insieme di Mandelbrot a qualunque profondità, come lo campiona\n"
+                      "      Kalles Fraktaler: la vista è alta 4/Z, il pixel (i, j) sta a\n"
+                      "      (X + (i - L/2) s, Y + (j - A/2) s) con s = 4/(Z A) e le divisioni intere, e\n"
+                      "      la parte immaginaria cresce verso il basso (verso l'alto con\n"
+                      "      ImagPointsUp: 1). --location prende da FILEKFR Re, Im, Zoom, Iterations e\n"
+                      "      ImagPointsUp, e le impostazioni di colore come --settings; i colori sono\n"
+                      "      la mappa di FILEMAP o, senza FILEMAP, i Colors del file come colori chiave\n"
+                      "      della tabella kf. Un file che disegna altro che z² + c, o una vista\n"
+                      "      ruotata o stirata, è rifiutato. --zoom prende il centro da --center, con\n"
+                      "      decimali di qualunque lunghezza (-0.75,0 se non indicato), e il limite da\n"
+                      "      --iterations (da 1 a 10000000, 256 se non indicato); Z va da 1e-3 a meno\n"
+                      "      di 1e100000. Non valgono --width, --julia né --exr-in.\n"),
 };
 
 // The option's name for each value, and its value.
@@ -236,7 +260,7 @@ std::optional<UsageError> ReadColouring(const std::optional<std::string>& preset
         c.blend = blend;
 
     // One base: KF's preset is the one a .kfr's settings are read over.
-    const bool kf = presetChosen == 1 || settings;
+    const bool kf = presetChosen == 1 || settings || command.locationFile;
     if (command.smooth && (presetChosen || settings))
         return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
                                           "--smooth non vale con --preset né con --settings: è già una colorazione")));
@@ -307,12 +331,42 @@ std::optional<UsageError> ReadCycleGif(const std::optional<std::string>& frames,
     return std::nullopt;
 }
 
+// --zoom Z with --center RE,IM (decimals of any length) and --iterations:
+// a location as a .kfr gives one, its imaginary axis down.
+std::optional<UsageError> ReadDeepView(const std::optional<std::string>& center, const std::string& zoom,
+                                       const std::optional<std::string>& iterations, RenderCommand& command)
+{
+    std::pair<std::string, std::string> point{"-0.75", "0"};
+    if (auto error = ReadOption(center, "--center",
+                                Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale, di qualunque "
+                                                                      "lunghezza")),
+                                [](std::string_view t) -> std::optional<std::pair<std::string, std::string>> {
+                                    const std::size_t comma = t.find(',');
+                                    if (comma == std::string_view::npos)
+                                        return std::nullopt;
+                                    return std::pair{std::string(t.substr(0, comma)), std::string(t.substr(comma + 1))};
+                                },
+                                point))
+        return error;
+    const std::string limit = iterations ? *iterations : std::to_string(command.request.fractal.iterations);
+    deepzoom::LocationResult read = deepzoom::ReadLocation(point.first, point.second, zoom, limit);
+    if (!read.location) {
+        // A phrase, as every usage error is: the hint follows it.
+        std::string reason = CoreText(read.reason);
+        if (!reason.empty() && reason.back() == '.')
+            reason.pop_back();
+        return Usage(std::move(reason));
+    }
+    command.deep = deepzoom::KfrLocation{std::move(*read.location), false};
+    return std::nullopt;
+}
+
 Parsed<RenderCommand> ParseRender(Arguments args)
 {
     using namespace fractal;
     RenderCommand command;
     std::optional<std::string> size, center, width, iterations, julia, offset, output, cycleGif, delay;
-    std::optional<std::string> preset, settings, radius, count, transfer, divide, table, interior;
+    std::optional<std::string> preset, settings, radius, count, transfer, divide, table, interior, zoom;
     bool blend = false, noBlend = false;
     std::optional<std::string>&exrIn = command.exrIn, &exrOut = command.exrOut;
     const ValueOption options[] = {{"--size", &size, QT_TRANSLATE_NOOP("sfumatrix-map", "la dimensione")},
@@ -334,21 +388,39 @@ Parsed<RenderCommand> ParseRender(Arguments args)
                                    {"--table", &table, QT_TRANSLATE_NOOP("sfumatrix-map", "la tabella")},
                                    {"--interior", &interior, QT_TRANSLATE_NOOP("sfumatrix-map", "il colore")},
                                    {"--exr-in", &exrIn},
-                                   {"--exr-out", &exrOut}};
+                                   {"--exr-out", &exrOut},
+                                   {"--location", &command.locationFile},
+                                   {"--zoom", &zoom, QT_TRANSLATE_NOOP("sfumatrix-map", "lo zoom")}};
     const FlagOption flags[] = {{"--smooth", &command.smooth}, {"--blend", &blend}, {"--no-blend", &noBlend}};
     std::vector<std::string> operands;
     if (auto error = SplitArguments("render", args, options, operands, flags))
         return *error;
+    const std::optional<std::string>& location = command.locationFile;
+    if (location && (center || zoom || width || iterations || julia))
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "--location non vale con --center, --zoom, --width, --iterations e --julia: "
+                                          "la posizione è nel file")));
+    if (location && (settings || preset || command.smooth))
+        return Usage(Tr(QT_TRANSLATE_NOOP(
+            "sfumatrix-map", "--location non vale con --settings, --preset e --smooth: i colori sono nel file")));
+    if (zoom && (width || julia))
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                          "--zoom non vale con --width né con --julia: la vista è alta 4/Z "
+                                          "sull'insieme di Mandelbrot")));
+    if ((location || zoom) && exrIn)
+        return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--exr-in non vale con --location né con --zoom")));
+    const bool deep = location || zoom;
     IterationRequest& request = command.request;
     const std::optional<UsageError> errors[] = {
         ReadOption(size, "--size", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "LARGHEZZAxALTEZZA, da 1 a 8192 pixel")),
                    ParseImageSize, request.size),
-        ReadOption(center, "--center", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale")), ParsePoint,
+        ReadOption(deep ? std::nullopt : center, "--center",
+                   Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale")), ParsePoint,
                    request.view.center),
         ReadOption(width, "--width", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "un numero maggiore di 0, al massimo 1000")),
                    ParseViewWidth, request.view.width),
         ReadOption(
-            iterations, "--iterations", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a 1000000")),
+            deep ? std::nullopt : iterations, "--iterations", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "da 1 a 1000000")),
             [](std::string_view t) { return ParseWhole(t, 1, kMostIterations); }, request.fractal.iterations),
         ReadOption(julia, "--julia", Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "X,Y con il punto decimale")), ParsePoint,
                    request.fractal.juliaConstant),
@@ -366,6 +438,9 @@ Parsed<RenderCommand> ParseRender(Arguments args)
                                           "--radius: l'immagine EXR ha già i suoi conteggi")));
     if (exrOut == kStandardInputName)
         return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "--exr-out vuole un file, non lo standard output")));
+    if (zoom)
+        if (auto error = ReadDeepView(center, *zoom, iterations, command))
+            return *error;
     if (julia)
         request.fractal.kind = FractalKind::Julia;
     // The counts are made at the model's radius (a .kfr's settings leave it).
@@ -375,6 +450,14 @@ Parsed<RenderCommand> ParseRender(Arguments args)
     if (!output)
         return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map", "render vuole il file PNG da scrivere (-o USCITA.png)")));
     command.output = *output;
+    if (location && operands.empty()) {
+        // The file's own Colors: KF's table.
+        if (command.colouring.Over(command.colouring.base).table != Table::kf)
+            return Usage(Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                              "--table map vuole un FILEMAP: senza, i colori sono i Colors del file "
+                                              "nella tabella kf")));
+        return command;
+    }
     if (operands.size() != 1)
         return Usage(Tr(operands.empty() ? QT_TRANSLATE_NOOP("sfumatrix-map", "render vuole il file *.map da leggere")
                                          : QT_TRANSLATE_NOOP("sfumatrix-map", "render legge un solo file *.map")));
@@ -458,8 +541,114 @@ int RenderWithExr(const RenderCommand& command, const MapTableType& map, const c
     return DeliverPng(command.output, ColourPng(counts, map, model));
 }
 
+// The location file's bytes, at most one more than a .kfr may have (the
+// reader refuses those); nothing when it cannot be read (already reported).
+std::optional<std::string> LocationBytes(const std::string& path)
+{
+    std::string bytes;
+    const auto error = ReadInChunks(path, [&](std::string_view chunk) {
+        bytes.append(chunk.substr(0, deepzoom::kMostKfrBytes + 1 - bytes.size()));
+        return bytes.size() <= deepzoom::kMostKfrBytes;
+    });
+    if (error) {
+        ReportError(path, 0, error->message);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// --location or --zoom: the deep-zoom core's counts on KF's grid, coloured
+// as every picture is; the EXR with the location's .kfr text.
+int RenderDeep(const RenderCommand& command)
+{
+    std::optional<MapTableType> map;
+    if (!command.mapFile.empty()) {
+        map = LoadMap(command.mapFile);
+        if (!map)
+            return kExitBadInput;
+    }
+    deepzoom::KfrLocation where;
+    colouring::Model model;
+    std::vector<colouring::Rgb8> keys;
+    if (command.locationFile) {
+        const std::string& file = *command.locationFile;
+        const std::optional<std::string> bytes = LocationBytes(file);
+        if (!bytes)
+            return kExitBadInput;
+        deepzoom::KfrLocationResult read = deepzoom::ReadKfrLocation(*bytes);
+        if (!read.location) {
+            ReportError(file, 0, CoreText(read.reason));
+            return kExitBadInput;
+        }
+        where = std::move(*read.location);
+        // A location without colour settings (the only refusal of the whole
+        // file) is coloured by KF's preset.
+        colouring::KfrResult colours = colouring::ReadKfrColouring(*bytes);
+        if (!colours.settings && colours.lineNumber != 0) {
+            ReportError(file, colours.lineNumber, CoreText(colours.reason));
+            return kExitBadInput;
+        }
+        model = command.colouring.Over(colours.settings ? colours.settings->model : command.colouring.base);
+        if (colours.settings)
+            keys = std::move(colours.settings->keys);
+        if (!map && keys.empty()) {
+            ReportError(file, 0,
+                        Tr(QT_TRANSLATE_NOOP("sfumatrix-map",
+                                             "il file non ha i Colors di Kalles Fraktaler: indica un FILEMAP")));
+            return kExitBadInput;
+        }
+    } else {
+        where = *command.deep;
+        const std::optional<colouring::Model> chosen = ModelOf(command.colouring);
+        if (!chosen)
+            return kExitBadInput;
+        model = *chosen;
+    }
+    if (map) {
+        const auto mapKeys = colouring::MapKeys(*map);
+        keys.assign(mapKeys.begin(), mapKeys.end());
+    }
+
+    const fractal::ImageSize size = command.request.size;
+    if (const std::string refusal = deepzoom::SizeRefusal(size.width, size.height); !refusal.empty()) {
+        ReportProblem(CoreText(refusal));
+        return kExitBadInput;
+    }
+    const std::optional<deepzoom::ReferenceOrbit> orbit
+        = deepzoom::ReferenceOrbit::Compute(deepzoom::Downward(where), model.radius, size.height);
+    deepzoom::DeepCounts counts;
+    // Nothing cancels the batch tool's orbit nor its picture.
+    if (!orbit || !deepzoom::DeepPicture(*orbit, size.width, size.height).Render(counts))
+        return kExitBadInput;
+
+    if (command.exrOut) {
+        exr::KfPicture picture;
+        picture.width = counts.width;
+        picture.height = counts.height;
+        picture.iterations = where.location.iterations;
+        picture.escape = counts.escape;
+        picture.fraction.resize(counts.escape.size(), 0.0f);
+        for (std::size_t i = 0; i < counts.escape.size(); ++i)
+            if (counts.escape[i] != 0)
+                picture.fraction[i] = fractal::SmoothFraction(counts.modulus[i] * counts.modulus[i], model.radius);
+        picture.parameters = deepzoom::MakeKfrLocationText(where, &model, keys).text;
+        const std::string failure = exr::WriteKfExr(*command.exrOut, picture);
+        if (!failure.empty()) {
+            ReportProblem(CoreText(failure));
+            return kExitBadInput;
+        }
+    }
+    if (command.cycleGif)
+        return WriteCycleGif(counts.counts(), *command.cycleGif, command.output, *map, model);
+    if (map)
+        return DeliverPng(command.output, ColourPng(counts.counts(), *map, model));
+    return DeliverPng(command.output, ColourPng(counts.counts(), colouring::KeysPalette(keys), model));
+}
+
 int RunRender(const RenderCommand& command)
 {
+    if (command.locationFile || command.deep)
+        return RenderDeep(command);
     const std::optional<MapTableType> map = LoadMap(command.mapFile);
     if (!map)
         return kExitBadInput;

@@ -74,6 +74,13 @@ public:
     {
     }
 
+    // A table of no map: RGB.
+    PngColouring(fractal::ImageSize size, const colouring::Palette& palette, const colouring::Model& model)
+        : model_(model), indexed_(false), width_(static_cast<std::size_t>(size.width)), palette_(palette),
+          writer_(PngRowWriter::Rgb(size)), rows_(size.height, 3 * width_, *writer_)
+    {
+    }
+
     void colourRow(const colouring::Counts& counts, const colouring::ImageData& data, int y)
     {
         std::uint8_t* out = rows_.row(y);
@@ -174,6 +181,12 @@ PngBytes RenderPng(const fractal::IterationRequest& request, const MapTableType&
 PngBytes ColourPng(const colouring::Counts& counts, const MapTableType& map, const colouring::Model& model)
 {
     PngColouring png({counts.width, counts.height}, map, model);
+    return png.colourAll(counts);
+}
+
+PngBytes ColourPng(const colouring::Counts& counts, const colouring::Palette& palette, const colouring::Model& model)
+{
+    PngColouring png({counts.width, counts.height}, palette, model);
     return png.colourAll(counts);
 }
 

@@ -23,6 +23,9 @@ PngBytes RenderPng(const fractal::IterationRequest& request, const MapTableType&
 
 // The PNG of counts already made (every row ready), coloured on threads.
 PngBytes ColourPng(const colouring::Counts& counts, const MapTableType& map, const colouring::Model& model);
+// The same with KF's table of a .kfr's own key colours (colouring::KeysPalette),
+// for a model of that table: always RGB.
+PngBytes ColourPng(const colouring::Counts& counts, const colouring::Palette& palette, const colouring::Model& model);
 
 // An escape image's counts as the colouring reads them.
 colouring::Counts CountsOf(const fractal::EscapeImage& image);

@@ -75,13 +75,8 @@ int ColorMethodOf(Transfer transfer)
     return -1;
 }
 
-std::string Refusal(const KfrLocation& location, const Model& model, std::size_t keys)
+std::string ModelRefusal(const Model& model, std::size_t keys)
 {
-    if (location.julia)
-        return kJulia;
-    if (!(location.width > 0.0) || !std::isfinite(location.width) || !std::isfinite(location.re)
-        || !std::isfinite(location.im) || location.imageWidth < 1 || location.imageHeight < 1)
-        return kBadView;
     if (model.table != Table::kf)
         return kMapTable;
     if (model.radius != 10000.0)
@@ -101,6 +96,16 @@ std::string Refusal(const KfrLocation& location, const Model& model, std::size_t
     return {};
 }
 
+std::string Refusal(const KfrLocation& location, const Model& model, std::size_t keys)
+{
+    if (location.julia)
+        return kJulia;
+    if (!(location.width > 0.0) || !std::isfinite(location.width) || !std::isfinite(location.re)
+        || !std::isfinite(location.im) || location.imageWidth < 1 || location.imageHeight < 1)
+        return kBadView;
+    return ModelRefusal(model, keys);
+}
+
 std::string Triples(std::span<const Rgb8> colours)
 {
     std::string out;
@@ -112,6 +117,40 @@ std::string Triples(std::span<const Rgb8> colours)
         }
     }
     return out;
+}
+
+// The lines in KF's order; the colour settings and keys when `model` is given.
+std::string Text(const std::string& re, const std::string& im, const std::string& zoom, std::uint32_t iterations,
+                 bool imagPointsUp, const Model* model, std::span<const Rgb8> keys)
+{
+    std::string t;
+    Line(t, "Re", re);
+    Line(t, "Im", im);
+    Line(t, "Zoom", zoom);
+    Line(t, "Iterations", std::to_string(iterations));
+    if (model != nullptr) {
+        Line(t, "IterDiv", Number(model->iterationsPerUnit));
+        // R = 10000 with the logarithmic smoothing, as the counts were made.
+        Line(t, "SmoothMethod", "0");
+        Line(t, "SmoothingMethod", "0");
+        Line(t, "BailoutRadiusPreset", "0");
+        Line(t, "ColorMethod", std::to_string(ColorMethodOf(model->transfer)));
+        Line(t, "ColorOffset", std::to_string(static_cast<int>(model->offset)));
+        Line(t, "ColorPhaseStrength", Number(model->phaseStrength));
+        Line(t, "Smooth", model->blend ? "1" : "0");
+        Line(t, "Flat", model->count == Count::whole ? "1" : "0");
+    }
+    Line(t, "Power", "2");
+    Line(t, "FractalType", "0");
+    Line(t, "ImagPointsUp", imagPointsUp ? "1" : "0");
+    if (model != nullptr) {
+        Line(t, "Colors", Triples(keys));
+        const Rgb8 inside{static_cast<std::uint8_t>(model->interior >> 16 & 0xFF),
+                          static_cast<std::uint8_t>(model->interior >> 8 & 0xFF),
+                          static_cast<std::uint8_t>(model->interior & 0xFF)};
+        Line(t, "InteriorColor", Triples(std::span<const Rgb8>(&inside, 1)));
+    }
+    return t;
 }
 
 } // namespace
@@ -131,29 +170,7 @@ KfrText MakeKfrText(const KfrLocation& location, const Model& model, std::span<c
     const double re = location.re + (location.imageWidth % 2 == 0 ? 0.5 * s : 0.0);
     const double im = location.im - (location.imageHeight % 2 == 0 ? 0.5 * s : 0.0);
 
-    std::string& t = result.text;
-    Line(t, "Re", Number(re));
-    Line(t, "Im", Number(im));
-    Line(t, "Zoom", Number(4.0 / height));
-    Line(t, "Iterations", std::to_string(location.iterations));
-    Line(t, "IterDiv", Number(model.iterationsPerUnit));
-    // R = 10000 with the logarithmic smoothing, as the counts were made.
-    Line(t, "SmoothMethod", "0");
-    Line(t, "SmoothingMethod", "0");
-    Line(t, "BailoutRadiusPreset", "0");
-    Line(t, "ColorMethod", std::to_string(ColorMethodOf(model.transfer)));
-    Line(t, "ColorOffset", std::to_string(static_cast<int>(model.offset)));
-    Line(t, "ColorPhaseStrength", Number(model.phaseStrength));
-    Line(t, "Smooth", model.blend ? "1" : "0");
-    Line(t, "Flat", model.count == Count::whole ? "1" : "0");
-    Line(t, "Power", "2");
-    Line(t, "FractalType", "0");
-    Line(t, "ImagPointsUp", "1");
-    Line(t, "Colors", Triples(keys));
-    const Rgb8 inside{static_cast<std::uint8_t>(model.interior >> 16 & 0xFF),
-                      static_cast<std::uint8_t>(model.interior >> 8 & 0xFF),
-                      static_cast<std::uint8_t>(model.interior & 0xFF)};
-    Line(t, "InteriorColor", Triples(std::span<const Rgb8>(&inside, 1)));
+    result.text = Text(Number(re), Number(im), Number(4.0 / height), location.iterations, true, &model, keys);
     return result;
 }
 
@@ -161,6 +178,21 @@ KfrText MakeKfrText(const KfrLocation& location, const Model& model, const MapTa
 {
     const auto keys = MapKeys(map);
     return MakeKfrText(location, model, keys);
+}
+
+KfrText MakeKfrText(const KfrDecimalLocation& location, const Model& model, std::span<const Rgb8> keys)
+{
+    KfrText result;
+    result.reason = ModelRefusal(model, keys.size());
+    if (result.reason.empty())
+        result.text = Text(location.re, location.im, location.zoom, location.iterations, location.imagPointsUp, &model,
+                           keys);
+    return result;
+}
+
+std::string KfrLocationLines(const KfrDecimalLocation& location)
+{
+    return Text(location.re, location.im, location.zoom, location.iterations, location.imagPointsUp, nullptr, {});
 }
 
 } // namespace sfumatrix::colouring

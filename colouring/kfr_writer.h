@@ -47,4 +47,18 @@ KfrText MakeKfrText(const KfrLocation& location, const Model& model, std::span<c
 // The map's 256 entries as the keys (MapKeys).
 KfrText MakeKfrText(const KfrLocation& location, const Model& model, const MapTableType& map);
 
+// A location in KF's own terms: its decimals, of any length, written as they
+// are, on KF's grid, with ImagPointsUp as given.
+struct KfrDecimalLocation {
+    std::string re, im, zoom;
+    std::uint32_t iterations = 0;
+    bool imagPointsUp = false;
+};
+
+// The same settings and keys with such a location, refused as above but for
+// the view (a decimal location is KF's already).
+KfrText MakeKfrText(const KfrDecimalLocation& location, const Model& model, std::span<const Rgb8> keys);
+// The location and the formula (z^2 + c) alone, for a file without colours.
+std::string KfrLocationLines(const KfrDecimalLocation& location);
+
 } // namespace sfumatrix::colouring

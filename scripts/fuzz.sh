@@ -30,7 +30,7 @@ targets=(fuzz_map_line fuzz_map_load fuzz_generation fuzz_render_options
          fuzz_ugr_import fuzz_kfp_import fuzz_mandelbulber_import
          fuzz_cpt_import fuzz_grd_import fuzz_flame_import fuzz_svg_import fuzz_design
          fuzz_png_picture fuzz_jpeg_picture fuzz_favourite_line fuzz_kfr_settings fuzz_entry_use fuzz_kf_exr
-         fuzz_deep_location)
+         fuzz_deep_location fuzz_kfr_location)
 build=build/fuzz
 
 echo "== Build of the fuzz targets"

@@ -153,6 +153,38 @@
         <translation>The %1 format does not keep the segments&apos; interpolation: the file holds the map&apos;s colours, not the colour spaces, blends and midpoints.</translation>
     </message>
     <message>
+        <source>Il file .kfr supera i %1 byte ammessi.</source>
+        <translation>The .kfr file is over the %1 bytes allowed.</translation>
+    </message>
+    <message>
+        <source>Il file .kfr non dà %1, che serve alla posizione.</source>
+        <translation>The .kfr file gives no %1, which the location needs.</translation>
+    </message>
+    <message>
+        <source>%1 vale &quot;%2&quot;, che non è un numero intero.</source>
+        <translation>%1 is &quot;%2&quot;, which is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1 vale &quot;%2&quot;, che non è un numero.</source>
+        <translation>%1 is &quot;%2&quot;, which is not a number.</translation>
+    </message>
+    <message>
+        <source>FractalType vale %1, ma qui si disegna solo z² + c (FractalType 0).</source>
+        <translation>FractalType is %1, but only z² + c is drawn here (FractalType 0).</translation>
+    </message>
+    <message>
+        <source>Power vale %1, ma qui si disegna solo z² + c (Power 2).</source>
+        <translation>Power is %1, but only z² + c is drawn here (Power 2).</translation>
+    </message>
+    <message>
+        <source>UseHybridFormula vale %1: le formule ibride non si disegnano, solo z² + c.</source>
+        <translation>UseHybridFormula is %1: hybrid formulas are not drawn, only z² + c.</translation>
+    </message>
+    <message>
+        <source>%1 vale %2, ma una vista ruotata o stirata non si disegna: deve valere 0.</source>
+        <translation>%1 is %2, but a rotated or stretched view is not drawn: it must be 0.</translation>
+    </message>
+    <message>
         <source>Il file è troppo grande: si importano file fino a %1 MB.</source>
         <translation>The file is too large: files of up to %1 MB are imported.</translation>
     </message>

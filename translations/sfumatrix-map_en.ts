@@ -1215,6 +1215,74 @@ Exit status: 0 success, 1 a file invalid or unreadable (even a single one),
         <translation>--exr-in and --exr-out exclude each other</translation>
     </message>
     <message>
+        <source>  sfumatrix-map render --location FILEKFR [--size LxA] [--exr-out FILEEXR]
+                       [OPZIONI DI COLORE] -o USCITA.png [FILEMAP]
+  sfumatrix-map render --zoom Z [--center X,Y] [--iterations N] [OPZIONI]
+                       -o USCITA FILEMAP
+      Disegna l&apos;insieme di Mandelbrot a qualunque profondità, come lo campiona
+      Kalles Fraktaler: la vista è alta 4/Z, il pixel (i, j) sta a
+      (X + (i - L/2) s, Y + (j - A/2) s) con s = 4/(Z A) e le divisioni intere, e
+      la parte immaginaria cresce verso il basso (verso l&apos;alto con
+      ImagPointsUp: 1). --location prende da FILEKFR Re, Im, Zoom, Iterations e
+      ImagPointsUp, e le impostazioni di colore come --settings; i colori sono
+      la mappa di FILEMAP o, senza FILEMAP, i Colors del file come colori chiave
+      della tabella kf. Un file che disegna altro che z² + c, o una vista
+      ruotata o stirata, è rifiutato. --zoom prende il centro da --center, con
+      decimali di qualunque lunghezza (-0.75,0 se non indicato), e il limite da
+      --iterations (da 1 a 10000000, 256 se non indicato); Z va da 1e-3 a meno
+      di 1e100000. Non valgono --width, --julia né --exr-in.
+</source>
+        <translation>  sfumatrix-map render --location KFRFILE [--size WxH] [--exr-out EXRFILE]
+                       [COLOUR OPTIONS] -o OUTPUT.png [MAPFILE]
+  sfumatrix-map render --zoom Z [--center X,Y] [--iterations N] [OPTIONS]
+                       -o OUTPUT MAPFILE
+      Draws the Mandelbrot set at any depth, sampled as Kalles Fraktaler
+      samples it: the view is 4/Z high, pixel (i, j) lies at
+      (X + (i - W/2) s, Y + (j - H/2) s) with s = 4/(Z H) and whole-number
+      divisions, and the imaginary part grows downwards (upwards with
+      ImagPointsUp: 1). --location takes Re, Im, Zoom, Iterations and
+      ImagPointsUp from KFRFILE, and the colour settings as --settings does;
+      the colours are MAPFILE&apos;s map or, without MAPFILE, the file&apos;s Colors as
+      the key colours of the kf table. A file that draws anything but z² + c,
+      or a rotated or stretched view, is refused. --zoom takes the centre from
+      --center, decimals of any length (-0.75,0 when not given), and the limit
+      from --iterations (1 to 10000000, 256 when not given); Z goes from 1e-3
+      to below 1e100000. --width, --julia and --exr-in do not apply.
+</translation>
+    </message>
+    <message>
+        <source>lo zoom</source>
+        <translation>the zoom</translation>
+    </message>
+    <message>
+        <source>--location non vale con --center, --zoom, --width, --iterations e --julia: la posizione è nel file</source>
+        <translation>--location does not apply with --center, --zoom, --width, --iterations and --julia: the location is in the file</translation>
+    </message>
+    <message>
+        <source>--location non vale con --settings, --preset e --smooth: i colori sono nel file</source>
+        <translation>--location does not apply with --settings, --preset and --smooth: the colours are in the file</translation>
+    </message>
+    <message>
+        <source>--zoom non vale con --width né con --julia: la vista è alta 4/Z sull&apos;insieme di Mandelbrot</source>
+        <translation>--zoom does not apply with --width or --julia: the view is 4/Z high on the Mandelbrot set</translation>
+    </message>
+    <message>
+        <source>--exr-in non vale con --location né con --zoom</source>
+        <translation>--exr-in does not apply with --location or --zoom</translation>
+    </message>
+    <message>
+        <source>--table map vuole un FILEMAP: senza, i colori sono i Colors del file nella tabella kf</source>
+        <translation>--table map needs a MAPFILE: without one, the colours are the file&apos;s Colors in the kf table</translation>
+    </message>
+    <message>
+        <source>X,Y con il punto decimale, di qualunque lunghezza</source>
+        <translation>X,Y with a decimal point, of any length</translation>
+    </message>
+    <message>
+        <source>il file non ha i Colors di Kalles Fraktaler: indica un FILEMAP</source>
+        <translation>the file has no Kalles Fraktaler Colors: give a MAPFILE</translation>
+    </message>
+    <message>
         <source>--exr-in non vale con --size, --center, --width, --iterations, --julia e --radius: l&apos;immagine EXR ha già i suoi conteggi</source>
         <translation>--exr-in does not apply with --size, --center, --width, --iterations, --julia or --radius: the EXR picture has its counts already</translation>
     </message>

@@ -6,6 +6,9 @@
 
 #include "coloring.h"
 #include "colouring.h"
+#include "deep_render.h"
+#include "kfr_location.h"
+#include "kfr_settings.h"
 #include "escape_count.h"
 #include "kf_exr.h"
 #include "plain_iteration.h"
@@ -705,6 +708,178 @@ TEST(RenderColouring, CountsWrittenToAnExrColourTheSameFromIt)
         EXPECT_EQ(run.errLines()[0].rfind("sfumatrix-map: " + message, 0), 0u) << run.err;
     }
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"mappa.map", "testo.exr"}));
+}
+
+// A deep location near the Misiurewicz point i, past double precision.
+std::string DeepLocationText(const std::string& extra = {})
+{
+    return "Re: -2.1e-31\r\nIm: 1." + std::string(30, '0') + "4\r\nZoom: 1.7e30\r\nIterations: 3000\r\n" + extra;
+}
+
+// The deep core's counts of a location file, coloured by the colouring core
+// itself, as 0xFFRRGGBB pixels.
+std::vector<Rgb32> ColouredDirectly(const std::string& kfrText, int width, int height,
+                                    const std::optional<MapTableType>& map)
+{
+    const deepzoom::KfrLocationResult where = deepzoom::ReadKfrLocation(kfrText);
+    EXPECT_TRUE(where.location) << where.reason;
+    if (!where.location)
+        return {};
+    const colouring::KfrResult colours = colouring::ReadKfrColouring(kfrText);
+    const colouring::Model model = colours.settings ? colours.settings->model : colouring::KfPreset();
+    const auto orbit = deepzoom::ReferenceOrbit::Compute(deepzoom::Downward(*where.location), model.radius, height);
+    EXPECT_TRUE(orbit);
+    deepzoom::DeepCounts counts;
+    EXPECT_TRUE(deepzoom::DeepPicture(*orbit, width, height).Render(counts));
+    const colouring::Palette palette
+        = map ? colouring::MapPalette(*map, model.table) : colouring::KeysPalette(colours.settings->keys);
+    std::vector<colouring::Rgb> pixels(counts.escape.size());
+    colouring::ColourImage(model, palette, counts.counts(),
+                           colouring::ImageData::Measure(model, counts.counts()), pixels);
+    std::vector<Rgb32> out;
+    for (const colouring::Rgb p : pixels)
+        out.push_back(0xFF000000u | p);
+    return out;
+}
+
+// A location file renders as the deep core's counts coloured directly:
+// with its own Colors in KF's table, or with a map; ImagPointsUp and every
+// colour setting of the file taken, options set over them.
+TEST(RenderLocation, ALocationFileIsTheDeepCoresCountsColoured)
+{
+    const ScratchFolder folder;
+    const std::string colours = "ColorMethod: 1\r\nIterDiv: 0.1\r\nColorOffset: 100\r\n"
+                                "Colors: 255,0,0,0,255,0,0,0,255,250,250,20,\r\n";
+    struct Case {
+        std::string extra;
+        bool withMap;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {colours, false, {}},
+        {colours + "ImagPointsUp: 1\r\n", false, {}},
+        {colours, true, {}},
+        {"", true, {}},
+        {colours, false, {"--transfer", "log"}},
+    };
+    std::vector<std::vector<Rgb32>> pictures;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra + (c.withMap ? " with a map" : ""));
+        const std::string text = DeepLocationText(c.extra);
+        const std::string kfr = folder.write("posizione.kfr", text);
+        const std::string out = (folder.path() / "profondo.png").string();
+        std::vector<std::string> args{"render", "--location", kfr, "--size", "32x18", "-o", out};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        if (c.withMap)
+            args.push_back(folder.write("mappa.map", DistinctMapText()));
+        const ToolRun run = RunTool(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const Decoded image = DecodePng(ReadFile(out));
+        EXPECT_EQ(image.width, 32);
+        EXPECT_EQ(image.height, 18);
+        // --transfer log is ColorMethod 3, set before the file's own.
+        const std::string file = c.options.empty() ? text : DeepLocationText("ColorMethod: 3\r\n" + c.extra);
+        const std::vector<Rgb32> direct
+            = ColouredDirectly(file, 32, 18, c.withMap ? std::optional(DistinctMap()) : std::nullopt);
+        EXPECT_EQ(image.pixels, direct);
+        EXPECT_GT(std::set<Rgb32>(direct.begin(), direct.end()).size(), 8u) << "a picture of many colours";
+        pictures.push_back(image.pixels);
+    }
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        EXPECT_NE(pictures[i], pictures[0]) << "case " << i << " shows its own difference";
+}
+
+// --center and --zoom give what a location file with the same numbers
+// gives, at any length of decimals, counts written to an EXR included.
+TEST(RenderLocation, CenterAndZoomAreTheLocationFileWithTheSameNumbers)
+{
+    const ScratchFolder folder;
+    const std::string map = folder.write("mappa.map", DistinctMapText());
+    const std::string im = "1." + std::string(30, '0') + "4";
+    const std::string kfr = folder.write("posizione.kfr", DeepLocationText());
+    const auto run = [&](std::vector<std::string> options, const std::string& name) {
+        const std::string out = (folder.path() / (name + ".png")).string();
+        const std::string exrFile = (folder.path() / (name + ".exr")).string();
+        options.insert(options.begin(), "render");
+        options.insert(options.end(), {"--size", "32x18", "--exr-out", exrFile, "-o", out, map});
+        const ToolRun ran = RunTool(options);
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        const exr::ReadResult read = exr::ReadKfExr(exrFile);
+        EXPECT_TRUE(read.picture) << read.reason;
+        return std::pair{ReadFile(out), read.picture ? read.picture->escape : std::vector<std::uint32_t>()};
+    };
+    const auto fromFile = run({"--location", kfr}, "a");
+    const auto fromLine
+        = run({"--preset", "kf", "--center", "-2.1e-31," + im, "--zoom", "1.7e30", "--iterations", "3000"}, "b");
+    EXPECT_FALSE(fromFile.first.empty());
+    EXPECT_EQ(fromFile.first, fromLine.first);
+    EXPECT_EQ(fromFile.second, fromLine.second);
+    EXPECT_GT(std::set<std::uint32_t>(fromFile.second.begin(), fromFile.second.end()).size(), 8u);
+    // One digit at the 31st place moves the picture.
+    const auto moved
+        = run({"--preset", "kf", "--center", "-2.1e-31,1." + std::string(30, '0') + "5", "--zoom", "1.7e30",
+               "--iterations", "3000"},
+              "c");
+    EXPECT_NE(moved.second, fromFile.second);
+}
+
+TEST(RenderLocation, RefusalsSayWhatIsWrong)
+{
+    const ScratchFolder folder;
+    const std::string map = folder.write("mappa.map", DistinctMapText());
+    const std::string plain = folder.write("piana.kfr", DeepLocationText());
+    const std::string power = folder.write("potenza.kfr", DeepLocationText("Power: 3\r\n"));
+    const std::string rotated = folder.write("ruotata.kfr", DeepLocationText("RotateAngle: 30\r\n"));
+    const std::string badColour = folder.write("colore.kfr", DeepLocationText("IterDiv: 0\r\n"));
+    const std::string noZoom = folder.write("senzazoom.kfr", "Re: 0\r\nIm: 0\r\nIterations: 10\r\n");
+    struct Case {
+        std::vector<std::string> options;
+        bool withMap;
+        std::string message;
+        int status;
+    };
+    const Case cases[] = {
+        {{"--location", plain, "--center", "0,0"}, true,
+         "--location non vale con --center, --zoom, --width, --iterations e --julia: la posizione è nel file", 2},
+        {{"--location", plain, "--iterations", "10"}, true, "--location non vale con --center", 2},
+        {{"--location", plain, "--settings", plain}, true,
+         "--location non vale con --settings, --preset e --smooth: i colori sono nel file", 2},
+        {{"--location", plain, "--table", "map"}, false,
+         "--table map vuole un FILEMAP: senza, i colori sono i Colors del file nella tabella kf", 2},
+        {{"--location", plain, "--exr-in", "a.exr"}, true, "--exr-in non vale con --location né con --zoom", 2},
+        {{"--zoom", "1e5", "--width", "1"}, true,
+         "--zoom non vale con --width né con --julia: la vista è alta 4/Z sull'insieme di Mandelbrot", 2},
+        {{"--zoom", "0"}, true, "Zoom vale 0, ma deve essere maggiore di zero;", 2},
+        {{"--zoom", "1e5", "--center", "1"}, true,
+         "valore non valido '1' per --center (X,Y con il punto decimale, di qualunque lunghezza)", 2},
+        {{"--zoom", "1e5", "--center", "0,1,2"}, true, "Im vale \"1,2\", che non è un numero decimale;", 2},
+        {{"--zoom", "1e5", "--iterations", "10000001"}, true,
+         "Iterations vale \"10000001\", ma deve essere un numero intero da 1 a 10000000;", 2},
+        {{"--location", power}, true, power + ": Power vale 3, ma qui si disegna solo z² + c (Power 2).", 1},
+        {{"--location", rotated}, true,
+         rotated + ": RotateAngle vale 30, ma una vista ruotata o stirata non si disegna: deve valere 0.", 1},
+        {{"--location", noZoom}, true, noZoom + ": Il file .kfr non dà Zoom, che serve alla posizione.", 1},
+        {{"--location", badColour}, true,
+         badColour + ":5: La riga 5: IterDiv vale 0, ma deve essere maggiore di zero.", 1},
+        {{"--location", plain}, false,
+         plain + ": il file non ha i Colors di Kalles Fraktaler: indica un FILEMAP", 1},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& a : c.options)
+            shown += a + ' ';
+        SCOPED_TRACE(shown);
+        std::vector<std::string> args{"render", "--size", "4x4", "-o", (folder.path() / "x.png").string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        if (c.withMap)
+            args.push_back(map);
+        const ToolRun run = c.status == 2 ? ExpectUsageError(args) : RunTool(args);
+        EXPECT_EQ(run.status, c.status);
+        ASSERT_EQ(run.errLines().size(), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(folder.entries().size(), 6u) << "nothing written";
+    }
 }
 
 } // namespace
