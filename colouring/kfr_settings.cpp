@@ -3,9 +3,9 @@
 #include "kfr_settings.h"
 
 #include "core_text.h"
+#include "kfr_text.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace sfumatrix::colouring {
@@ -46,40 +46,6 @@ const char* const kNoSettings = QT_TRANSLATE_NOOP(
 
 constexpr std::size_t kShownValue = 40;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// A decimal whole number, an optional sign first, as the whole text.
-std::optional<std::int64_t> WholeNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> FiniteNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // One Key: value line of the file.
 struct Entry {
     std::string_view value;
@@ -103,11 +69,11 @@ std::optional<Refusal> Components(const Entry& e, std::size_t most, std::vector<
     std::string_view list = e.value;
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
-        const std::string_view item = Trimmed(list.substr(0, comma));
+        const std::string_view item = TrimmedKfrText(list.substr(0, comma));
         list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
-        if (item.empty() && Trimmed(list).empty())
+        if (item.empty() && TrimmedKfrText(list).empty())
             break;
-        const auto value = WholeNumber(item);
+        const auto value = KfrWholeNumber(item);
         if (!value || *value < 0 || *value > 255)
             return Refusal{e.line, kComponentNotByte({std::to_string(e.line), item.substr(0, kShownValue)})};
         out.push_back(static_cast<std::uint8_t>(*value));
@@ -122,7 +88,7 @@ std::optional<Refusal> Apply(const std::array<Entry, kKeys>& entries, KfrColouri
     Model& m = out.model;
     auto line = [&](Key k) { return std::to_string(entries[k].line); };
     auto shown = [&](Key k) { return entries[k].value.substr(0, kShownValue); };
-    auto whole = [&](Key k) -> std::optional<std::int64_t> { return WholeNumber(entries[k].value); };
+    auto whole = [&](Key k) -> std::optional<std::int64_t> { return KfrWholeNumber(entries[k].value); };
 
     if (entries[kColorMethod].present) {
         const auto method = whole(kColorMethod);
@@ -137,7 +103,7 @@ std::optional<Refusal> Apply(const std::array<Entry, kKeys>& entries, KfrColouri
         m.transfer = *transfer;
     }
     if (entries[kIterDiv].present) {
-        const auto divisor = FiniteNumber(entries[kIterDiv].value);
+        const auto divisor = KfrFiniteNumber(entries[kIterDiv].value);
         if (!divisor)
             return Refusal{entries[kIterDiv].line, kNotNumber({line(kIterDiv), "IterDiv", shown(kIterDiv)})};
         if (*divisor <= 0.0)
@@ -153,7 +119,7 @@ std::optional<Refusal> Apply(const std::array<Entry, kKeys>& entries, KfrColouri
         m.offset = static_cast<double>(*offset);
     }
     if (entries[kColorPhaseStrength].present) {
-        const auto strength = FiniteNumber(entries[kColorPhaseStrength].value);
+        const auto strength = KfrFiniteNumber(entries[kColorPhaseStrength].value);
         if (!strength)
             return Refusal{entries[kColorPhaseStrength].line,
                            kNotNumber({line(kColorPhaseStrength), "ColorPhaseStrength", shown(kColorPhaseStrength)})};
@@ -226,26 +192,14 @@ std::optional<Transfer> TransferOfColorMethod(int method)
 
 KfrResult ReadKfrColouring(std::string_view bytes)
 {
+    const auto values = KfrValues(bytes, kKeyNames);
     std::array<Entry, kKeys> entries{};
     bool any = false;
-    std::int64_t lineNumber = 0;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        const std::size_t colon = line.find(": ");
-        if (colon == std::string_view::npos)
-            continue;
-        const std::string_view key = line.substr(0, colon);
-        for (std::size_t k = 0; k < kKeys; ++k)
-            if (key == kKeyNames[k] && !entries[k].present) {
-                entries[k] = Entry{Trimmed(line.substr(colon + 2)), lineNumber, true};
-                any = true;
-            }
-    }
+    for (std::size_t k = 0; k < kKeys; ++k)
+        if (values[k]) {
+            entries[k] = Entry{values[k]->text, values[k]->line, true};
+            any = true;
+        }
     KfrResult result;
     if (!any) {
         result.reason = kNoSettings;

@@ -3,10 +3,10 @@
 #include "kfr_location.h"
 
 #include "core_text.h"
+#include "kfr_text.h"
 #include "kfr_writer.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace sfumatrix::deepzoom {
@@ -42,17 +42,6 @@ std::string Shown(std::string_view text)
     return std::string(text.substr(0, kShownCharacters)) + "...";
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 enum Key {
     kRe, kIm, kZoom, kIterations, kImagPointsUp, kFractalType, kPower, kUseHybridFormula,
     kRotateAngle, kStretchAngle, kStretchAmount, kKeys
@@ -60,28 +49,6 @@ enum Key {
 constexpr std::array<std::string_view, kKeys> kKeyNames = {
     "Re", "Im", "Zoom", "Iterations", "ImagPointsUp", "FractalType", "Power", "UseHybridFormula",
     "RotateAngle", "StretchAngle", "StretchAmount"};
-
-std::optional<std::int64_t> WholeNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> FiniteNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -92,28 +59,18 @@ KfrLocationResult ReadKfrLocation(std::string_view bytes)
         result.reason = kFileTooLarge({std::to_string(kMostKfrBytes)});
         return result;
     }
+    const auto found = colouring::KfrValues(bytes, kKeyNames);
     std::array<std::optional<std::string_view>, kKeys> values{};
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        const std::size_t colon = line.find(": ");
-        if (colon == std::string_view::npos)
-            continue;
-        const std::string_view key = line.substr(0, colon);
-        for (std::size_t k = 0; k < kKeys; ++k)
-            if (key == kKeyNames[k] && !values[k])
-                values[k] = Trimmed(line.substr(colon + 2));
-    }
+    for (std::size_t k = 0; k < kKeys; ++k)
+        if (found[k])
+            values[k] = found[k]->text;
 
     // The formula and the view's transform first: a file that draws
     // something else is refused for that, whatever its numbers.
     const auto whole = [&](Key k, std::int64_t absent) -> std::optional<std::int64_t> {
         if (!values[k])
             return absent;
-        const auto value = WholeNumber(*values[k]);
+        const auto value = colouring::KfrWholeNumber(*values[k]);
         if (!value)
             result.reason = kNotWhole({kKeyNames[k], Shown(*values[k])});
         return value;
@@ -142,7 +99,7 @@ KfrLocationResult ReadKfrLocation(std::string_view bytes)
     for (Key k : {kRotateAngle, kStretchAngle, kStretchAmount}) {
         if (!values[k])
             continue;
-        const auto value = FiniteNumber(*values[k]);
+        const auto value = colouring::KfrFiniteNumber(*values[k]);
         if (!value) {
             result.reason = kNotNumber({kKeyNames[k], Shown(*values[k])});
             return result;
