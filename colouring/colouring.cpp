@@ -239,6 +239,13 @@ Rgb PaintMap(const std::array<Rgb, kMapEntries>& entries, double position, bool 
 
 namespace {
 
+// KF's ordered dither at pixel (x, y), channel c: ((x + 67 c) + 236 y) * 119
+// mod 256, over 256. Arithmetic modulo 2^32 keeps the low byte.
+inline float KfDither(std::uint32_t x, std::uint32_t y, std::uint32_t c)
+{
+    return static_cast<float>(((x + 67u * c + 236u * y) * 119u) & 255u) / 256.0f;
+}
+
 // A byte over 255 in single precision, as KF divides an unblended entry.
 const std::array<float, 256> kByteOver255 = [] {
     std::array<float, 256> table{};
@@ -257,13 +264,13 @@ inline Rgb PaintKfInline(const KfTable& table, double position, bool blend, bool
     const bool blended = blend && o != 0.0;
     const std::uint8_t a[3] = {from.r, from.g, from.b};
     const std::uint8_t b[3] = {to.r, to.g, to.b};
-    // KF's dither: ((x + 67 c) + 236 y) * 119 mod 256, over 256.
-    const std::int64_t ditherBase = (static_cast<std::int64_t>(x) + 236 * static_cast<std::int64_t>(y)) * 119;
     Rgb out = 0;
     for (int c = 0; c < 3; ++c) {
         const float s = blended ? QuotientBy255(a[c] * o + b[c] * (1.0 - o)) : kByteOver255[a[c]];
         const float v
-            = dither ? 255.0f * s + static_cast<float>((ditherBase + 67 * 119 * c) & 255) / 256.0f : 255.0f * s + 0.5f;
+            = 255.0f * s
+            + (dither ? KfDither(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), static_cast<std::uint32_t>(c))
+                      : 0.5f);
         // Never negative, at most 255 + 255/256: cut as KF cuts it to a byte.
         out = out << 8 | std::min(static_cast<std::uint32_t>(v), 255u);
     }
@@ -372,26 +379,24 @@ void GeneralRows(const Model& model, const Palette& palette, const Counts& count
 // Built twice, the wider build chosen where the processor has AVX2.
 [[gnu::target_clones("avx2", "default")]] void BlendedChannel(const std::uint8_t* from, const std::uint8_t* to,
                                                               const double* o, std::size_t n, bool dither,
-                                                              std::uint32_t ditherBase, std::uint32_t* bytes,
-                                                              std::uint8_t* again)
+                                                              std::uint32_t x0, std::uint32_t y, std::uint32_t c,
+                                                              std::uint32_t* bytes, std::uint8_t* again)
 {
     for (std::size_t k = 0; k < n; ++k) {
         const double q = (from[k] * o[k] + to[k] * (1.0 - o[k])) * (1.0 / 255.0);
         again[k] |= static_cast<std::uint8_t>(NextToFloatMidpoint(q));
-        const float mask
-            = dither ? static_cast<float>((ditherBase + 119u * static_cast<std::uint32_t>(k)) & 255u) / 256.0f : 0.5f;
+        const float mask = dither ? KfDither(x0 + static_cast<std::uint32_t>(k), y, c) : 0.5f;
         // 0 <= v < 256: the signed conversion cuts as the unsigned one would.
         bytes[k] = static_cast<std::uint32_t>(
             std::min(static_cast<std::int32_t>(255.0f * static_cast<float>(q) + mask), 255));
     }
 }
 
-void UnblendedChannel(const std::uint8_t* from, std::size_t n, bool dither, std::uint32_t ditherBase,
-                      std::uint32_t* bytes)
+void UnblendedChannel(const std::uint8_t* from, std::size_t n, bool dither, std::uint32_t x0, std::uint32_t y,
+                      std::uint32_t c, std::uint32_t* bytes)
 {
     for (std::size_t k = 0; k < n; ++k) {
-        const float mask
-            = dither ? static_cast<float>((ditherBase + 119u * static_cast<std::uint32_t>(k)) & 255u) / 256.0f : 0.5f;
+        const float mask = dither ? KfDither(x0 + static_cast<std::uint32_t>(k), y, c) : 0.5f;
         bytes[k] = static_cast<std::uint32_t>(
             std::min(static_cast<std::int32_t>(255.0f * kByteOver255[from[k]] + mask), 255));
     }
@@ -449,16 +454,13 @@ void KfRows(const Model& model, const Palette& palette, const Counts& counts, co
                 from[0][k] = a.r, from[1][k] = a.g, from[2][k] = a.b;
                 to[0][k] = b.r, to[1][k] = b.g, to[2][k] = b.b;
             }
-            // KF's dither: ((x + 67 c) + 236 y) * 119 mod 256, over 256;
-            // whole-number arithmetic modulo 2^32 keeps the low byte.
             const auto x0 = static_cast<std::uint32_t>(start - row);
-            const std::uint32_t ditherBase = (x0 + 236u * static_cast<std::uint32_t>(y)) * 119u;
-            for (int c = 0; c < 3; ++c) {
-                const std::uint32_t channelBase = ditherBase + 67u * 119u * static_cast<std::uint32_t>(c);
+            const auto y0 = static_cast<std::uint32_t>(y);
+            for (std::uint32_t c = 0; c < 3; ++c) {
                 if (model.blend)
-                    BlendedChannel(from[c], to[c], o, n, model.dither, channelBase, byte[c], again);
+                    BlendedChannel(from[c], to[c], o, n, model.dither, x0, y0, c, byte[c], again);
                 else
-                    UnblendedChannel(from[c], n, model.dither, channelBase, byte[c]);
+                    UnblendedChannel(from[c], n, model.dither, x0, y0, c, byte[c]);
             }
             Rgb* target = out.data() + (start - outFirst);
             for (std::size_t k = 0; k < n; ++k)
